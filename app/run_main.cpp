@@ -1,0 +1,94 @@
+// yamitsubaki-run: the game without a window, driven by a script, printing its state as JSON.
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/command_line.h"
+#include "platform/content_error.h"
+#include "runner/headless_session.h"
+#include "runner/script_runner.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
+                       [--dt SECONDS] [--script FILE]
+
+Runs the game without a window. The script (from --script, else standard input) has one command a line;
+# starts a comment.
+  frames N            run N frames
+  wait S              run ceil(S / dt) frames
+  press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
+  call HANDLER        run HANDLER on the handler object of the scene's first button bound to it
+  type OBJECT TEXT    set the text of the one-line input on OBJECT and fire its edit events
+  set NAME VALUE      set a process-wide value (set Main.I 134, set Title.ProBool true)
+  store KEY VALUE     write the progress store (an integer, true or false) and save
+  load SCENE          request a scene load
+  dump                print the state as one line of JSON
+
+Options:
+  --content DIR   content folder (default: the bundled content)
+  --book FILE     scenario book to use instead of the content's book1.json
+  --store FILE    SQLite progress store file (default: in memory, nothing kept)
+  --start SCENE   first scene (default: the start-up scene of settings.json)
+  --dt SECONDS    frame time of every frame (default 1/60)
+  --script FILE   script file (default: standard input)
+
+Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::CommandLine line(argc, argv, {"--content", "--book", "--store", "--start", "--dt", "--script"},
+                        {"--help"});
+  if (!line.error().empty()) {
+    std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
+    return runner::kBadArguments;
+  }
+  if (line.flag("--help")) {
+    std::cout << kUsage;
+    return runner::kDone;
+  }
+  double dt = 1.0 / 60.0;
+  if (auto text = line.value("--dt")) {
+    try {
+      std::size_t used = 0;
+      dt = std::stod(*text, &used);
+      if (used != text->size() || !(dt > 0) || dt > 10) throw std::invalid_argument("dt");
+    } catch (const std::exception&) {
+      std::cerr << "yamitsubaki-run: --dt must be a frame time in seconds, above 0 and at most 10, got \""
+                << *text << "\"\n";
+      return runner::kBadArguments;
+    }
+  }
+  std::ifstream scriptFile;
+  if (auto path = line.value("--script")) {
+    scriptFile.open(*path);
+    if (!scriptFile) {
+      std::cerr << "yamitsubaki-run: cannot read the script " << *path << '\n';
+      return runner::kBadArguments;
+    }
+  }
+
+  game::ProgramOptions options;
+  options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
+  if (auto book = line.value("--book")) options.book = *book;
+  if (auto store = line.value("--store")) options.store = *store;
+  if (auto start = line.value("--start")) options.startScene = *start;
+  try {
+    runner::HeadlessSession session(options);
+    if (options.startScene && !session.engine().scenes().exists(*options.startScene)) {
+      std::cerr << "yamitsubaki-run: --start: no scene named \"" << *options.startScene << "\" in "
+                << (options.contentDir / "scenes").string() << '\n';
+      return runner::kBadArguments;
+    }
+    runner::ScriptRunner script(session, dt, std::cout);
+    return script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
+  } catch (const platform::ContentError& e) {
+    std::cerr << e.what() << '\n';
+    return runner::kContentError;
+  }
+}

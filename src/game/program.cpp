@@ -1,0 +1,34 @@
+#include "game/program.h"
+
+#include "game/registration.h"
+#include "platform/log.h"
+#include "platform/memory_store.h"
+#include "platform/sqlite_store.h"
+
+namespace game {
+
+std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,
+                                                   platform::Log& log) {
+  if (file) {
+    if (auto store = platform::SqliteStore::open(*file, log)) return store;
+    log.write("progress will not be kept: " + file->string() + " could not be opened");
+  }
+  return std::make_unique<platform::MemoryStore>();
+}
+
+Program::Program(const ProgramOptions& options, Backend backend)
+    : settings_(loadSettings(options.contentDir / "settings.json")) {
+  registerComponents(components_);
+  registerHandlers(handlers_);
+  store_ = openStore(options.store, backend.log);
+  resources_ = std::make_unique<platform::Resources>(options.contentDir);
+  if (options.book) resources_->replace("book1", *options.book);
+  scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_);
+  platform::EngineServices services{backend.log,   backend.device, backend.audio,
+                                    backend.fonts, *store_,        backend.renderer};
+  engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
+                                               std::make_unique<ProcessState>(), handlers_);
+  engine_->loadScene(options.startScene.value_or(settings_.startupScene));
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// game/program.h — one run of the game: content, registries, progress store and engine, put together
+// the same way for the window, the scripted runner and the tests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/process_state.h"
+#include "game/settings.h"
+#include "platform/component_registry.h"
+#include "platform/engine.h"
+#include "platform/handler_registry.h"
+#include "platform/key_value_store.h"
+#include "platform/resources.h"
+#include "platform/scene_library.h"
+
+namespace game {
+
+struct ProgramOptions {
+  std::filesystem::path contentDir;
+  std::optional<std::filesystem::path> book;   // replaces the resource "book1"
+  std::optional<std::filesystem::path> store;  // SQLite progress file; none: kept in memory only
+  std::optional<std::string> startScene;       // default: the start-up scene of settings.json
+};
+
+struct Backend {
+  platform::Log& log;
+  platform::DeviceServices& device;
+  platform::AudioOutput& audio;
+  platform::FontMetrics& fonts;
+  platform::Renderer* renderer = nullptr;
+};
+
+class Program {
+ public:
+  // Throws platform::ContentError when settings.json cannot be used.
+  Program(const ProgramOptions& options, Backend backend);
+
+  platform::Engine& engine() { return *engine_; }
+  ProcessState& state() { return game::state(*engine_); }
+  platform::KeyValueStore& store() { return *store_; }
+  const Settings& settings() const { return settings_; }
+  const platform::ComponentRegistry& components() const { return components_; }
+  platform::HandlerRegistry& handlers() { return handlers_; }
+
+  // The handlers of a test or tool may join the game's own.
+  template <class Fn>
+  void addHandlers(Fn&& add) {
+    add(handlers_);
+  }
+
+ private:
+  Settings settings_;
+  platform::ComponentRegistry components_;
+  platform::HandlerRegistry handlers_;
+  std::unique_ptr<platform::KeyValueStore> store_;
+  std::unique_ptr<platform::Resources> resources_;
+  std::unique_ptr<platform::SceneLibrary> scenes_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,
+                                                   platform::Log& log);
+
+}  // namespace game

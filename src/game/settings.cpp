@@ -1,0 +1,33 @@
+#include "game/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/content_error.h"
+#include "platform/field_reader.h"
+
+namespace game {
+
+Settings loadSettings(const std::filesystem::path& file) {
+  Settings settings;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw platform::ContentError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    throw platform::ContentError(file.string() + ": " + e.what());
+  }
+  if (!root.is_object()) throw platform::ContentError(file.string() + ": expected one JSON object");
+  std::vector<std::pair<std::string, std::string>> noReferences;
+  platform::FieldReader reader(root, file.string(), "settings", noReferences);
+  reader.read("startupScene", settings.startupScene);
+  reader.finish();
+  return settings;
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "platform/button.h"
+
+#include "platform/field_reader.h"
+
+namespace platform {
+
+void Button::configure(FieldReader& reader) {
+  reader.read("handler", handler);
+  reader.read("interactable", interactable);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/component.h"
+
+#include "platform/game_object.h"
+
+namespace platform {
+
+Engine& Component::engine() const {
+  return owner_->engine();
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_ == nullptr || !owner_->activeInHierarchy() || !awoken_) return;
+  if (enabled) {
+    owner_->enableComponents();
+  } else if (live_) {
+    live_ = false;
+    onDisable();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,258 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/audio_output.h"
+#include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/device_services.h"
+#include "platform/log.h"
+#include "platform/process_state_base.h"
+#include "platform/renderer.h"
+#include "platform/resources.h"
+
+namespace platform {
+
+Engine::Engine(EngineServices services, SceneLibrary& scenes, Resources& resources,
+               std::unique_ptr<ProcessStateBase> state, HandlerRegistry& handlers)
+    : services_(services),
+      scenes_(scenes),
+      resources_(resources),
+      state_(std::move(state)),
+      handlers_(handlers) {}
+
+Engine::~Engine() {
+  // Components may reach the engine from onDisable/onDestroy, so tear down while it is whole.
+  if (scene_)
+    for (auto& root : scene_->roots_) teardown(*root);
+  for (auto& root : persistent_) teardown(*root);
+  if (handlerObject_) teardown(*handlerObject_);
+}
+
+void Engine::runFrame(double frameSeconds) {
+  deltaTime_ = static_cast<float>(std::min(std::max(frameSeconds, 0.0), kMaxDeltaTime));
+  time_ = elapsed_;
+  services_.device.advanceFrame();
+  applyPendingLoad();
+  startPhase();
+  updatePhase();
+  tweens_.advance(deltaTime_, random_);
+  applyDestroys();
+  startRequestedSounds();
+  if (services_.renderer != nullptr) services_.renderer->render(*this);
+  elapsed_ += deltaTime_;
+  ++frameCount_;
+}
+
+void Engine::loadScene(std::string name) {
+  pendingLoad_ = std::move(name);
+}
+
+const std::string& Engine::sceneName() const {
+  static const std::string none;
+  return scene_ ? scene_->name() : none;
+}
+
+void Engine::applyPendingLoad() {
+  if (!pendingLoad_) return;
+  std::string name = std::move(*pendingLoad_);
+  pendingLoad_.reset();
+  const ScenePrototype& prototype = scenes_.get(name);  // a bad file fails before the old scene goes
+
+  if (scene_) {
+    for (auto& root : scene_->roots_) teardown(*root);
+    scene_.reset();
+  }
+  if (handlerObject_) {
+    teardown(*handlerObject_);
+    handlerObject_.reset();
+  }
+  std::erase_if(destroyQueue_, [](const auto& o) { return o->destroyed_; });
+
+  scene_ = std::make_unique<SceneInstance>(*this, prototype);
+  for (auto& root : scene_->roots_) {
+    root->inWorld_ = true;
+    root->propagateActivity(true);
+  }
+}
+
+void Engine::queueStart(Component& component) {
+  if (component.startQueued_) return;
+  component.startQueued_ = true;
+  startQueue_.push_back(&component);
+}
+
+void Engine::startPhase() {
+  auto sceneOrder = [](const Component* a, const Component* b) {
+    const GameObject& oa = a->gameObject();
+    const GameObject& ob = b->gameObject();
+    if (oa.persistent_ != ob.persistent_) return ob.persistent_;
+    if (oa.order_ != ob.order_) return oa.order_ < ob.order_;
+    return false;
+  };
+  while (!startQueue_.empty()) {
+    startBatch_.swap(startQueue_);
+    std::stable_sort(startBatch_.begin(), startBatch_.end(), sceneOrder);
+    for (Component* c : startBatch_) {
+      c->startQueued_ = false;
+      if (c->started_ || c->gameObject().destroyed_) continue;
+      // Switched off again before its start: it starts when it is next switched on.
+      if (!c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->start();
+    }
+    startBatch_.clear();
+  }
+}
+
+void Engine::updatePhase() {
+  updateList_.clear();
+  auto collect = [this](auto& self, GameObject& object) -> void {
+    if (!object.activeInHierarchy_) return;
+    for (auto& c : object.components_)
+      if (c->live_ && c->started_) updateList_.push_back(c.get());
+    for (auto& child : object.children_) self(self, *child);
+  };
+  forEachRoot([&](GameObject& root) { collect(collect, root); });
+  for (Component* c : updateList_)
+    if (c->live_ && !c->gameObject().destroyed_) c->update();
+}
+
+void Engine::destroy(GameObject& object) {
+  if (object.destroyRequested_ || object.destroyed_) return;
+  object.destroyRequested_ = true;
+  destroyQueue_.push_back(object.shared_from_this());
+}
+
+void Engine::applyDestroys() {
+  // A destroy requested by onDestroy joins the queue and is handled in the same pass.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+    auto object = destroyQueue_[i];
+    if (object->destroyed_) continue;
+    teardown(*object);
+    detach(*object);
+  }
+  destroyQueue_.clear();
+}
+
+void Engine::teardown(GameObject& object) {
+  if (object.destroyed_) return;
+  bool wasActive = object.activeInHierarchy_;
+  object.activeInHierarchy_ = false;
+  if (wasActive) object.disableComponents();
+  object.destroyed_ = true;
+  for (auto& c : object.components_)
+    if (c->awoken_) c->onDestroy();
+  tweens_.forget(object);
+  if (scene_ && object.prototypeIndex_ >= 0 && !object.persistent_ &&
+      static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size() &&
+      scene_->byIndex_[object.prototypeIndex_] == &object)
+    scene_->byIndex_[object.prototypeIndex_] = nullptr;
+  for (std::size_t i = 0; i < object.children_.size(); ++i) teardown(*object.children_[i]);
+}
+
+void Engine::detach(GameObject& object) {
+  auto keep = object.shared_from_this();
+  auto removeFrom = [&](std::vector<std::shared_ptr<GameObject>>& list) {
+    std::erase_if(list, [&](const auto& o) { return o.get() == &object; });
+  };
+  if (object.parent_ != nullptr) {
+    removeFrom(object.parent_->children_);
+    object.parent_ = nullptr;
+  } else {
+    if (scene_) removeFrom(scene_->roots_);
+    removeFrom(persistent_);
+  }
+}
+
+void Engine::makePersistent(GameObject& object) {
+  if (object.persistent_) return;
+  auto keep = object.shared_from_this();
+  if (scene_ && object.prototypeIndex_ >= 0 &&
+      static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size())
+    scene_->byIndex_[object.prototypeIndex_] = nullptr;
+  detach(object);
+  object.persistent_ = true;
+  object.inWorld_ = true;
+  persistent_.push_back(keep);
+  auto markChildren = [](auto& self, GameObject& o) -> void {
+    o.persistent_ = true;
+    for (auto& child : o.children_) self(self, *child);
+  };
+  markChildren(markChildren, object);
+}
+
+GameObject* Engine::find(std::string_view name) const {
+  auto search = [&](auto& self, GameObject& object) -> GameObject* {
+    if (!object.activeInHierarchy_) return nullptr;
+    if (object.name_ == name) return &object;
+    for (auto& child : object.children_)
+      if (auto* found = self(self, *child)) return found;
+    return nullptr;
+  };
+  GameObject* found = nullptr;
+  forEachRoot([&](GameObject& root) {
+    if (found == nullptr) found = search(search, root);
+  });
+  return found;
+}
+
+bool Engine::invokeHandler(std::string_view handlerName, GameObject& target) {
+  const HandlerRegistry::Handler* handler = handlers_.find(handlerName);
+  if (handler == nullptr) return false;
+  Component* instance = nullptr;
+  for (auto& c : target.components_)
+    if (handler->isInstance(*c)) {
+      instance = c.get();
+      break;
+    }
+  if (instance == nullptr) instance = &target.addComponent(handler->create());
+  handler->invoke(*instance);
+  return true;
+}
+
+bool Engine::click(GameObject& buttonObject) {
+  auto* button = buttonObject.getComponent<Button>();
+  if (button == nullptr) return false;
+  return invokeHandler(button->handler, buttonObject);
+}
+
+GameObject& Engine::sceneHandlerObject() {
+  if (!handlerObject_) {
+    handlerObject_ = std::make_shared<GameObject>(*this, "(handlers)");
+    handlerObject_->inWorld_ = true;
+    handlerObject_->activeInHierarchy_ = true;
+  }
+  return *handlerObject_;
+}
+
+void Engine::requestPlay(AudioSource& source) {
+  if (std::find(playRequests_.begin(), playRequests_.end(), &source) == playRequests_.end())
+    playRequests_.push_back(&source);
+}
+
+void Engine::stopSound(AudioSource& source) {
+  std::erase(playRequests_, &source);
+  if (source.playing_) {
+    source.playing_ = false;
+    std::erase(playing_, &source);
+    services_.audio.stop(source);
+  }
+}
+
+void Engine::startRequestedSounds() {
+  std::erase_if(playing_, [this](AudioSource* s) {
+    if (s->loop || !services_.audio.finished(*s)) return false;
+    s->playing_ = false;
+    return true;
+  });
+  for (AudioSource* source : playRequests_) {
+    if (!source->isActiveAndEnabled() || source->playing_) continue;
+    source->playing_ = true;
+    playing_.push_back(source);
+    services_.audio.play(*source);
+  }
+  playRequests_.clear();
+}
+
+}  // namespace platform

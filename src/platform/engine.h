@@ -1,0 +1,152 @@
+// platform/engine.h — the frame loop, the current scene, persistent objects and the services behind them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/handler_registry.h"
+#include "platform/scene_library.h"
+#include "platform/tween_runner.h"
+
+namespace platform {
+
+class AudioOutput;
+class AudioSource;
+class DeviceServices;
+class FontMetrics;
+class KeyValueStore;
+class Log;
+class ProcessStateBase;
+class Renderer;
+class Resources;
+
+// What the engine runs on: one backend's services, the store and the program's own state.
+struct EngineServices {
+  Log& log;
+  DeviceServices& device;
+  AudioOutput& audio;
+  FontMetrics& fonts;
+  KeyValueStore& store;
+  Renderer* renderer = nullptr;  // none: frames are not drawn
+};
+
+// Frame: (1) a pending scene load; (2) start phase, repeated until no component is left unstarted, in
+// scene order; (3) update phase in scene order; (4) tweens; (5) deferred destroys; (6) sounds switched
+// on this frame start; (7) render. Button handlers run between frames.
+class Engine {
+ public:
+  static constexpr double kMaxDeltaTime = 1.0 / 3.0;
+
+  Engine(EngineServices services, SceneLibrary& scenes, Resources& resources,
+         std::unique_ptr<ProcessStateBase> state, HandlerRegistry& handlers);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  void runFrame(double frameSeconds);
+
+  // Time of the current frame: frame time capped at 1/3 s, and seconds since start at its beginning.
+  float deltaTime() const { return deltaTime_; }
+  float time() const { return static_cast<float>(time_); }
+  double elapsed() const { return elapsed_; }
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // Takes effect at the start of the next frame; the last request wins.
+  void loadScene(std::string name);
+  const std::string& sceneName() const;
+  const SceneInstance* scene() const { return scene_.get(); }
+  SceneInstance* scene() { return scene_.get(); }
+
+  // Deferred to the end of the frame.
+  void destroy(GameObject& object);
+  // Moves the object out of the scene so that later loads keep it.
+  void makePersistent(GameObject& object);
+
+  // By exact name among active objects of the current scene, then the persistent ones.
+  GameObject* find(std::string_view name) const;
+  // Every root, scene first, then persistent: the tree order in which objects are updated and drawn.
+  template <class Fn>
+  void forEachRoot(Fn&& fn) const;
+
+  // A button press: runs the button's handler on its handler component (added when missing).
+  // Returns false when the object has no button or its handler is unknown.
+  bool click(GameObject& buttonObject);
+  // Runs a handler on a component of its class on `target` (added when missing).
+  bool invokeHandler(std::string_view handler, GameObject& target);
+  // The object that holds handler components for calls without a button, one per scene visit.
+  GameObject& sceneHandlerObject();
+
+  // Sounds: switched on during a frame, they start when the frame ends, after the destroys.
+  void requestPlay(AudioSource& source);
+  void stopSound(AudioSource& source);
+  const std::vector<AudioSource*>& playingSounds() const { return playing_; }
+
+  TweenRunner& tweens() { return tweens_; }
+  std::mt19937& random() { return random_; }
+
+  Log& log() const { return services_.log; }
+  DeviceServices& device() const { return services_.device; }
+  AudioOutput& audio() const { return services_.audio; }
+  FontMetrics& fonts() const { return services_.fonts; }
+  KeyValueStore& store() const { return services_.store; }
+  Resources& resources() const { return resources_; }
+  SceneLibrary& scenes() const { return scenes_; }
+  HandlerRegistry& handlers() const { return handlers_; }
+  ProcessStateBase& processState() const { return *state_; }
+
+  // Scene order of objects created at run time: after everything the scene file declared.
+  std::uint32_t nextRuntimeOrder() { return runtimeOrder_++; }
+
+ private:
+  friend class GameObject;
+
+  void applyPendingLoad();
+  void startPhase();
+  void updatePhase();
+  void applyDestroys();
+  void startRequestedSounds();
+  void teardown(GameObject& object);
+  void detach(GameObject& object);
+  void queueStart(Component& component);
+
+  EngineServices services_;
+  SceneLibrary& scenes_;
+  Resources& resources_;
+  std::unique_ptr<ProcessStateBase> state_;
+  HandlerRegistry& handlers_;
+
+  std::unique_ptr<SceneInstance> scene_;
+  std::vector<std::shared_ptr<GameObject>> persistent_;
+  std::shared_ptr<GameObject> handlerObject_;
+  std::optional<std::string> pendingLoad_;
+
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> startBatch_;
+  std::vector<Component*> updateList_;
+  std::vector<std::shared_ptr<GameObject>> destroyQueue_;
+  std::vector<AudioSource*> playRequests_;
+  std::vector<AudioSource*> playing_;
+  TweenRunner tweens_;
+  std::mt19937 random_{20261223u};
+
+  float deltaTime_ = 0;
+  double time_ = 0;
+  double elapsed_ = 0;
+  std::uint64_t frameCount_ = 0;
+  std::uint32_t runtimeOrder_ = 1u << 30;
+};
+
+template <class Fn>
+void Engine::forEachRoot(Fn&& fn) const {
+  if (scene_)
+    for (const auto& root : scene_->roots()) fn(*root);
+  for (const auto& root : persistent_) fn(*root);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// platform/handler_registry.h — button handlers by their qualified name ("BTN.NextPage").
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+
+namespace platform {
+
+// A handler is a method of a handler component class; a press runs it on the component of that class
+// on the button's object, which is added when the scene did not declare one.
+class HandlerRegistry {
+ public:
+  struct Handler {
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<bool(const Component&)> isInstance;
+    std::function<void(Component&)> invoke;
+  };
+
+  template <class T>
+  void add(const std::string& className, const std::string& method, void (T::*fn)()) {
+    handlers_[className + "." + method] = Handler{
+        [] { return std::make_unique<T>(); },
+        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+        [fn](Component& c) { (static_cast<T&>(c).*fn)(); },
+    };
+  }
+
+  const Handler* find(std::string_view qualifiedName) const;
+
+ private:
+  std::map<std::string, Handler, std::less<>> handlers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// platform/headless/recording_log.h — keeps every log line, for dumps and tests.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace platform::headless {
+
+class RecordingLog final : public Log {
+ public:
+  explicit RecordingLog(std::ostream* echo = nullptr) : echo_(echo) {}
+  void write(std::string_view line) override;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  // The lines written since the previous call.
+  std::vector<std::string> takeNew();
+
+ private:
+  std::ostream* echo_;
+  std::vector<std::string> lines_;
+  std::size_t taken_ = 0;
+};
+
+}  // namespace platform::headless

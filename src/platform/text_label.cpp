@@ -1,0 +1,16 @@
+#include "platform/text_label.h"
+
+#include "platform/field_reader.h"
+
+namespace platform {
+
+void TextLabel::configure(FieldReader& reader) {
+  reader.read("text", text);
+  reader.read("size", fontSize);
+  reader.read("color", color);
+  std::string alignName = "left";
+  reader.readChoice("align", alignName, {"left", "center"});
+  align = alignName == "center" ? TextAlign::Center : TextAlign::Left;
+}
+
+}  // namespace platform

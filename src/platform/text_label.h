@@ -1,0 +1,24 @@
+// platform/text_label.h — a text label, with the two letter effects the typewriter drives.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+
+enum class TextAlign { Left, Center };
+
+class TextLabel final : public ComponentOf<TextLabel> {
+ public:
+  std::u16string text;  // letters are UTF-16 units
+  float fontSize = 36;
+  Color color = Color::white();
+  TextAlign align = TextAlign::Left;
+
+  void configure(FieldReader& reader) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "runner/headless_session.h"
+
+namespace runner {
+
+HeadlessSession::HeadlessSession(const game::ProgramOptions& options, std::ostream* logEcho)
+    : log_(logEcho),
+      services_(log_),
+      program_(options, game::Backend{log_, services_, audio_, fonts_, nullptr}) {}
+
+void HeadlessSession::frames(int count, double dt) {
+  for (int i = 0; i < count; ++i) program_.engine().runFrame(dt);
+}
+
+}  // namespace runner

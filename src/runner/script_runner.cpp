@@ -1,0 +1,251 @@
+#include "runner/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "platform/button.h"
+#include "platform/content_error.h"
+#include "platform/field_reader.h"
+#include "platform/text_input.h"
+#include "platform/utf.h"
+#include "runner/headless_session.h"
+#include "runner/state_dump.h"
+
+namespace runner {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word; the rest keeps everything after the single separating space.
+std::pair<std::string_view, std::string_view> firstWord(std::string_view s) {
+  auto space = s.find(' ');
+  if (space == std::string_view::npos) return {s, {}};
+  return {s.substr(0, space), s.substr(space + 1)};
+}
+
+std::string_view withoutComment(std::string_view s) {
+  return trim(s.substr(0, s.find('#')));
+}
+
+template <class T>
+bool parseNumber(std::string_view text, T& value) {
+  auto end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::optional<bool> parseBool(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+template <class Fn>
+platform::GameObject* firstObject(const platform::GameObject& root, Fn&& matches) {
+  for (const auto& child : root.children()) {
+    if (matches(*child)) return child.get();
+    if (auto* found = firstObject(*child, matches)) return found;
+  }
+  return nullptr;
+}
+
+template <class Fn>
+platform::GameObject* firstInRoots(const std::vector<std::shared_ptr<platform::GameObject>>& roots,
+                                   Fn&& matches) {
+  for (const auto& root : roots) {
+    if (matches(*root)) return root.get();
+    if (auto* found = firstObject(*root, matches)) return found;
+  }
+  return nullptr;
+}
+
+bool boundTo(const platform::GameObject& object, std::string_view handler) {
+  auto* button = object.getComponent<platform::Button>();
+  return button != nullptr && button->handler == handler;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out)
+    : session_(session), frameSeconds_(frameSeconds), out_(out) {}
+
+int ScriptRunner::run(std::istream& script, std::ostream& err) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      execute(line);
+    } catch (const ScriptError& e) {
+      err << "script line " << number << ": " << e.what() << '\n';
+      return kScriptError;
+    } catch (const platform::ContentError& e) {
+      err << e.what() << " (while running script line " << number << ")\n";
+      return kContentError;
+    }
+  }
+  return kDone;
+}
+
+void ScriptRunner::execute(std::string_view rawLine) {
+  std::string_view line = trim(rawLine);
+  if (line.empty() || line.front() == '#') return;
+  auto [command, rest] = firstWord(line);
+  std::string_view argument = withoutComment(rest);
+  std::string what = std::string(command);
+
+  if (command == "frames") {
+    long long n = 0;
+    if (!parseNumber(argument, n) || n < 0)
+      throw ScriptError("frames: expected a whole number of frames, got \"" + std::string(argument) + "\"");
+    runFrames(n);
+  } else if (command == "wait") {
+    double seconds = 0;
+    if (!parseNumber(argument, seconds) || seconds < 0 || !std::isfinite(seconds))
+      throw ScriptError("wait: expected seconds, got \"" + std::string(argument) + "\"");
+    runFrames(static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+  } else if (command == "press") {
+    press(argument);
+  } else if (command == "call") {
+    call(argument);
+  } else if (command == "type") {
+    type(rest);
+  } else if (command == "set") {
+    set(rest);
+  } else if (command == "store") {
+    store(argument);
+  } else if (command == "load") {
+    load(argument);
+  } else if (command == "dump") {
+    if (!argument.empty()) throw ScriptError("dump takes no argument");
+    dump();
+  } else {
+    static const std::vector<std::string> kCommands = {"frames", "wait",  "press", "call", "type",
+                                                       "set",    "store", "load",  "dump"};
+    std::string hint = platform::nearestWord(command, kCommands);
+    throw ScriptError("unknown command \"" + what + "\"" +
+                      (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
+  }
+}
+
+void ScriptRunner::runFrames(long long count) {
+  for (long long i = 0; i < count; ++i) session_.engine().runFrame(frameSeconds_);
+}
+
+void ScriptRunner::press(std::string_view handler) {
+  if (handler.empty()) throw ScriptError("press: name the handler, as in \"press BTN.NextPage\"");
+  platform::Engine& engine = session_.engine();
+  if (engine.handlers().find(handler) == nullptr)
+    throw ScriptError("press " + std::string(handler) + ": no handler of that name");
+  platform::GameObject* target = nullptr;
+  auto matches = [&](const platform::GameObject& o) {
+    auto* button = o.getComponent<platform::Button>();
+    return o.activeInHierarchy() && button != nullptr && button->enabled() && button->interactable &&
+           button->handler == handler;
+  };
+  if (engine.scene()) target = firstInRoots(engine.scene()->roots(), matches);
+  if (target == nullptr)
+    engine.forEachRoot([&](platform::GameObject& root) {
+      if (target == nullptr && root.persistent()) target = matches(root) ? &root : firstObject(root, matches);
+    });
+  if (target == nullptr)
+    throw ScriptError("press " + std::string(handler) + ": no active button is bound to " +
+                      std::string(handler) + " in scene \"" + engine.sceneName() + "\"");
+  engine.click(*target);
+}
+
+void ScriptRunner::call(std::string_view handler) {
+  if (handler.empty()) throw ScriptError("call: name the handler, as in \"call BTN.GoMain\"");
+  platform::Engine& engine = session_.engine();
+  if (engine.handlers().find(handler) == nullptr)
+    throw ScriptError("call " + std::string(handler) + ": no handler of that name");
+  platform::GameObject* target = nullptr;
+  if (engine.scene())
+    target = firstInRoots(engine.scene()->roots(), [&](const auto& o) { return boundTo(o, handler); });
+  engine.invokeHandler(handler, target != nullptr ? *target : engine.sceneHandlerObject());
+}
+
+void ScriptRunner::type(std::string_view rest) {
+  auto [objectName, text] = firstWord(rest);
+  if (objectName.empty()) throw ScriptError("type: expected \"type OBJECT TEXT\"");
+  platform::Engine& engine = session_.engine();
+  platform::GameObject* object = engine.scene() ? engine.scene()->findAny(objectName) : nullptr;
+  if (object == nullptr) object = engine.find(objectName);
+  if (object == nullptr)
+    throw ScriptError("type: no object named \"" + std::string(objectName) + "\" in scene \"" +
+                      engine.sceneName() + "\"");
+  auto* input = object->getComponent<platform::TextInput>();
+  if (input == nullptr)
+    throw ScriptError("type: object \"" + std::string(objectName) + "\" has no text input");
+  auto utf16 = platform::utf8ToUtf16(text);
+  if (!utf16) throw ScriptError("type: the text is not valid UTF-8");
+  input->edit(std::move(*utf16));
+}
+
+void ScriptRunner::set(std::string_view rest) {
+  auto [name, value] = firstWord(rest);
+  auto values = session_.state().namedValues();
+  for (auto& named : values) {
+    if (named.name != name) continue;
+    std::visit(
+        [&](auto* p) {
+          using T = std::remove_pointer_t<decltype(p)>;
+          std::string_view v = trim(value);
+          if constexpr (std::is_same_v<T, bool>) {
+            auto b = parseBool(v);
+            if (!b)
+              throw ScriptError("set " + std::string(name) + ": expected true or false, got \"" +
+                                std::string(value) + "\"");
+            *p = *b;
+          } else if constexpr (std::is_same_v<T, std::u16string>) {
+            auto text = platform::utf8ToUtf16(value);
+            if (!text) throw ScriptError("set " + std::string(name) + ": the text is not valid UTF-8");
+            *p = std::move(*text);
+          } else {
+            T number{};
+            if (!parseNumber(v, number))
+              throw ScriptError("set " + std::string(name) + ": expected a number, got \"" +
+                                std::string(value) + "\"");
+            *p = number;
+          }
+        },
+        named.value);
+    return;
+  }
+  std::vector<std::string> names;
+  for (const auto& named : values) names.push_back(named.name);
+  std::string hint = platform::nearestWord(name, names);
+  throw ScriptError("set: no process-wide value named \"" + std::string(name) + "\"" +
+                    (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
+}
+
+void ScriptRunner::store(std::string_view rest) {
+  auto [key, value] = firstWord(rest);
+  if (key.empty() || value.empty()) throw ScriptError("store: expected \"store KEY VALUE\"");
+  auto& kv = session_.program().store();
+  int number = 0;
+  if (auto b = parseBool(value))
+    kv.setBool(key, *b);
+  else if (parseNumber(value, number))
+    kv.setInt(key, number);
+  else
+    throw ScriptError("store " + std::string(key) + ": expected an integer, true or false, got \"" +
+                      std::string(value) + "\"");
+  if (!kv.save()) throw ScriptError("store " + std::string(key) + ": the progress store could not be saved");
+}
+
+void ScriptRunner::load(std::string_view scene) {
+  if (!session_.engine().scenes().exists(std::string(scene)))
+    throw ScriptError("load: no scene named \"" + std::string(scene) + "\"");
+  session_.engine().loadScene(std::string(scene));
+}
+
+void ScriptRunner::dump() {
+  out_ << dumpState(session_.program(), session_.services(), session_.log()).dump() << std::endl;
+}
+
+}  // namespace runner

@@ -1,0 +1,118 @@
+#include "runner/state_dump.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/program.h"
+#include "platform/audio_source.h"
+#include "platform/headless/recording_log.h"
+#include "platform/headless/recording_services.h"
+#include "platform/image.h"
+#include "platform/text_input.h"
+#include "platform/text_label.h"
+#include "platform/utf.h"
+
+namespace runner {
+namespace {
+
+using nlohmann::json;
+
+// Floats are printed as the short decimals a reader expects, not as their binary expansions.
+double tidy(double v) {
+  return std::round(v * 1e6) / 1e6;
+}
+
+json stateValues(game::ProcessState& state) {
+  json out = json::object();
+  for (const auto& named : state.namedValues())
+    std::visit(
+        [&](auto* p) {
+          using T = std::remove_pointer_t<decltype(p)>;
+          if constexpr (std::is_same_v<T, std::u16string>)
+            out[named.name] = platform::utf16ToUtf8(*p);
+          else if constexpr (std::is_same_v<T, float>)
+            out[named.name] = tidy(*p);
+          else
+            out[named.name] = *p;
+        },
+        named.value);
+  return out;
+}
+
+template <class Fn>
+void forEachObject(const platform::Engine& engine, Fn&& fn) {
+  auto walk = [&](auto& self, platform::GameObject& object) -> void {
+    fn(object);
+    for (const auto& child : object.children()) self(self, *child);
+  };
+  engine.forEachRoot([&](platform::GameObject& root) { walk(walk, root); });
+}
+
+json services(platform::headless::RecordingServices& s) {
+  json notifications = json::array();
+  for (const auto& n : s.notifications)
+    notifications.push_back({{"delay", n.delaySeconds}, {"title", n.title}, {"body", n.body}});
+  json haptics = json::array();
+  for (auto h : s.haptics) haptics.push_back(h == platform::Haptic::Light ? "light" : "medium");
+  return {{"notifications", notifications},
+          {"reviews", s.recordedReview().launched},
+          {"haptics", haptics},
+          {"clipboard", s.clipboard},
+          {"urls", s.urls},
+          {"keepAwake", s.keepAwake}};
+}
+
+json storeEntries(const platform::KeyValueStore& store) {
+  json out = json::object();
+  for (const auto& e : store.entries()) std::visit([&](auto v) { out[e.key] = v; }, e.value);
+  return out;
+}
+
+}  // namespace
+
+json dumpState(game::Program& program, platform::headless::RecordingServices& recorded,
+               platform::headless::RecordingLog& log) {
+  platform::Engine& engine = program.engine();
+  std::vector<std::string> on;
+  json texts = json::object(), tints = json::object(), positions = json::object();
+  forEachObject(engine, [&](platform::GameObject& object) {
+    const auto& rect = object.rect;
+    if (rect.position != rect.authoredPosition)
+      positions[object.name()] = {tidy(rect.position.x), tidy(rect.position.y)};
+    if (!object.activeInHierarchy()) return;
+    on.push_back(object.name());
+    if (auto* label = object.getComponent<platform::TextLabel>())
+      texts[object.name()] = platform::utf16ToUtf8(label->text);
+    if (auto* input = object.getComponent<platform::TextInput>())
+      texts[object.name()] = platform::utf16ToUtf8(input->text);
+    if (auto* image = object.getComponent<platform::Image>()) {
+      const auto& t = image->tint;
+      tints[object.name()] = {tidy(t.r), tidy(t.g), tidy(t.b), tidy(t.a)};
+    }
+  });
+  std::sort(on.begin(), on.end());
+
+  json audio = json::array();
+  for (const auto* source : engine.playingSounds())
+    audio.push_back({{"object", source->gameObject().name()}, {"volume", tidy(source->volume)}});
+
+  return {
+      {"frame", engine.frameCount()},
+      {"time", tidy(engine.elapsed())},
+      {"scene", engine.sceneName()},
+      {"state", stateValues(program.state())},
+      {"on", on},
+      {"texts", texts},
+      {"typewriters", json::object()},
+      {"fades", json::object()},
+      {"tints", tints},
+      {"positions", positions},
+      {"audio", audio},
+      {"bgm", {{"instance", nullptr}, {"volume", 0}}},
+      {"store", storeEntries(program.store())},
+      {"services", services(recorded)},
+      {"log", log.takeNew()},
+  };
+}
+
+}  // namespace runner

@@ -1,0 +1,13 @@
+// scenario/main_statics.h — the story's process-wide values: which route, which row, which settings.
+#pragma once
+
+namespace scenario {
+
+struct MainStatics {
+  int RootInt = 0;        // route number, 0 to 8: the book's sheet and the choice of scene
+  int I = 0;              // row index in that sheet
+  bool VoiceF = true;     // voice lines play
+  bool KaihatuF = false;  // developer mode
+};
+
+}  // namespace scenario

@@ -141,8 +141,10 @@ void Engine::teardown(GameObject& object) {
   object.activeInHierarchy_ = false;
   if (wasActive) object.disableComponents();
   object.destroyed_ = true;
-  for (auto& c : object.components_)
+  for (auto& c : object.components_) {
+    if (c->startQueued_) std::erase(startQueue_, c.get());
     if (c->awoken_) c->onDestroy();
+  }
   tweens_.forget(object);
   if (scene_ && object.prototypeIndex_ >= 0 && !object.persistent_ &&
       static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size() &&

@@ -165,6 +165,9 @@ std::string nearestWord(std::string_view word, const std::vector<std::string>& k
   std::size_t bestDistance = std::max<std::size_t>(2, word.size() / 2) + 1;
   for (const auto& candidate : known) {
     std::size_t d = distance(word, candidate);
+    // "tint_colour" means "tint": a known word that starts the unknown one is a strong hint.
+    if (candidate.size() >= 3 && word.size() > candidate.size() && word.starts_with(candidate))
+      d = std::min<std::size_t>(d, 1);
     if (d < bestDistance) {
       bestDistance = d;
       best = candidate;

@@ -41,6 +41,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   bool persistent() const { return persistent_; }
   bool destroyRequested() const { return destroyRequested_; }
+  // Torn down: removed from its scene, its components told so.
+  bool destroyed() const { return destroyed_; }
 
   RectPlacement rect;
 

@@ -1,6 +1,7 @@
 // platform/object_ref.h — a component's reference to another object of its scene, authored by name.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -8,13 +9,17 @@ namespace platform {
 class GameObject;
 class SceneInstance;
 
+// Like a reference held by a game engine's scene, it reads as none once its object has been removed.
 struct ObjectRef {
   std::string name;  // empty: no reference
-  GameObject* object = nullptr;
 
   void bind(const SceneInstance& scene);
-  GameObject* get() const { return object; }
-  explicit operator bool() const { return object != nullptr; }
+  void set(GameObject* object);
+  GameObject* get() const;
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  std::weak_ptr<GameObject> target_;
 };
 
 }  // namespace platform

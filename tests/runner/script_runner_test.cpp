@@ -1,0 +1,228 @@
+// The scripted runner's contract: its commands, its dump and its exit statuses.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/text_input.h"
+#include "runner/headless_session.h"
+#include "runner/script_runner.h"
+#include "support/temp_content.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+// Test handlers: each press moves the row index, so presses can be counted in a dump.
+class Counter final : public platform::ComponentOf<Counter> {
+ public:
+  void Add() { game::state(engine()).Main.I += ++presses; }
+  void Echo() { game::state(engine()).Aikotoba.str = gameObject().getComponent<platform::TextInput>()->text; }
+  int presses = 0;
+};
+
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Hidden", "active": false, "button": {"handler": "Counter.Add"}},
+  {"name": "Panel", "children": [
+    {"name": "Go", "button": {"handler": "Counter.Add"}, "image": {"tint": [1, 1, 1, 0.5]}},
+    {"name": "Label", "text": {"text": "やみつばき"}},
+    {"name": "Word", "input": {"onValueChanged": "Counter.Echo"}}]},
+  {"name": "Song", "audio": {"kind": "music", "loop": true, "volume": 0.5}}]})";
+
+class ScriptRunnerTest : public testing::Test {
+ protected:
+  testing_support::TempContent content;
+  std::unique_ptr<runner::HeadlessSession> session;
+  std::ostringstream out, err;
+
+  void SetUp() override {
+    content.scene("Start", kScene);
+    content.scene("Other", R"({"objects": [{"name": "Elsewhere"}]})");
+    game::ProgramOptions options;
+    options.contentDir = content.dir();
+    session = std::make_unique<runner::HeadlessSession>(options);
+    session->program().addHandlers([](platform::HandlerRegistry& h) {
+      h.add<Counter>("Counter", "Add", &Counter::Add);
+      h.add<Counter>("Counter", "Echo", &Counter::Echo);
+    });
+  }
+
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    runner::ScriptRunner runner(*session, 0.25, out);
+    return runner.run(in, err);
+  }
+
+  json lastDump() const {
+    std::istringstream lines(out.str());
+    std::string line, last;
+    while (std::getline(lines, line)) last = line;
+    return json::parse(last);
+  }
+};
+
+TEST_F(ScriptRunnerTest, TheDumpHoldsEveryKey) {
+  ASSERT_EQ(run("frames 1\ndump\n"), runner::kDone) << err.str();
+  json dump = lastDump();
+  for (const char* key : {"frame", "time", "scene", "state", "on", "texts", "typewriters", "fades", "tints",
+                          "positions", "audio", "bgm", "store", "services", "log"})
+    EXPECT_TRUE(dump.contains(key)) << key;
+  for (const char* key : {"notifications", "reviews", "haptics", "clipboard", "urls", "keepAwake"})
+    EXPECT_TRUE(dump["services"].contains(key)) << key;
+  EXPECT_EQ(dump["scene"], "Start");
+  EXPECT_EQ(dump["frame"], 1);
+  EXPECT_EQ(dump["on"], json({"Go", "Label", "Panel", "Song", "Word"}));
+  EXPECT_EQ(dump["texts"]["Label"], "やみつばき");
+  EXPECT_EQ(dump["tints"]["Go"], json({1, 1, 1, 0.5}));
+  EXPECT_EQ(dump["audio"], json::parse(R"([{"object": "Song", "volume": 0.5}])"));
+  EXPECT_EQ(dump["state"]["Main.VoiceF"], true);
+}
+
+TEST_F(ScriptRunnerTest, EachCommandActsOnTheRun) {
+  ASSERT_EQ(run("set Title.MEKInt 2\n"
+                "set Title.ProBool true\n"
+                "frames 1\n"
+                "wait 1.1   # ceil(1.1 / 0.25) = 5 frames\n"
+                "press Counter.Add\n"
+                "call Counter.Add\n"
+                "type Word はるのゆめ #1\n"
+                "store MTRInt 3\n"
+                "store PushF true\n"
+                "dump\n"
+                "load Other\n"
+                "frames 1\n"
+                "dump\n"),
+            runner::kDone)
+      << err.str();
+  std::istringstream lines(out.str());
+  std::string first;
+  std::getline(lines, first);
+  json before = json::parse(first);
+  EXPECT_EQ(before["frame"], 6);
+  EXPECT_DOUBLE_EQ(before["time"].get<double>(), 1.5);
+  EXPECT_EQ(before["state"]["Title.MEKInt"], 2);
+  EXPECT_EQ(before["state"]["Title.ProBool"], true);
+  // press reaches the first active button, call the first button active or not: two handler objects.
+  EXPECT_EQ(before["state"]["Main.I"], 2);
+  EXPECT_EQ(before["state"]["Aikotoba.str"], "はるのゆめ #1");
+  EXPECT_EQ(before["texts"]["Word"], "はるのゆめ #1");
+  EXPECT_EQ(before["store"], json::parse(R"({"MTRInt": 3, "PushF": true})"));
+
+  json after = lastDump();
+  EXPECT_EQ(after["scene"], "Other");
+  EXPECT_EQ(after["on"], json({"Elsewhere"}));
+  EXPECT_TRUE(after["audio"].empty());
+}
+
+TEST_F(ScriptRunnerTest, CallReachesAnInactiveButtonAndWithoutOneAHandlerObjectKeptForTheVisit) {
+  content.scene("Bare", R"({"objects": []})");
+  ASSERT_EQ(run("frames 1\nset Main.I 0\ncall Counter.Add\nload Bare\nframes 1\ncall Counter.Add\ncall "
+                "Counter.Add\ndump\n"),
+            runner::kDone)
+      << err.str();
+  // 1 on the scene's first (inactive) button, then 1 + 2 on the kept handler object.
+  EXPECT_EQ(lastDump()["state"]["Main.I"], 4);
+}
+
+struct BadLine {
+  const char* script;
+  const char* message;
+};
+
+class BadScript : public ScriptRunnerTest, public testing::WithParamInterface<BadLine> {};
+
+TEST_P(BadScript, StopsWithStatus3AndNamesTheLine) {
+  EXPECT_EQ(run(GetParam().script), runner::kScriptError);
+  EXPECT_THAT(err.str(), HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScript,
+    testing::Values(
+        BadLine{"frames 1\njump 3\n", "script line 2: unknown command \"jump\""},
+        BadLine{"fram 1\n", "(did you mean \"frames\"?)"},
+        BadLine{
+            "frames 1\nload Other\nframes 1\npress Counter.Add\n",
+            "script line 4: press Counter.Add: no active button is bound to Counter.Add in scene \"Other\""},
+        BadLine{"press BTN.Nowhere\n", "press BTN.Nowhere: no handler of that name"},
+        BadLine{"set Main.J 3\n", "no process-wide value named \"Main.J\" (did you mean \"Main.I\"?)"},
+        BadLine{"set Main.I three\n", "set Main.I: expected a number"},
+        BadLine{"set Main.VoiceF yes\n", "expected true or false"},
+        BadLine{"frames -1\n", "frames: expected a whole number"},
+        BadLine{"load Nowhere\n", "load: no scene named \"Nowhere\""},
+        BadLine{"frames 1\ntype Label x\n", "type: object \"Label\" has no text input"},
+        BadLine{"store PushF maybe\n", "store PushF: expected an integer, true or false"}));
+
+TEST_F(ScriptRunnerTest, ABrokenSceneFileStopsWithStatus4NamingTheFile) {
+  content.scene("Broken", R"({"objects": [{"name": "A", "imagee": {}}]})");
+  EXPECT_EQ(run("load Broken\nframes 1\n"), runner::kContentError);
+  EXPECT_THAT(err.str(), HasSubstr("scenes/Broken.json: objects[0] (\"A\"): unknown key \"imagee\""));
+  EXPECT_THAT(err.str(), HasSubstr("script line 2"));
+}
+
+// The executable itself: arguments, exit statuses and a store kept across runs.
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+RunResult runExecutable(const std::string& arguments, const std::string& script) {
+  auto dir = std::filesystem::temp_directory_path() / ("yami-run-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "script.txt") << script;
+  std::string command =
+      std::string(YAMI_RUN_EXE) + " " + arguments + " --script " + (dir / "script.txt").string() + " 2>&1";
+  RunResult result{0, {}};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
+  result.status = WEXITSTATUS(::pclose(pipe));
+  return result;
+}
+
+TEST(RunExecutable, HelpPrintsTheUsage) {
+  RunResult r = runExecutable("--help", "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, HasSubstr("usage: yamitsubaki-run"));
+}
+
+TEST(RunExecutable, BadArgumentsExitWith2) {
+  EXPECT_EQ(runExecutable("--speed 3", "").status, runner::kBadArguments);
+  EXPECT_EQ(runExecutable("--dt zero", "").status, runner::kBadArguments);
+  testing_support::TempContent content;
+  EXPECT_EQ(runExecutable("--content " + content.dir().string() + " --start Missing", "").status,
+            runner::kBadArguments);
+}
+
+TEST(RunExecutable, AStoreFileKeepsSavedValuesAcrossRuns) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  std::string args =
+      "--content " + content.dir().string() + " --store " + (content.dir() / "progress.db").string();
+  ASSERT_EQ(runExecutable(args, "store MTRInt 4\n").status, 0);
+  RunResult second = runExecutable(args, "frames 1\ndump\n");
+  ASSERT_EQ(second.status, 0) << second.out;
+  EXPECT_EQ(json::parse(second.out)["store"]["MTRInt"], 4);
+}
+
+TEST(RunExecutable, AnUnreadableStoreIsMovedAsideAndTheRunStartsFromDefaults) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  content.file("progress.db", "this is not a database at all");
+  RunResult r = runExecutable(
+      "--content " + content.dir().string() + " --store " + (content.dir() / "progress.db").string(),
+      "frames 1\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  json dump = json::parse(r.out);
+  EXPECT_TRUE(dump["store"].empty());
+  EXPECT_THAT(dump["log"][0].get<std::string>(), HasSubstr("moved it to"));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // game/process_state.h — everything that survives a scene load; a new one is a new program start.
 #pragma once
 
+#include "effects/fade_flags.h"
 #include "effects/pv_statics.h"
 #include "extras/extras_statics.h"
 #include "platform/engine.h"
@@ -16,6 +17,7 @@ struct ProcessState final : platform::ProcessStateBase {
   extras::HanaStatics Hana;
   extras::GallaryStatics Gallary;
   effects::PVStatics PV;
+  effects::FadeFlags fades;  // FadeStart / FadeIn per controller class
   extras::AikotobaStatics Aikotoba;
 
   std::vector<platform::NamedValue> namedValues() override;

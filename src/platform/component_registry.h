@@ -21,6 +21,10 @@ class ComponentRegistry {
     factories_[std::move(typeName)] = [] { return std::make_unique<T>(); };
   }
 
+  void addFactory(std::string typeName, Factory factory) {
+    factories_[std::move(typeName)] = std::move(factory);
+  }
+
   // Null when the name is unknown.
   std::unique_ptr<Component> create(std::string_view typeName) const;
   std::vector<std::string> names() const;

@@ -21,12 +21,13 @@ class HandlerRegistry {
     std::function<void(Component&)> invoke;
   };
 
-  template <class T>
-  void add(const std::string& className, const std::string& method, void (T::*fn)()) {
+  // `fn` is a member function of T or any callable taking T&.
+  template <class T, class Fn>
+  void add(const std::string& className, const std::string& method, Fn fn) {
     handlers_[className + "." + method] = Handler{
         [] { return std::make_unique<T>(); },
         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
-        [fn](Component& c) { (static_cast<T&>(c).*fn)(); },
+        [fn](Component& c) { std::invoke(fn, static_cast<T&>(c)); },
     };
   }
 

@@ -52,6 +52,34 @@ json substitute(const json& value, const Expansion& e) {
   return value;
 }
 
+std::string lineAndColumn(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
+json readJson(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    std::string what = e.what();
+    if (auto at = what.find("]: "); at != std::string::npos) what = what.substr(at + 3);
+    throw ContentError(file.string() + ":" + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + what);
+  }
+}
+
 class SceneParser {
  public:
   SceneParser(std::filesystem::path file, const ComponentRegistry& registry, ScenePrototype& out)
@@ -65,23 +93,28 @@ class SceneParser {
     auto objects = root.find("objects");
     if (objects == root.end() || !objects->is_array()) fail("", "\"objects\" must be a list of objects");
     for (std::size_t i = 0; i < objects->size(); ++i)
-      parseDeclaration((*objects)[i], -1, "objects[" + std::to_string(i) + "]");
+      parseDeclaration((*objects)[i], -1, "objects[" + std::to_string(i) + "]", file_);
     checkReferences();
   }
 
  private:
   [[noreturn]] void fail(const std::string& path, const std::string& message) const {
-    throw ContentError(file_.string() + (path.empty() ? "" : ": " + path) + ": " + message);
+    fail(file_, path, message);
+  }
+  [[noreturn]] static void fail(const std::filesystem::path& file, const std::string& path,
+                                const std::string& message) {
+    throw ContentError(file.string() + (path.empty() ? "" : ": " + path) + ": " + message);
   }
 
-  std::vector<Expansion> expand(const json& decl, const std::string& path) {
+  std::vector<Expansion> expand(const json& decl, const std::string& path,
+                                const std::filesystem::path& file) {
     auto name = decl.find("name");
     auto each = decl.find("each");
     if ((name == decl.end()) == (each == decl.end()))
-      fail(path, "an object needs exactly one of \"name\" or \"each\"");
+      fail(file, path, "an object needs exactly one of \"name\" or \"each\" (or is an \"include\")");
     if (name != decl.end()) {
       if (!name->is_string() || name->get<std::string>().empty())
-        fail(path, "\"name\" must be a non-empty string");
+        fail(file, path, "\"name\" must be a non-empty string");
       return {{name->get<std::string>(), ""}};
     }
     std::vector<std::string> patterns;
@@ -89,18 +122,19 @@ class SceneParser {
       patterns.push_back(each->get<std::string>());
     else if (each->is_array())
       for (const auto& p : *each) {
-        if (!p.is_string()) fail(path, "\"each\" must be a pattern or a list of patterns");
+        if (!p.is_string()) fail(file, path, "\"each\" must be a pattern or a list of patterns");
         patterns.push_back(p.get<std::string>());
       }
     else
-      fail(path, "\"each\" must be a pattern or a list of patterns");
+      fail(file, path, "\"each\" must be a pattern or a list of patterns");
     std::vector<Expansion> out;
-    for (const auto& pattern : patterns) expandPattern(pattern, path, out);
+    for (const auto& pattern : patterns) expandPattern(pattern, path, file, out);
     return out;
   }
 
   // "Haikei{01..29}" → Haikei01 … Haikei29 (zero-padded like the first bound); no braces → itself.
-  void expandPattern(const std::string& pattern, const std::string& path, std::vector<Expansion>& out) {
+  void expandPattern(const std::string& pattern, const std::string& path, const std::filesystem::path& file,
+                     std::vector<Expansion>& out) {
     auto open = pattern.find('{');
     if (open == std::string::npos) {
       out.push_back({pattern, pattern});
@@ -109,7 +143,7 @@ class SceneParser {
     auto close = pattern.find('}', open);
     auto dots = pattern.find("..", open);
     if (close == std::string::npos || dots == std::string::npos || dots > close)
-      fail(path, "pattern \"" + pattern + "\" must hold one range like {01..29}");
+      fail(file, path, "pattern \"" + pattern + "\" must hold one range like {01..29}");
     std::string from = pattern.substr(open + 1, dots - open - 1);
     std::string to = pattern.substr(dots + 2, close - dots - 2);
     int a = 0, b = 0;
@@ -117,7 +151,7 @@ class SceneParser {
     auto okB = std::from_chars(to.data(), to.data() + to.size(), b);
     if (from.empty() || to.empty() || okA.ptr != from.data() + from.size() ||
         okB.ptr != to.data() + to.size() || a > b || b - a > 100000)
-      fail(path, "pattern \"" + pattern + "\" must hold a range of whole numbers like {01..29}");
+      fail(file, path, "pattern \"" + pattern + "\" must hold a range of whole numbers like {01..29}");
     std::size_t width = from.size() > 1 && from[0] == '0' ? from.size() : 0;
     for (int n = a; n <= b; ++n) {
       std::string number = std::to_string(n);
@@ -126,16 +160,40 @@ class SceneParser {
     }
   }
 
-  void parseDeclaration(const json& decl, int parent, const std::string& path) {
-    if (!decl.is_object()) fail(path, "an object declaration must be a JSON object");
-    for (const Expansion& e : expand(decl, path)) {
+  void parseDeclaration(const json& decl, int parent, const std::string& path,
+                        const std::filesystem::path& file) {
+    if (!decl.is_object()) fail(file, path, "an object declaration must be a JSON object");
+    if (decl.contains("include")) return include(decl, parent, path, file);
+    for (const Expansion& e : expand(decl, path, file)) {
       json object = e.number.empty() ? decl : substitute(decl, e);
-      parseObject(object, e.name, parent, path);
+      parseObject(object, e.name, parent, path, file);
     }
   }
 
-  void parseObject(const json& decl, const std::string& name, int parent, const std::string& path) {
-    std::string where = file_.string() + ": " + path + " (\"" + name + "\")";
+  // {"include": "shared/story_stage.json"} places the objects of another file here, so that scenes
+  // which show the same stage share one declaration of it.
+  void include(const json& decl, int parent, const std::string& path, const std::filesystem::path& file) {
+    if (decl.size() != 1 || !decl["include"].is_string())
+      fail(file, path, "an include holds only \"include\": \"FILE\" (a path below the scenes folder)");
+    std::filesystem::path relative =
+        std::filesystem::path(decl["include"].get<std::string>()).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+      fail(file, path, "include \"" + decl["include"].get<std::string>() + "\" is outside the scenes folder");
+    if (includeDepth_ >= 8) fail(file, path, "includes nest more than 8 deep (does a file include itself?)");
+    std::filesystem::path included = file_.parent_path() / relative;
+    json root = readJson(included);
+    auto objects = root.is_object() ? root.find("objects") : root.end();
+    if (objects == root.end() || !objects->is_array())
+      fail(included, "", "an included file holds {\"objects\": [...]}");
+    ++includeDepth_;
+    for (std::size_t i = 0; i < objects->size(); ++i)
+      parseDeclaration((*objects)[i], parent, "objects[" + std::to_string(i) + "]", included);
+    --includeDepth_;
+  }
+
+  void parseObject(const json& decl, const std::string& name, int parent, const std::string& path,
+                   const std::filesystem::path& file) {
+    std::string where = file.string() + ": " + path + " (\"" + name + "\")";
     if (auto [it, fresh] = out_.index.emplace(name, static_cast<int>(out_.objects.size())); !fresh)
       throw ContentError(where + ": duplicate object name \"" + name + "\"");
     int self = static_cast<int>(out_.objects.size());
@@ -179,7 +237,7 @@ class SceneParser {
 
     if (children != decl.end())
       for (std::size_t i = 0; i < children->size(); ++i)
-        parseDeclaration((*children)[i], self, path + ".children[" + std::to_string(i) + "]");
+        parseDeclaration((*children)[i], self, path + ".children[" + std::to_string(i) + "]", file);
   }
 
   std::unique_ptr<Component> makeComponent(std::string_view type, const json& fields,
@@ -214,38 +272,14 @@ class SceneParser {
   const ComponentRegistry& registry_;
   ScenePrototype& out_;
   std::vector<std::pair<std::string, std::string>> references_;
+  int includeDepth_ = 0;
 };
-
-std::string lineAndColumn(const std::string& text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return std::to_string(line) + ":" + std::to_string(column);
-}
 
 }  // namespace
 
 std::unique_ptr<ScenePrototype> parseSceneFile(const std::filesystem::path& file, std::string name,
                                                const ComponentRegistry& registry) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    if (auto at = what.find("]: "); at != std::string::npos) what = what.substr(at + 3);
-    throw ContentError(file.string() + ":" + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + what);
-  }
+  json root = readJson(file);
   auto prototype = std::make_unique<ScenePrototype>();
   prototype->name = std::move(name);
   prototype->file = file;

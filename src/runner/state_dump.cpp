@@ -62,6 +62,14 @@ json services(platform::headless::RecordingServices& s) {
           {"keepAwake", s.keepAwake}};
 }
 
+json fades(const effects::FadeFlags& flags) {
+  json out = json::object();
+  flags.forEachSet([&](std::string_view name, const effects::FadeFlagPair& pair) {
+    out[std::string(name)] = {{"FadeStart", pair.FadeStart}, {"FadeIn", pair.FadeIn}};
+  });
+  return out;
+}
+
 json storeEntries(const platform::KeyValueStore& store) {
   json out = json::object();
   for (const auto& e : store.entries()) std::visit([&](auto v) { out[e.key] = v; }, e.value);
@@ -104,7 +112,7 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"on", on},
       {"texts", texts},
       {"typewriters", json::object()},
-      {"fades", json::object()},
+      {"fades", fades(program.state().fades)},
       {"tints", tints},
       {"positions", positions},
       {"audio", audio},

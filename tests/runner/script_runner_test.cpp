@@ -83,6 +83,15 @@ TEST_F(ScriptRunnerTest, TheDumpHoldsEveryKey) {
   EXPECT_EQ(dump["tints"]["Go"], json({1, 1, 1, 0.5}));
   EXPECT_EQ(dump["audio"], json::parse(R"([{"object": "Song", "volume": 0.5}])"));
   EXPECT_EQ(dump["state"]["Main.VoiceF"], true);
+  EXPECT_EQ(dump["fades"], json::object());
+}
+
+TEST_F(ScriptRunnerTest, TheDumpListsTheFadeClassesWithAFlagSet) {
+  session->state().fades.find("HFade01")->FadeIn = true;
+  session->state().fades.find("Sora2Fade")->FadeStart = true;
+  ASSERT_EQ(run("dump\n"), runner::kDone);
+  EXPECT_EQ(lastDump()["fades"], json::parse(R"({"HFade01": {"FadeStart": false, "FadeIn": true},
+                                                 "Sora2Fade": {"FadeStart": true, "FadeIn": false}})"));
 }
 
 TEST_F(ScriptRunnerTest, EachCommandActsOnTheRun) {

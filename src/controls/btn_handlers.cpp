@@ -1,0 +1,24 @@
+#include "controls/btn_handlers.h"
+
+#include "controls/btn.h"
+#include "controls/page_advance.h"
+#include "platform/handler_registry.h"
+
+namespace controls {
+
+void registerBtnHandlers(platform::HandlerRegistry& handlers) {
+  auto add = [&](const char* name, void (*fn)(BTN&)) { handlers.add<BTN>("BTN", name, fn); };
+  // The static handlers run on the engine; a button bound to them still gets a BTN.
+  auto addStatic = [&](const char* name, void (*fn)(platform::Engine&)) {
+    handlers.add<BTN>("BTN", name, [fn](BTN& b) { fn(b.engine()); });
+  };
+
+  add("NextPage", NextPage);
+  addStatic("NextPageGo", NextPageGo);
+  addStatic("GoMain", GoMain);
+  add("BackPage", BackPage);
+  add("SentakuNextPage", SentakuNextPage);
+  add("TitleBack", TitleBack);
+}
+
+}  // namespace controls

@@ -1,0 +1,47 @@
+#include "effects/flag_fade.h"
+
+#include <algorithm>
+
+#include "effects/fade.h"
+#include "game/process_state.h"
+#include "platform/field_reader.h"
+
+namespace effects {
+
+void FlagFade::configure(platform::FieldReader& reader) {
+  reader.read("fadeObj", fadeObj);
+  reader.read("startTime", startTime);
+  reader.read("fadeTime", fadeTime);
+  reader.read("alpha", alpha);
+}
+
+void FlagFade::bind(const platform::SceneInstance& scene) {
+  fadeObj.bind(scene);
+}
+
+void FlagFade::start() {
+  const FadeFlagPair& flags = game::state(engine()).fades[id_];
+  if (!flags.FadeStart && !flags.FadeIn) return;
+  startTime = engine().time();
+  // A sprite must not show at its authored opacity in the frame its fade-in begins.
+  if (fadeClass(id_).rule == FadeRule::Sprite && flags.FadeIn)
+    tintFadeTarget(*this, fadeObj, platform::Color::black(0));
+}
+
+void FlagFade::update() {
+  const FadeFlagPair& flags = game::state(engine()).fades[id_];
+  float elapsed = engine().time() - startTime;
+  if (flags.FadeStart) {
+    // No lower bound: below 0 draws as transparent.
+    alpha.a = std::min(1.0f, 1.0f - fadeProgress(elapsed, fadeTime));
+    tintFadeTarget(*this, fadeObj, platform::Color::white(alpha.a));
+  } else if (flags.FadeIn) {
+    bool done = alpha.a >= 1;
+    alpha.a = done ? 1.0f : fadeProgress(elapsed, fadeTime);
+    // A finished picture keeps whatever tint it has; a sprite is held at full opacity.
+    if (!done || fadeClass(id_).rule == FadeRule::Sprite)
+      tintFadeTarget(*this, fadeObj, platform::Color::white(alpha.a));
+  }
+}
+
+}  // namespace effects

@@ -1,0 +1,35 @@
+#include "scenario/main.h"
+
+#include <string>
+
+#include "game/process_state.h"
+#include "platform/device_services.h"
+#include "platform/log.h"
+#include "scenario/page_steps.h"
+#include "scenario/route_entry.h"
+#include "scenario/scenario_book.h"
+
+namespace scenario {
+
+void Main::start() {
+  platform::Engine& engine = this->engine();
+  MainStatics& main = game::state(engine).Main;
+  Stage stage(engine);
+
+  engine.device().setKeepAwake(true);
+  stage.switchOn(enterRoute(main, game::state(engine).Title));
+  main.Es = loadScenarioBook(engine);
+  showPageText(stage, main);
+  showChoicePanel(stage, main);
+  showPictures(stage, main);
+  showSprites(stage, main);
+  showMusic(stage, main);
+  showSoundEffect(stage, main);
+  showDeveloperButton(stage, main);
+
+  std::string line = "page: route " + std::to_string(main.RootInt) + ", row " + std::to_string(main.I);
+  if (!rowExists(main)) line += " (outside the book: shown as an empty page)";
+  engine.log().write(line);
+}
+
+}  // namespace scenario

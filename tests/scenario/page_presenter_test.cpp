@@ -1,0 +1,138 @@
+// One row becomes one page: what a freshly loaded route scene switches on for the current row.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/story_session.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::FixtureBook;
+using testing_support::StorySession;
+
+// Presents row `row` of route `route` (its chapter value set so the route is entered at that row).
+struct Page {
+  Page(int route, int row, const json& fields, const std::string& scene)
+      : story(FixtureBook().row(route, row, fields), scene) {
+    auto& s = story.state();
+    if (route == 0)
+      s.Title.ProBool = true;
+    else
+      s.Title.*scenario_chapter(route) = 1;
+    s.Main.I = row;
+    story.frames(1);
+  }
+  static int title::TitleStatics::*scenario_chapter(int route);
+  StorySession story;
+};
+
+int title::TitleStatics::*Page::scenario_chapter(int route) {
+  static int title::TitleStatics::*chapters[] = {nullptr,
+                                                 &title::TitleStatics::MTRInt,
+                                                 &title::TitleStatics::MHMInt,
+                                                 &title::TitleStatics::MEKInt,
+                                                 &title::TitleStatics::AYMInt,
+                                                 &title::TitleStatics::NNNInt,
+                                                 &title::TitleStatics::TEAInt,
+                                                 &title::TitleStatics::YKMInt,
+                                                 &title::TitleStatics::GRDInt};
+  return chapters[route];
+}
+
+TEST(PagePresenter, AChapterButtonOfMEKEntersAtRow134WithTheRouteObjectOn) {
+  StorySession story(FixtureBook(), "MainMEK");
+  story.state().Title.MEKInt = 2;
+  story.frames(1);
+  EXPECT_EQ(story.engine().sceneName(), "MainMEK");
+  EXPECT_EQ(story.state().Main.RootInt, 3);
+  EXPECT_EQ(story.state().Main.I, 134);
+  EXPECT_TRUE(story.on("Moeko"));
+  EXPECT_FALSE(story.on("Matsuri"));
+  EXPECT_TRUE(story.session().services().keepAwake);
+}
+
+TEST(PagePresenter, AnEventPictureAndASpritePairOfTheRowAreSwitchedOn) {
+  Page page(1, 5, {{"Haikei1", "cg05_12"}, {"Kyara1", 110}, {"MainText", "夏祭りの夜"}}, "MainMTR");
+  EXPECT_TRUE(page.story.on("cgMTR05_12"));
+  EXPECT_TRUE(page.story.on("Matsuri1"));
+  EXPECT_TRUE(page.story.on("Matsuri110"));
+  EXPECT_EQ(page.story.text("MainTextObj"), "夏祭りの夜");
+}
+
+struct PictureCase {
+  const char* what;
+  int route;
+  json fields;
+  std::vector<std::string> on;
+  std::vector<std::string> off;
+};
+
+class PagePictures : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PagePictures, SwitchOnWhatTheRowNames) {
+  const auto& c = GetParam();
+  Page page(c.route, 3, c.fields, c.route == 0 || c.route > 5 ? "MainElse" : "MainMTR");
+  for (const auto& name : c.on) EXPECT_TRUE(page.story.on(name)) << name << " should be on";
+  for (const auto& name : c.off) EXPECT_FALSE(page.story.on(name)) << name << " should be off";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PagePictures,
+    testing::Values(
+        PictureCase{"two backgrounds",
+                    1,
+                    {{"Haikei1", "bg01"}, {"Haikei2", "bg02"}},
+                    {"Haikei01", "Haikei02"},
+                    {"Haikei03"}},
+        PictureCase{"rogo only in the first field", 1, {{"Haikei1", "rogo"}}, {"Prologue04"}, {}},
+        PictureCase{"rogo not in the second field", 1, {{"Haikei2", "rogo"}}, {}, {"Prologue04"}},
+        PictureCase{
+            "okotowari4 only in the second field", 1, {{"Haikei2", "okotowari4"}}, {"Prologue04"}, {}},
+        PictureCase{"okotowari4 not in the first field", 1, {{"Haikei1", "okotowari4"}}, {}, {"Prologue04"}},
+        PictureCase{"day title", 1, {{"Haikei2", "day3"}}, {"Day3"}, {"Day1"}},
+        PictureCase{"letter case matters", 1, {{"Haikei1", "BG01"}}, {}, {"Haikei01"}},
+        PictureCase{"no event pictures in the prologue", 0, {{"Haikei1", "cg02"}}, {}, {"cgMTR02"}},
+        PictureCase{"music and effect", 1, {{"BGM", 7}, {"SE", 22}}, {"BGM07", "SE22"}, {}},
+        PictureCase{"out-of-range music and effect", 1, {{"BGM", 45}, {"SE", 23}}, {}, {"BGM45", "SE23"}},
+        PictureCase{"Yukimaru in the prologue", 0, {{"Kyara2", 1006}}, {"Yukimaru", "Yukimaru6"}, {}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
+TEST(PagePresenter, AChoicePageShowsTheRoutesPanelInPlaceOfTheTextWindow) {
+  Page page(2, 8, {{"MainText", "選択肢"}, {"Sentaku1", "聞いてみるか……"}, {"Sentaku2", "うんち"}},
+            "MainMHM");
+  EXPECT_TRUE(page.story.on("SentakuMHM"));
+  EXPECT_FALSE(page.story.on("TextGamen"));
+  EXPECT_EQ(page.story.text("SentakuTxt1MHM"), "聞いてみるか……");
+  EXPECT_EQ(page.story.text("SentakuTxt2MHM"), "うんち");
+}
+
+TEST(PagePresenter, TheChoiceMarkerInThePrologueIsOrdinaryText) {
+  Page page(0, 8, {{"MainText", "選択肢"}}, "MainElse");
+  EXPECT_TRUE(page.story.on("TextGamen"));
+  EXPECT_FALSE(page.story.on("SentakuMTR"));
+  EXPECT_EQ(page.story.text("MainTextObj"), "選択肢");
+}
+
+TEST(PagePresenter, AnEmptyRowShowsOnlyThePageFrame) {
+  Page page(1, 2, json::object(), "MainMTR");
+  for (const char* frame : {"MainTextObj", "TextGamen", "TextHaikei", "Menu", "NextPage"})
+    EXPECT_TRUE(page.story.on(frame)) << frame;
+  for (const char* off : {"Haikei01", "Matsuri1", "BGM01", "SE01", "KaihatuBtn", "StartFade"})
+    EXPECT_FALSE(page.story.on(off)) << off;
+  EXPECT_THAT(page.story.session().log().lines(), testing::Contains("page: route 1, row 2"));
+}
+
+TEST(PagePresenter, TheDeveloperFlagShowsTheDeveloperButtonOnEveryPage) {
+  StorySession story(FixtureBook(), "MainMTR");
+  story.state().Main.KaihatuF = true;
+  story.state().Title.MTRInt = 1;
+  story.frames(1);
+  EXPECT_TRUE(story.on("KaihatuBtn"));
+}
+
+}  // namespace

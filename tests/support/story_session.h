@@ -1,0 +1,33 @@
+// tests/support/story_session.h — the game on the bundled scenes with a fixture book.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runner/headless_session.h"
+#include "support/fixture_book.h"
+#include "support/temp_content.h"
+
+namespace testing_support {
+
+class StorySession {
+ public:
+  // Starts on `scene` of the bundled content with `book` as the scenario book.
+  StorySession(const FixtureBook& book, const std::string& scene);
+
+  runner::HeadlessSession& session() { return *session_; }
+  game::ProcessState& state() { return session_->state(); }
+  platform::Engine& engine() { return session_->engine(); }
+  void frames(int n = 1, double dt = 1.0 / 60.0) { session_->frames(n, dt); }
+  // Clicks the first active button bound to `handler`.
+  void press(const std::string& handler);
+  // Whether the object named `name` is active in hierarchy in the current scene.
+  bool on(const std::string& name);
+  std::string text(const std::string& name);
+
+ private:
+  TempContent scratch_;
+  std::unique_ptr<runner::HeadlessSession> session_;
+};
+
+}  // namespace testing_support

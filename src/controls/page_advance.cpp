@@ -1,6 +1,8 @@
 #include "controls/page_advance.h"
 
 #include "controls/jump_words.h"
+#include "effects/sound.h"
+#include "effects/text_fader.h"
 #include "game/process_state.h"
 #include "platform/device_services.h"
 #include "scenario/routes.h"
@@ -21,6 +23,12 @@ void advance(platform::Engine& engine) {
 
 void NextPage(BTN& button) {
   platform::Engine& engine = button.engine();
+  // The first tap on a page still being revealed shows it whole instead of moving on.
+  auto* typewriter = button.TextFader ? button.TextFader.get()->getComponent<effects::TextFader>() : nullptr;
+  if (typewriter != nullptr && typewriter->isActiveAndEnabled()) {
+    typewriter->setEnabled(false);
+    return;
+  }
   advance(engine);
   engine.device().haptic(platform::Haptic::Light);
   GoMain(engine);
@@ -54,6 +62,7 @@ void TitleBack(BTN& button) {
   title.ProBool = false;
   for (const auto& route : scenario::kRoutes)
     if (route.chapter != nullptr) title.*route.chapter = 0;
+  effects::Sound::DeleteInstance(button.engine());
   button.engine().loadScene("Title");
 }
 

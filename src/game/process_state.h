@@ -3,6 +3,7 @@
 
 #include "effects/fade_flags.h"
 #include "effects/pv_statics.h"
+#include "effects/sound_statics.h"
 #include "extras/extras_statics.h"
 #include "platform/engine.h"
 #include "platform/process_state_base.h"
@@ -18,6 +19,7 @@ struct ProcessState final : platform::ProcessStateBase {
   extras::GallaryStatics Gallary;
   effects::PVStatics PV;
   effects::FadeFlags fades;  // FadeStart / FadeIn per controller class
+  effects::SoundStatics Sound;
   extras::AikotobaStatics Aikotoba;
 
   std::vector<platform::NamedValue> namedValues() override;

@@ -23,6 +23,8 @@ class Component {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *owner_; }
+  // None only while a prototype is being read from its scene file.
+  GameObject* owner() const { return owner_; }
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }

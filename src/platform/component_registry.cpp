@@ -3,6 +3,8 @@
 #include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/letter_effects.h"
+#include "platform/line_breaking_text.h"
 #include "platform/movie.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"
@@ -27,6 +29,7 @@ void addPlatformComponents(ComponentRegistry& registry) {
   registry.add<TextInput>("InputField");
   registry.add<AudioSource>("AudioSource");
   registry.add<Movie>("Movie");
+  registry.add<LineBreakingText>("LineBreakingText");
 }
 
 }  // namespace platform

@@ -184,6 +184,23 @@ void Engine::makePersistent(GameObject& object) {
   markChildren(markChildren, object);
 }
 
+void Engine::makePersistentUnder(GameObject& object, std::string_view holderName) {
+  GameObject* holder = nullptr;
+  for (auto& root : persistent_)
+    if (root->name_ == holderName && !root->destroyed_) holder = root.get();
+  if (holder == nullptr) {
+    auto made = std::make_shared<GameObject>(*this, std::string(holderName));
+    made->order_ = nextRuntimeOrder();
+    makePersistent(*made);
+    made->activeInHierarchy_ = true;
+    holder = made.get();
+  }
+  makePersistent(object);
+  auto keep = object.shared_from_this();
+  std::erase_if(persistent_, [&](const auto& o) { return o.get() == &object; });
+  holder->addChild(keep);
+}
+
 GameObject* Engine::find(std::string_view name) const {
   auto search = [&](auto& self, GameObject& object) -> GameObject* {
     if (!object.activeInHierarchy_) return nullptr;

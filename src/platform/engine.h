@@ -11,6 +11,7 @@
 
 #include "platform/game_object.h"
 #include "platform/handler_registry.h"
+#include "platform/line_breaker.h"
 #include "platform/scene_library.h"
 #include "platform/tween_runner.h"
 
@@ -67,6 +68,9 @@ class Engine {
   void destroy(GameObject& object);
   // Moves the object out of the scene so that later loads keep it.
   void makePersistent(GameObject& object);
+  // The same, placing it under the persistent root `holder` (made on first use), so that it can be
+  // found by the holder's name whatever it is called itself.
+  void makePersistentUnder(GameObject& object, std::string_view holder);
 
   // By exact name among active objects of the current scene, then the persistent ones.
   GameObject* find(std::string_view name) const;
@@ -88,6 +92,7 @@ class Engine {
   const std::vector<AudioSource*>& playingSounds() const { return playing_; }
 
   TweenRunner& tweens() { return tweens_; }
+  LineBreaker& lineBreaker() { return lineBreaker_; }
   std::mt19937& random() { return random_; }
 
   Log& log() const { return services_.log; }
@@ -133,6 +138,7 @@ class Engine {
   std::vector<AudioSource*> playRequests_;
   std::vector<AudioSource*> playing_;
   TweenRunner tweens_;
+  LineBreaker lineBreaker_;
   std::mt19937 random_{20261223u};
 
   float deltaTime_ = 0;

@@ -244,14 +244,18 @@ fs::path withSuffix(fs::path path, const std::string& suffix) {
 
 // `<file>.corrupt-<stamp>`, or with `-N` after it when an earlier one from the same second is there.
 fs::path asideName(const fs::path& file) {
-  const fs::path base = withSuffix(file, ".corrupt-" + timestamp());
+  fs::path base = file;
+  base += ".corrupt-";
+  base += timestamp();
   fs::path candidate = base;
   for (int n = 2;; ++n) {
     bool available = !taken(candidate);
     for (const char* suffix : kSidecarSuffixes)
       available = available && !taken(withSuffix(candidate, suffix));
     if (available) return candidate;
-    candidate = withSuffix(base, "-" + std::to_string(n));
+    candidate = base;
+    candidate += '-';
+    candidate += std::to_string(n);
   }
 }
 

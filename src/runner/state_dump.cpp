@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/sound.h"
+#include "effects/typewriter.h"
 #include "game/program.h"
 #include "platform/audio_source.h"
 #include "platform/headless/recording_log.h"
@@ -70,6 +72,13 @@ json fades(const effects::FadeFlags& flags) {
   return out;
 }
 
+json bgm(platform::Engine& engine) {
+  effects::Sound* live = effects::Sound::Instance(engine);
+  if (live == nullptr) return {{"instance", nullptr}, {"volume", 0}};
+  auto* source = live->gameObject().getComponentInChildren<platform::AudioSource>();
+  return {{"instance", live->gameObject().name()}, {"volume", source ? tidy(source->volume) : 0.0}};
+}
+
 json storeEntries(const platform::KeyValueStore& store) {
   json out = json::object();
   for (const auto& e : store.entries()) std::visit([&](auto v) { out[e.key] = v; }, e.value);
@@ -82,7 +91,8 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
                platform::headless::RecordingLog& log) {
   platform::Engine& engine = program.engine();
   std::vector<std::string> on;
-  json texts = json::object(), tints = json::object(), positions = json::object();
+  json texts = json::object(), tints = json::object(), positions = json::object(),
+       typewriters = json::object();
   forEachObject(engine, [&](platform::GameObject& object) {
     const auto& rect = object.rect;
     if (rect.position != rect.authoredPosition)
@@ -93,6 +103,9 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       texts[object.name()] = platform::utf16ToUtf8(label->text);
     if (auto* input = object.getComponent<platform::TextInput>())
       texts[object.name()] = platform::utf16ToUtf8(input->text);
+    if (auto* typewriter = object.getComponent<effects::Typewriter>())
+      typewriters[object.name()] = {{"on", typewriter->isActiveAndEnabled()},
+                                    {"index", typewriter->currentLetterIndex()}};
     if (auto* image = object.getComponent<platform::Image>()) {
       const auto& t = image->tint;
       tints[object.name()] = {tidy(t.r), tidy(t.g), tidy(t.b), tidy(t.a)};
@@ -111,12 +124,12 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"state", stateValues(program.state())},
       {"on", on},
       {"texts", texts},
-      {"typewriters", json::object()},
+      {"typewriters", typewriters},
       {"fades", fades(program.state().fades)},
       {"tints", tints},
       {"positions", positions},
       {"audio", audio},
-      {"bgm", {{"instance", nullptr}, {"volume", 0}}},
+      {"bgm", bgm(engine)},
       {"store", storeEntries(program.store())},
       {"services", services(recorded)},
       {"log", log.takeNew()},

@@ -13,18 +13,23 @@ namespace scenario {
 
 void Main::start() {
   platform::Engine& engine = this->engine();
-  MainStatics& main = game::state(engine).Main;
+  game::ProcessState& state = game::state(engine);
+  MainStatics& main = state.Main;
   Stage stage(engine);
 
   engine.device().setKeepAwake(true);
-  stage.switchOn(enterRoute(main, game::state(engine).Title));
+  stage.switchOn(enterRoute(main, state.Title));
   main.Es = loadScenarioBook(engine);
   showPageText(stage, main);
   showChoicePanel(stage, main);
   showPictures(stage, main);
+  cuePictureFades(state);
   showSprites(stage, main);
+  cueCharacterFades(state);
   showMusic(stage, main);
+  cueMusic(engine);
   showSoundEffect(stage, main);
+  playVoice(stage, state);
   showDeveloperButton(stage, main);
 
   std::string line = "page: route " + std::to_string(main.RootInt) + ", row " + std::to_string(main.I);

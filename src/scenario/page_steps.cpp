@@ -1,8 +1,13 @@
 #include "scenario/page_steps.h"
 
+#include "effects/sound.h"
+#include "platform/line_breaking_text.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "scenario/choice_panels.h"
+#include "scenario/cues/character_cues.h"
+#include "scenario/cues/music_cue.h"
+#include "scenario/cues/picture_cues.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
 #include "scenario/tables/background_table.h"
@@ -11,6 +16,7 @@
 #include "scenario/tables/overlay_table.h"
 #include "scenario/tables/sound_tables.h"
 #include "scenario/tables/sprite_lookup.h"
+#include "scenario/tables/voice_table.h"
 
 namespace scenario {
 namespace {
@@ -62,12 +68,43 @@ void showSprites(const Stage& stage, const MainStatics& main) {
   }
 }
 
+void cuePictureFades(game::ProcessState& state) {
+  applyPictureCues(currentRow(state.Main), state.fades);
+}
+
+void cueCharacterFades(game::ProcessState& state) {
+  applyCharacterCues(currentRow(state.Main), state.Main.RootInt, state.fades);
+}
+
+void cueMusic(platform::Engine& engine) {
+  switch (musicCue(currentRow(game::state(engine).Main).BFade)) {
+    case MusicCue::FadeIn:
+      effects::Sound::BGMFadeS(engine);
+      break;
+    case MusicCue::FadeOut:
+      effects::Sound::BGMFadeE(engine);
+      break;
+    case MusicCue::End:
+      effects::Sound::DeleteInstance(engine);
+      break;
+    case MusicCue::None:
+      break;
+  }
+}
+
 void showMusic(const Stage& stage, const MainStatics& main) {
   if (auto name = musicObject(currentRow(main).BGM)) stage.switchOn(*name);
 }
 
 void showSoundEffect(const Stage& stage, const MainStatics& main) {
   if (auto name = soundEffectObject(currentRow(main).SE)) stage.switchOn(*name);
+}
+
+void playVoice(const Stage& stage, const game::ProcessState& state) {
+  if (!state.Main.VoiceF) return;
+  for (const std::string& voice :
+       voiceObjects(currentRow(state.Main).Voice, state.Main.RootInt, state.Title.ProBool))
+    stage.switchOn(voice);
 }
 
 void showDeveloperButton(const Stage& stage, const MainStatics& main) {

@@ -23,6 +23,8 @@ TEST_P(JumpWords, ATapOnAFinishedPageMovesByTheRowsJumpWord) {
   story.state().Title.MTRInt = 1;
   story.state().Main.I = 40;
   story.frames(1);
+  story.press("BTN.NextPage");  // the row's text is empty, so its reveal never ends by itself
+  EXPECT_EQ(story.state().Main.I, 40);
   story.press("BTN.NextPage");
   story.frames(1);
   EXPECT_EQ(story.state().Main.I, GetParam().to);
@@ -43,6 +45,7 @@ TEST(PageAdvance, ATapClearsEveryFadeFlagButSora2Fades) {
     flags->FadeStart = true;
   }
   story.frames(1);
+  story.press("BTN.NextPage");
   story.press("BTN.NextPage");
   for (const auto& c : effects::kFadeClasses) {
     auto* flags = story.state().fades.find(c.name);

@@ -5,6 +5,7 @@
 #include "platform/component_registry.h"
 #include "platform/scene_library.h"
 #include "scenario/tables/stage_object_names.h"
+#include "scenario/tables/voice_table.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ TEST_P(RouteScene, HoldsEveryStageObjectAndThePageFrame) {
   platform::SceneLibrary scenes(YAMI_CONTENT_DIR, registry);
   const platform::ScenePrototype& scene = scenes.get(GetParam());
   std::vector<std::string> names = scenario::allStageObjectNames();
+  for (auto& voice : scenario::allVoiceObjectNames()) names.push_back(std::move(voice));
   for (const char* other :
        {"Prologue",       "Matsuri",        "Mihomi",        "Moeko",        "Ayume",    "Nenene",
         "MainTextObj",    "TextGamen",      "TextHaikei",    "Menu",         "NextPage", "CenterWTextObj",

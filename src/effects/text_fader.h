@@ -1,0 +1,42 @@
+// effects/text_fader.h — the typewriters of the story texts and of plain labels.
+#pragma once
+
+#include "effects/typewriter.h"
+
+namespace platform {
+class LineBreakingText;
+class TextLabel;
+}  // namespace platform
+
+namespace effects {
+
+// On a line-breaking text: lengths and spaces come from the source string as written, while the
+// letters drawn are those of the laid-out text, so a long text takes one step more than its length.
+class TextFader final : public Typewriter {
+ public:
+  std::unique_ptr<platform::Component> clone() const override { return std::make_unique<TextFader>(*this); }
+
+ protected:
+  const std::u16string* sourceText() const override;
+  void lookUpSource() override;
+  bool revealEnded(int letterIndex, std::size_t length) const override;
+
+ private:
+  platform::LineBreakingText* source_ = nullptr;
+};
+
+// On a plain label whose text is set in the scene.
+class TextFaderE final : public Typewriter {
+ public:
+  std::unique_ptr<platform::Component> clone() const override { return std::make_unique<TextFaderE>(*this); }
+
+ protected:
+  const std::u16string* sourceText() const override;
+  void lookUpSource() override;
+  bool revealEnded(int letterIndex, std::size_t length) const override;
+
+ private:
+  platform::TextLabel* source_ = nullptr;
+};
+
+}  // namespace effects

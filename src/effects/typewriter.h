@@ -1,0 +1,49 @@
+// effects/typewriter.h — reveals a text letter by letter; switching it off shows the whole text.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+
+namespace platform {
+class LetterLimit;
+class LetterOpacity;
+}  // namespace platform
+
+namespace effects {
+
+// Each letter fades from transparent to opaque in CharFadeDuration; the next starts when it is shown.
+// At most one letter completes per frame, and time beyond a letter's duration is dropped.
+class Typewriter : public platform::Component {
+ public:
+  bool IgnoreWhiteSpaces = true;  // pass over U+0020 without spending a step on it
+  bool StartOnEnable = true;      // restart from the first letter each time it is switched on
+  float CharFadeDuration = 0.1f;
+
+  // Restarts the reveal without switching the component off and on.
+  void PerformAnimation();
+  int currentLetterIndex() const { return currentLetterIndex_; }
+
+  void configure(platform::FieldReader& reader) override;
+
+ protected:
+  Typewriter() = default;
+  Typewriter(const Typewriter& other);
+
+  void onEnable() override;
+  void onDisable() override;
+  void update() override;
+
+  // The text whose letters are counted, read afresh whenever it is needed; null when there is none.
+  virtual const std::u16string* sourceText() const = 0;
+  virtual void lookUpSource() = 0;
+  virtual bool revealEnded(int letterIndex, std::size_t length) const = 0;
+
+ private:
+  platform::LetterLimit* letterLimit_ = nullptr;
+  platform::LetterOpacity* letterOpacity_ = nullptr;
+  int currentLetterIndex_ = 0;
+  float currentCharFadeTime_ = 0;
+};
+
+}  // namespace effects

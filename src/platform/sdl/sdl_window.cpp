@@ -1,0 +1,127 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace platform::sdl {
+
+SdlWindow::VideoSubsystem::VideoSubsystem() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+}
+
+SdlWindow::VideoSubsystem::~VideoSubsystem() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+
+  if (!options.softwareRenderer) {
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_)
+      log_.write(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                 "); drawing in software");
+  }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  // SDL keeps the display awake by default; here the game decides, through setKeepAwake.
+  SDL_EnableScreenSaver();
+  // Typing goes nowhere until a text input is clicked, and no IME window opens before that.
+  SDL_StopTextInput();
+  log_.write("window: " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+             ", renderer " + rendererName() + (vsync_ ? " with vsync" : ""));
+}
+
+SdlWindow::~SdlWindow() {
+  renderer_.reset();
+  window_.reset();
+}
+
+std::string SdlWindow::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || info.name == nullptr) return "unknown";
+  return info.name;
+}
+
+bool SdlWindow::handle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+  SDL_Keycode key = event.key.keysym.sym;
+  bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+  if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+    toggleFullscreen();
+    return true;
+  }
+  return false;
+}
+
+bool SdlWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::toggleFullscreen() {
+  Uint32 mode = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_.get(), mode) != 0)
+    log_.write(std::string("window: cannot switch full screen: ") + SDL_GetError());
+}
+
+void SdlWindow::present() {
+  SDL_RenderPresent(renderer_.get());
+}
+
+SDL_Rect SdlWindow::canvasToWindow(const CanvasRect& area) const {
+  SDL_FRect r = toScreen(area);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  SDL_RenderLogicalToWindow(renderer_.get(), r.x, r.y, &x0, &y0);
+  SDL_RenderLogicalToWindow(renderer_.get(), r.x + r.w, r.y + r.h, &x1, &y1);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SurfacePtr SdlWindow::capture() const {
+  SDL_Renderer* r = renderer_.get();
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetLogicalSize(r, &logicalW, &logicalH);
+  // Reading is limited to the viewport; without a logical size the viewport is the whole window.
+  SDL_RenderSetLogicalSize(r, 0, 0);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+  // Without alpha: a GPU's back buffer may hold any alpha, and a screenshot is what the eye sees.
+  if (shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch) != 0)
+    shot.reset();
+  SDL_RenderSetLogicalSize(r, logicalW, logicalH);
+  return shot;
+}
+
+bool SdlWindow::saveScreenshot(const std::filesystem::path& file) const {
+  SurfacePtr shot = capture();
+  if (!shot) {
+    log_.write(std::string("screenshot: cannot read the window: ") + SDL_GetError());
+    return false;
+  }
+  if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+    log_.write("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    return false;
+  }
+  log_.write("screenshot: " + file.string());
+  return true;
+}
+
+}  // namespace platform::sdl

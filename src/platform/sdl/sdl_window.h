@@ -1,0 +1,70 @@
+// platform/sdl/sdl_window.h — the game's window: the 1600×900 canvas scaled to fit with bars where the
+// shape differs, full screen on F11 or Alt+Enter, and screenshots of what it shows.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/math.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace platform {
+class Log;
+}
+
+namespace platform::sdl {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool softwareRenderer = false;  // skip the accelerated renderer, as tests do for exact pixels
+};
+
+class SdlWindow {
+ public:
+  static constexpr const char* kTitle = "ヤミツバキ";
+
+  // Throws std::runtime_error when there is no display or no renderer at all.
+  explicit SdlWindow(Log& log, WindowOptions options = {});
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  std::string rendererName() const;
+  bool vsync() const { return vsync_; }
+
+  // The window's own keys (full screen); true when the event was used up.
+  bool handle(const SDL_Event& event);
+  void toggleFullscreen();
+  bool fullscreen() const;
+
+  void present();
+
+  // Where a canvas box is in window coordinates, through the bars. (Mouse and touch events need no such
+  // help: SDL's renderer gives their positions on the canvas already.)
+  SDL_Rect canvasToWindow(const CanvasRect& area) const;
+
+  // The whole window as it would be presented, bars included; call between drawing and present().
+  SurfacePtr capture() const;
+  // Writes capture() as PNG; false with the reason in the log.
+  bool saveScreenshot(const std::filesystem::path& file) const;
+
+ private:
+  struct VideoSubsystem {
+    VideoSubsystem();
+    ~VideoSubsystem();
+  };
+
+  Log& log_;
+  VideoSubsystem video_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  bool vsync_ = false;
+};
+
+}  // namespace platform::sdl

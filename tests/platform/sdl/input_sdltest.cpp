@@ -1,0 +1,132 @@
+// Clicks and keys reach what the player sees: the top-most live button under the pointer, the page
+// button, the text input last clicked.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/text_input.h"
+#include "sdl_stage.h"
+
+namespace sdl_testing {
+namespace {
+
+using Outcome = platform::sdl::SdlInput::Outcome;
+
+// In a 1000×1000 window the canvas is scaled by 0.625 below a 218.75-pixel bar.
+int windowX(float canvasX) {
+  return static_cast<int>(500 + canvasX * 0.625f);
+}
+int windowY(float canvasY) {
+  return static_cast<int>(218.75f + (450 - canvasY) * 0.625f);
+}
+
+TEST(SdlInput, AClickPressesTheTopmostLiveButtonUnderThePointer) {
+  SdlStage stage(1000, 1000);
+  stage.start(R"({"objects": [
+    {"name": "Bg", "image": {"style": "background"}},
+    {"name": "A", "position": [0, 0], "size": [400, 300], "image": {}, "button": {"handler": "Test.Tap"}},
+    {"name": "B", "position": [300, 0], "size": [400, 300], "image": {}, "button": {"handler": "Test.Tap"}},
+    {"name": "Dead", "position": [-150, 0], "size": [100, 100], "image": {},
+     "button": {"handler": "Test.Tap", "interactable": false}},
+    {"name": "Gone", "active": false, "position": [0, 0], "size": [400, 300], "image": {},
+     "button": {"handler": "Test.Tap"}}]})");
+  stage.click(windowX(-150), windowY(0));  // A, under a button that takes no presses
+  stage.click(windowX(150), windowY(0));   // where B lies over A
+  stage.click(windowX(400), windowY(100));
+  stage.click(windowX(0), windowY(400));  // nothing there but the background
+  stage.click(500, 100);                  // on the bar above the canvas
+  EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"A", "B", "B"}));
+}
+
+TEST(SdlInput, ATapPressesLikeAClick) {
+  SdlStage stage(1000, 1000);
+  stage.start(R"({"objects": [
+    {"name": "A", "position": [300, -150], "size": [200, 100], "button": {"handler": "Test.Tap"}},
+    {"name": "B", "position": [300, -300], "size": [200, 100], "button": {"handler": "Test.Tap"}}]})");
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  // Fractions of the window; read as fractions of the canvas, they would land on A.
+  e.tfinger.x = static_cast<float>(windowX(300)) / 1000;
+  e.tfinger.y = static_cast<float>(windowY(-300)) / 1000;
+  stage.send(e);
+  e.type = SDL_FINGERUP;
+  stage.send(e);
+  EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"B"}));
+}
+
+TEST(SdlInput, APressIsLetGoOverWhatItWentDownOn) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "A", "position": [-300, 0], "size": [200, 200], "button": {"handler": "Test.Tap"}},
+    {"name": "B", "position": [300, 0], "size": [200, 200], "button": {"handler": "Test.Tap"}}]})");
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 500;
+  e.button.y = 450;
+  stage.send(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.x = 1100;
+  stage.send(e);
+  EXPECT_TRUE(Tapper::pressed().empty());
+}
+
+TEST(SdlInput, SpaceEnterAndRightTurnThePageAndEscapeQuits) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "Other", "button": {"handler": "Test.Tap"}},
+    {"name": "Page", "button": {"handler": "BTN.NextPage"}}]})");
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  for (SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN, SDLK_RIGHT, SDLK_a}) {
+    e.key.keysym.sym = key;
+    EXPECT_EQ(stage.send(e), Outcome::Continue);
+  }
+  EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"Page", "Page", "Page"}));
+  e.key.keysym.sym = SDLK_ESCAPE;
+  EXPECT_EQ(stage.send(e), Outcome::Quit);
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  EXPECT_EQ(stage.send(close), Outcome::Quit);
+}
+
+TEST(SdlInput, TypingGoesToTheClickedTextInputAndReachesItsHandlers) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "Name", "size": [400, 60], "input": {"placeholder": "名前", "onValueChanged": "Test.Tap"}},
+    {"name": "Page", "button": {"handler": "BTN.NextPage"}}]})");
+  auto* input = stage.program->engine().find("Name")->getComponent<platform::TextInput>();
+  stage.click(800, 450);
+  ASSERT_EQ(stage.input->textEntry().input(), input);
+
+  SDL_Event e{};
+  e.type = SDL_TEXTEDITING;
+  SDL_strlcpy(e.edit.text, "つばき", sizeof e.edit.text);
+  stage.send(e);
+  EXPECT_EQ(stage.input->textEntry().composition, u"つばき");
+  stage.frames(1);  // drawn with its composition
+
+  e = {};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "椿😀", sizeof e.text.text);
+  stage.send(e);
+  EXPECT_EQ(input->text, u"椿😀");
+  EXPECT_TRUE(stage.input->textEntry().composition.empty());
+
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  stage.send(e);
+  EXPECT_EQ(input->text, u"椿");  // the emoji is one letter of two units
+  e.key.keysym.sym = SDLK_SPACE;  // typed, not a page turn
+  stage.send(e);
+  EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"Name", "Name"}));
+
+  e.key.keysym.sym = SDLK_RETURN;
+  stage.send(e);
+  EXPECT_EQ(stage.input->textEntry().input(), nullptr);
+  stage.send(e);
+  EXPECT_EQ(Tapper::pressed().back(), "Page");
+}
+
+}  // namespace
+}  // namespace sdl_testing

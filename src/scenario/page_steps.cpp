@@ -35,7 +35,8 @@ void switchOnBoth(const Stage& stage, const Param& row, Lookup&& lookup) {
 }  // namespace
 
 void showPageText(const Stage& stage, const MainStatics& main) {
-  setLabel(stage, "MainTextObj", currentRow(main).MainText);
+  if (auto* text = stage.component<platform::LineBreakingText>("MainTextObj"))
+    text->setSource(platform::utf8ToUtf16(currentRow(main).MainText).value_or(std::u16string()));
 }
 
 void showChoicePanel(const Stage& stage, const MainStatics& main) {

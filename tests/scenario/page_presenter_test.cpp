@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "effects/text_fader.h"
+#include "platform/image.h"
 #include "support/story_session.h"
 
 namespace {
@@ -133,6 +135,51 @@ TEST(PagePresenter, TheDeveloperFlagShowsTheDeveloperButtonOnEveryPage) {
   story.state().Title.MTRInt = 1;
   story.frames(1);
   EXPECT_TRUE(story.on("KaihatuBtn"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PagePresenter, AVoiceCodeSharedByTwoBlocksPlaysBoth) {
+  Page page(5, 3, {{"Voice", 301}}, "MainNNN");
+  EXPECT_TRUE(page.story.on("MST001"));
+  EXPECT_TRUE(page.story.on("NNN301"));
+}
+
+TEST(PagePresenter, WithTheVoiceSettingOffNoVoicePlays) {
+  StorySession story(FixtureBook().row(3, 0, {{"Voice", 118}}), "MainMEK");
+  story.state().Title.MEKInt = 1;
+  story.state().Main.VoiceF = false;
+  story.frames(1);
+  EXPECT_FALSE(story.on("MEK118"));
+}
+
+TEST(PagePresenter, TheRowsFadeCuesDriveTheControllersOfItsOwnPage) {
+  Page page(1, 3, {{"Haikei1", "bg05"}, {"HFade1", "bg05S"}, {"Kyara1", 12}, {"KFade1", "S"}}, "MainMTR");
+  EXPECT_TRUE(page.story.state().fades.find("HFade05")->FadeIn);
+  EXPECT_TRUE(page.story.state().fades.find("MatsuriFade1")->FadeIn);
+  auto tint = [&](const char* name) {
+    return page.story.engine().scene()->findAny(name)->getComponent<platform::Image>()->tint.a;
+  };
+  EXPECT_FLOAT_EQ(tint("Haikei05"), 0.0f);  // the fade starts on the page's first frame
+  page.story.frames(6, 0.25);
+  EXPECT_GE(tint("Haikei05"), 1.0f);  // the last step of a picture fade may overshoot; it then stops writing
+  EXPECT_FLOAT_EQ(tint("Matsuri1"), 1.0f);
+}
+
+TEST(PagePresenter, ThePageTextIsRevealedLetterByLetterAndOneTapCompletesIt) {
+  StorySession story(FixtureBook().row(1, 0, {{"MainText", "夏祭りの夜、境内は人でいっぱいだった。"}}),
+                     "MainMTR");
+  story.state().Title.MTRInt = 1;
+  story.frames(1);
+  auto* typewriter = story.engine().scene()->findAny("MainTextObj")->getComponent<effects::TextFader>();
+  int before = typewriter->currentLetterIndex();
+  story.frames(10);
+  EXPECT_GT(typewriter->currentLetterIndex(), before);
+  story.press("BTN.NextPage");
+  EXPECT_FALSE(typewriter->isActiveAndEnabled());
+  EXPECT_EQ(story.state().Main.I, 0);
 }
 
 }  // namespace

@@ -124,3 +124,20 @@ TEST(PageAdvance, BackToTheTitleForgetsTheSelectionButNotTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageAdvance, EveryPageReadsTheSameBookParsedOnce) {
+  StorySession story(FixtureBook().row(1, 0, {{"MainText", "あ"}}), "MainMTR");
+  story.state().Title.MTRInt = 1;
+  story.frames(1);
+  auto first = story.state().Main.Es;
+  ASSERT_NE(first, nullptr);
+  story.press("BTN.NextPage");
+  story.press("BTN.NextPage");
+  story.frames(1);
+  EXPECT_EQ(story.state().Main.I, 1);
+  EXPECT_EQ(story.state().Main.Es, first);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "controls/btn_handlers.h"
 
 #include "controls/btn.h"
+#include "controls/choices.h"
 #include "controls/page_advance.h"
 #include "platform/handler_registry.h"
 
@@ -19,6 +20,9 @@ void registerBtnHandlers(platform::HandlerRegistry& handlers) {
   add("BackPage", BackPage);
   add("SentakuNextPage", SentakuNextPage);
   add("TitleBack", TitleBack);
+  add("Sentaku1", Sentaku1);
+  add("Sentaku2", Sentaku2);
+  add("SentakuP", SentakuP);
 }
 
 }  // namespace controls

@@ -16,8 +16,7 @@ std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::file
   return std::make_unique<platform::MemoryStore>();
 }
 
-Program::Program(const ProgramOptions& options, Backend backend)
-    : settings_(loadSettings(options.contentDir / "settings.json")) {
+Program::Program(const ProgramOptions& options, Backend backend) {
   registerComponents(components_);
   registerHandlers(handlers_);
   store_ = openStore(options.store, backend.log);
@@ -28,7 +27,7 @@ Program::Program(const ProgramOptions& options, Backend backend)
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
                                                std::make_unique<ProcessState>(), handlers_);
-  engine_->loadScene(options.startScene.value_or(settings_.startupScene));
+  engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 
 }  // namespace game

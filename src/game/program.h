@@ -41,7 +41,7 @@ class Program {
   platform::Engine& engine() { return *engine_; }
   ProcessState& state() { return game::state(*engine_); }
   platform::KeyValueStore& store() { return *store_; }
-  const Settings& settings() const { return settings_; }
+  const Settings& settings() { return game::settings(*engine_); }
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
 
@@ -52,7 +52,6 @@ class Program {
   }
 
  private:
-  Settings settings_;
   platform::ComponentRegistry components_;
   platform::HandlerRegistry handlers_;
   std::unique_ptr<platform::KeyValueStore> store_;

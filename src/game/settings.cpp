@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/content_error.h"
+#include "platform/engine.h"
 #include "platform/field_reader.h"
+#include "platform/resources.h"
 
 namespace game {
 
@@ -26,8 +28,15 @@ Settings loadSettings(const std::filesystem::path& file) {
   std::vector<std::pair<std::string, std::string>> noReferences;
   platform::FieldReader reader(root, file.string(), "settings", noReferences);
   reader.read("startupScene", settings.startupScene);
+  reader.read("clearPassword", settings.clearPassword);
   reader.finish();
   return settings;
+}
+
+const Settings& settings(platform::Engine& engine) {
+  return *engine.resources().load<Settings>("settings", [](const std::filesystem::path& file) {
+    return std::make_shared<const Settings>(loadSettings(file));
+  });
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace platform {
 
 int ScenePrototype::indexOf(std::string_view objectName) const {
-  auto it = index.find(std::string(objectName));
+  auto it = index.find(objectName);
   return it == index.end() ? -1 : it->second;
 }
 

@@ -23,11 +23,17 @@ struct ObjectPrototype {
   std::vector<std::unique_ptr<Component>> components;
 };
 
+// Lets a name index be searched with a string_view, so that looking an object up allocates nothing.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct ScenePrototype {
   std::string name;
   std::filesystem::path file;
   std::vector<ObjectPrototype> objects;  // file order: every parent before its children
-  std::unordered_map<std::string, int> index;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> index;
 
   int indexOf(std::string_view name) const;
 };

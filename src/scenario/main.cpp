@@ -5,9 +5,12 @@
 #include "game/process_state.h"
 #include "platform/device_services.h"
 #include "platform/log.h"
+#include "scenario/else_commands.h"
+#include "scenario/frame_driver.h"
 #include "scenario/page_steps.h"
 #include "scenario/route_entry.h"
 #include "scenario/scenario_book.h"
+#include "scenario/scene_commands.h"
 
 namespace scenario {
 
@@ -30,11 +33,17 @@ void Main::start() {
   cueMusic(engine);
   showSoundEffect(stage, main);
   playVoice(stage, state);
+  runSceneCommands(engine, waits_);
+  runElseCommands(engine, waits_);
   showDeveloperButton(stage, main);
 
   std::string line = "page: route " + std::to_string(main.RootInt) + ", row " + std::to_string(main.I);
   if (!rowExists(main)) line += " (outside the book: shown as an empty page)";
   engine.log().write(line);
+}
+
+void Main::update() {
+  driveFrame(engine(), waits_);
 }
 
 }  // namespace scenario

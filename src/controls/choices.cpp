@@ -1,0 +1,50 @@
+#include "controls/choices.h"
+
+#include <cstddef>
+
+#include "controls/choice_offsets.h"
+#include "controls/page_advance.h"
+#include "game/process_state.h"
+#include "platform/device_services.h"
+#include "scenario/scenario_book.h"
+
+namespace controls {
+namespace {
+
+int offsetFor(const ChoiceTests& choice, const scenario::Param& row) {
+  for (const ChoiceTest& test : choice.tests)
+    if (row.*test.field == test.text) return test.offset;
+  return choice.otherwise;
+}
+
+void choose(BTN& button, const std::array<ChoiceTests, 9>& offsets) {
+  platform::Engine& engine = button.engine();
+  auto& main = game::state(engine).Main;
+  const auto route = static_cast<std::size_t>(main.RootInt);
+  if (route < offsets.size()) main.I += offsetFor(offsets[route], scenario::currentRow(main));
+  engine.device().haptic(platform::Haptic::Medium);
+  GoMain(engine);
+}
+
+}  // namespace
+
+void Sentaku1(BTN& button) {
+  choose(button, kSentaku1Offsets);
+}
+
+void Sentaku2(BTN& button) {
+  choose(button, kSentaku2Offsets);
+}
+
+void SentakuP(BTN& button) {
+  platform::Engine& engine = button.engine();
+  auto& state = game::state(engine);
+  for (const FlowerBranch& branch : kSentakuPOffsets)
+    if (state.Title.*branch.chapter == 1) {
+      state.Main.I += branch.offset;
+      break;
+    }
+  GoMain(engine);
+}
+
+}  // namespace controls

@@ -1,0 +1,156 @@
+#include "scenario/else_commands.h"
+
+#include <array>
+#include <string_view>
+
+#include "controls/page_advance.h"
+#include "game/process_state.h"
+#include "game/settings.h"
+#include "platform/text_label.h"
+#include "platform/utf.h"
+#include "scenario/centre_text.h"
+#include "scenario/closing_message.h"
+#include "scenario/ending_lines.h"
+#include "scenario/flower_names.h"
+#include "scenario/important_choices.h"
+#include "scenario/routes.h"
+#include "scenario/scenario_book.h"
+#include "scenario/stage.h"
+#include "title/progress.h"
+
+namespace scenario {
+namespace {
+
+struct Context {
+  platform::Engine& engine;
+  game::ProcessState& state;
+  const Stage& stage;
+  PageWaits& waits;
+};
+
+// Shaken together, shown or not; objects a scene lacks are passed over.
+constexpr std::array<std::string_view, 9> kShaken = {"Haikei09_2", "Haikei10",  "Haikei11",
+                                                     "Haikei12_2", "cgMTR05_4", "cgMTR05_6",
+                                                     "cgMTR05_8",  "Haikei03",  "blood1"};
+
+void nullHaikei(Context& c) {
+  c.stage.switchOff("TextHaikei");
+  c.stage.switchOff("Menu");
+}
+
+void shake(Context& c) {
+  for (std::string_view name : kShaken)
+    if (auto* object = c.stage.object(name)) c.engine.tweens().shake(*object, {0.2f, 0.2f}, 0.8f);
+}
+
+void dark(Context& c) {
+  c.waits.ElseF = true;
+  c.stage.switchOff("NextPage");
+}
+
+void title(Context& c) {
+  c.stage.switchOn("AllBlack");
+  c.stage.switchOff("MainTextObj");
+  c.stage.switchOff("CenterWTextObj");
+  c.stage.switchOff("CenterBTextObj");
+  c.engine.loadScene("Title");
+}
+
+template <int N>
+void save(Context& c) {
+  title::chapterStep(c.engine.store(), c.engine.log(), c.state.Main.RootInt, N);
+}
+
+void trueEnding(Context& c) {
+  title::markTrueEnding(c.engine.store(), c.engine.log(), c.state.Main.RootInt);
+}
+
+void flower(Context& c) {
+  title::markFlower(c.engine.store(), c.engine.log(), c.state.Main.RootInt);
+}
+
+void darkGo(Context& c) {
+  c.state.Main.I += 1;
+  c.stage.switchOn("StartFade");
+  controls::GoMain(c.engine);
+}
+
+struct ElseCommand {
+  std::string_view word;
+  void (*run)(Context&);
+};
+
+// In the order they are tested; the first word equal to Else acts.
+constexpr std::array<ElseCommand, 11> kElseCommands = {{
+    {"NullHaikei", nullHaikei},
+    {"Shake", shake},
+    {"Dark", dark},
+    {"Title", title},
+    {"Save1", save<1>},
+    {"Save2", save<2>},
+    {"Save3", save<3>},
+    {"Save4", save<4>},
+    {"Save5", trueEnding},
+    {"Save6", flower},
+    {"DarkGo", darkGo},
+}};
+
+std::u16string utf16(std::string_view utf8) {
+  return platform::utf8ToUtf16(utf8).value_or(std::u16string());
+}
+
+void prologue(Context& c, std::string_view word) {
+  if (word == "SentakuP") {
+    c.stage.switchOn("SentakuP");
+    c.stage.switchOff("TextGamen");
+    for (const auto& flower : kFlowerNames)
+      if (c.state.Title.*flower.chapter == 1) {
+        if (auto* label = c.stage.component<platform::TextLabel>("SentakuP_Txt"))
+          label->text = utf16(flower.name);
+        break;
+      }
+  } else if (word == "GoMain") {
+    c.state.Title.ProBool = false;
+    c.engine.loadScene("MovieR");
+  }
+}
+
+void heroineRoute(Context& c, std::string_view word) {
+  int route = c.state.Main.RootInt;
+  for (const auto& choice : kImportantChoices)
+    if (choice.route == route && choice.word == word) {
+      c.stage.switchOn(choice.panel);
+      c.stage.switchOff("TextGamen");
+    }
+  if (const EndingLine* line = findEndingLine(route, word)) {
+    if (line->colour == LineColour::White)
+      showCentredWhiteText(c.stage, utf16(line->text));
+    else
+      showCentredBlackText(c.stage, utf16(line->text));
+  }
+  if (word == kClosingWord)
+    showClosingDisplay(c.stage, closingMessage(route, game::settings(c.engine).clearPassword));
+}
+
+}  // namespace
+
+void runElseCommands(platform::Engine& engine, PageWaits& waits) {
+  game::ProcessState& state = game::state(engine);
+  if (currentRow(state.Main).Else.empty()) return;
+  Stage stage(engine);
+  Context context{engine, state, stage, waits};
+  const std::string& word = currentRow(state.Main).Else;
+  for (const auto& command : kElseCommands)
+    if (command.word == word) {
+      command.run(context);
+      break;
+    }
+  // "DarkGo" has moved the row: what follows reads the row it moved to.
+  const std::string& now = currentRow(state.Main).Else;
+  if (state.Title.ProBool)
+    prologue(context, now);
+  else if (isHeroineRoute(state.Main.RootInt))
+    heroineRoute(context, now);
+}
+
+}  // namespace scenario

@@ -1,0 +1,84 @@
+#include "scenario/scene_commands.h"
+
+#include <algorithm>
+
+#include "game/process_state.h"
+#include "scenario/eye_catches.h"
+#include "scenario/routes.h"
+#include "scenario/scenario_book.h"
+#include "scenario/stage.h"
+
+namespace scenario {
+namespace {
+
+void applyAtStart(const SceneCommand& c, const Stage& stage, PageWaits& waits) {
+  if (c.textWindowOff) {
+    stage.switchOff("TextGamen");
+    stage.switchOff("TextHaikei");
+  }
+  if (c.textWindowOn) {
+    stage.switchOn("TextGamen");
+    stage.switchOn("TextHaikei");
+  }
+  if (c.startFade) stage.switchOn("StartFade");
+  if (c.endFade) stage.switchOn("EndFade");
+  if (c.titleEndFade) stage.switchOn("TitleEndFade");
+  if (c.nextPageOff) stage.switchOff("NextPage");
+  if (c.menuOff) stage.switchOff("Menu");
+  if (c.setSceneF) waits.SceneF = true;
+  if (c.setCGSF) waits.CGSF = true;
+}
+
+// The route's ending movie, or MEK's special one, is chosen by the movie scene itself.
+void endingMovie(platform::Engine& engine, const Stage& stage) {
+  stage.switchOff("MainTextObj");
+  stage.switchOff("CenterWTextObj");
+  stage.switchOff("CenterBTextObj");
+  stage.switchOn("StartFade");
+  engine.loadScene("MovieR");
+}
+
+void eyeCatch(const Stage& stage, PageWaits& waits, const game::ProcessState& state, std::string_view word) {
+  const EyeCatchWord* found = nullptr;
+  if (state.Title.ProBool) {
+    if (std::find(kPrologueEyeCatchWords.begin(), kPrologueEyeCatchWords.end(), word) ==
+        kPrologueEyeCatchWords.end())
+      return;
+  } else {
+    for (const auto& w : kEyeCatchWords)
+      if (w.word == word) found = &w;
+    if (word == kTrueEyeCatchWord.word) found = &kTrueEyeCatchWord;
+    if (found == nullptr) return;
+  }
+  stage.switchOff("TextGamen");
+  stage.switchOff("TextHaikei");
+  waits.ICatchF = true;
+  if (found == nullptr) return;
+  if (found->startFade) stage.switchOn("StartFade");
+  if (!isHeroineRoute(state.Main.RootInt)) return;
+  const RouteEyeCatch& pictures = kRouteEyeCatches[static_cast<std::size_t>(state.Main.RootInt)];
+  if (found->picture == EyeCatchPicture::Route) stage.switchOn(pictures.eyeCatch);
+  if (found->picture == EyeCatchPicture::TrueRoute) stage.switchOn(pictures.trueEyeCatch);
+}
+
+}  // namespace
+
+const SceneCommand* findSceneCommand(std::string_view word) {
+  for (const auto& c : kSceneCommands)
+    if (c.word == word) return &c;
+  return nullptr;
+}
+
+void runSceneCommands(platform::Engine& engine, PageWaits& waits) {
+  const game::ProcessState& state = game::state(engine);
+  const std::string& word = currentRow(state.Main).ManageScene;
+  if (word.empty()) return;
+  Stage stage(engine);
+  if (const SceneCommand* command = findSceneCommand(word))
+    applyAtStart(*command, stage, waits);
+  else if (word == "ED")
+    endingMovie(engine, stage);
+  eyeCatch(stage, waits, state, word);
+}
+
+}  // namespace scenario

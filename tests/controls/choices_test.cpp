@@ -166,9 +166,9 @@ struct FlowerCase {
   int offset;
 };
 
-class FlowerPanel : public testing::TestWithParam<FlowerCase> {};
+class FlowerChoice : public testing::TestWithParam<FlowerCase> {};
 
-TEST_P(FlowerPanel, LeadsIntoTheChosenRoutesBranchWithoutAPulse) {
+TEST_P(FlowerChoice, LeadsIntoTheChosenRoutesBranchWithoutAPulse) {
   const FlowerCase& c = GetParam();
   StorySession story(FixtureBook().row(0, kRow, {{"Else", "SentakuP"}}), "MainElse");
   if (c.chosen != nullptr) story.state().Title.*c.chosen = 1;
@@ -183,7 +183,7 @@ TEST_P(FlowerPanel, LeadsIntoTheChosenRoutesBranchWithoutAPulse) {
 
 using title::TitleStatics;
 
-INSTANTIATE_TEST_SUITE_P(Branches, FlowerPanel,
+INSTANTIATE_TEST_SUITE_P(Branches, FlowerChoice,
                          testing::Values(FlowerCase{"MTR", &TitleStatics::MTRInt, 1},
                                          FlowerCase{"MHM", &TitleStatics::MHMInt, 6},
                                          FlowerCase{"AYM", &TitleStatics::AYMInt, 12},

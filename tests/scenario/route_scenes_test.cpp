@@ -22,7 +22,8 @@ TEST_P(RouteScene, HoldsEveryStageObjectAndThePageFrame) {
        {"Prologue",       "Matsuri",        "Mihomi",        "Moeko",        "Ayume",    "Nenene",
         "MainTextObj",    "TextGamen",      "TextHaikei",    "Menu",         "NextPage", "CenterWTextObj",
         "CenterBTextObj", "StartFade",      "EndFade",       "TitleEndFade", "AllBlack", "KaihatuBtn",
-        "SentakuMTR",     "SentakuTxt1MTR", "SentakuTxt2NNN"})
+        "SentakuMTR",     "SentakuTxt1MTR", "SentakuTxt2NNN", "ICatchMTR", "ICatchNNNT", "JSentakuMTR",
+        "JSentakuNNN", "Sentaku3", "SentakuMEK3", "SentakuP", "SentakuP_Txt", "VoiceOn", "VoiceOff"})
     names.emplace_back(other);
   for (const auto& name : names) {
     int index = scene.indexOf(name);

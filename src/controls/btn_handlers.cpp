@@ -2,6 +2,9 @@
 
 #include "controls/btn.h"
 #include "controls/choices.h"
+#include "controls/hidden_controls.h"
+#include "controls/links.h"
+#include "controls/menu_controls.h"
 #include "controls/page_advance.h"
 #include "platform/handler_registry.h"
 
@@ -23,6 +26,22 @@ void registerBtnHandlers(platform::HandlerRegistry& handlers) {
   add("Sentaku1", Sentaku1);
   add("Sentaku2", Sentaku2);
   add("SentakuP", SentakuP);
+
+  add("Open", Open);
+  add("Close", Close);
+  add("VoiceOnGo", VoiceOnGo);
+  add("VoiceOffGo", VoiceOffGo);
+  add("PvSkip", PvSkip);
+  add("PvOp", PvOp);
+  add("Kaihatsu", Kaihatsu);
+  add("KankeiAll", KankeiAll);
+  add("KankeiDelete", KankeiDelete);
+  add("SakuyamiURL", SakuyamiURL);
+  add("HotarubiURL", HotarubiURL);
+  add("MyTwitterURL", MyTwitterURL);
+  add("PraivasyURL", PraivasyURL);
+  add("KESTRELURL", KESTRELURL);
+  add("Copy", Copy);
 }
 
 }  // namespace controls

@@ -29,6 +29,19 @@ Settings loadSettings(const std::filesystem::path& file) {
   platform::FieldReader reader(root, file.string(), "settings", noReferences);
   reader.read("startupScene", settings.startupScene);
   reader.read("clearPassword", settings.clearPassword);
+  reader.read("shareUrl", settings.shareUrl);
+  if (root.contains("links")) {
+    reader.skip("links");
+    const auto& links = root["links"];
+    if (!links.is_object()) reader.fail("links", "expected an object of web addresses");
+    platform::FieldReader linkReader(links, file.string() + ": links", "links", noReferences);
+    linkReader.read("SakuyamiURL", settings.links.SakuyamiURL);
+    linkReader.read("HotarubiURL", settings.links.HotarubiURL);
+    linkReader.read("MyTwitterURL", settings.links.MyTwitterURL);
+    linkReader.read("PraivasyURL", settings.links.PraivasyURL);
+    linkReader.read("KESTRELURL", settings.links.KESTRELURL);
+    linkReader.finish();
+  }
   reader.finish();
   return settings;
 }

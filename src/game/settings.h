@@ -10,9 +10,20 @@ class Engine;
 
 namespace game {
 
+// The web pages the staff panel links to, by the handler that opens each.
+struct Links {
+  std::string SakuyamiURL;   // a sibling app's store page
+  std::string HotarubiURL;   // a second sibling app's store page
+  std::string MyTwitterURL;  // the makers' social-media page
+  std::string PraivasyURL;   // the privacy policy
+  std::string KESTRELURL;    // a collaborator's social-media page
+};
+
 struct Settings {
   std::string startupScene = "Title";
   std::u16string clearPassword;  // its characters are the pieces the route endings hand out
+  Links links;
+  std::string shareUrl;  // the game's web page, at the end of the share text
 };
 
 // Throws platform::ContentError naming the file and key.

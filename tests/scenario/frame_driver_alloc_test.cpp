@@ -22,8 +22,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #endif
 
 namespace {
@@ -40,8 +44,10 @@ class WaitingFrames : public testing::TestWithParam<WaitCase> {};
 
 TEST_P(WaitingFrames, AllocateNothing) {
   if (!kCounting) GTEST_SKIP() << "allocations are counted in the build without sanitizers";
-  StorySession story(FixtureBook().row(2, 30, {{"ManageScene", GetParam().manageScene}, {"Else", GetParam().elseWord},
-                                               {"MainText", "待っているページ"}}),
+  StorySession story(FixtureBook().row(2, 30,
+                                       {{"ManageScene", GetParam().manageScene},
+                                        {"Else", GetParam().elseWord},
+                                        {"MainText", "待っているページ"}}),
                      "MainMHM");
   story.state().Title.MHMInt = 1;
   story.state().Main.I = 30;
@@ -52,7 +58,8 @@ TEST_P(WaitingFrames, AllocateNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WaitingFrames,
-                         testing::Values(WaitCase{"", ""}, WaitCase{"ICatch02", ""}, WaitCase{"DelayDelayDelayGo", ""},
-                                         WaitCase{"CGS", ""}, WaitCase{"", "Dark"}));
+                         testing::Values(WaitCase{"", ""}, WaitCase{"ICatch02", ""},
+                                         WaitCase{"DelayDelayDelayGo", ""}, WaitCase{"CGS", ""},
+                                         WaitCase{"", "Dark"}));
 
 }  // namespace

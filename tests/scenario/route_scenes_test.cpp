@@ -19,11 +19,13 @@ TEST_P(RouteScene, HoldsEveryStageObjectAndThePageFrame) {
   std::vector<std::string> names = scenario::allStageObjectNames();
   for (auto& voice : scenario::allVoiceObjectNames()) names.push_back(std::move(voice));
   for (const char* other :
-       {"Prologue",       "Matsuri",        "Mihomi",        "Moeko",        "Ayume",    "Nenene",
-        "MainTextObj",    "TextGamen",      "TextHaikei",    "Menu",         "NextPage", "CenterWTextObj",
-        "CenterBTextObj", "StartFade",      "EndFade",       "TitleEndFade", "AllBlack", "KaihatuBtn",
-        "SentakuMTR",     "SentakuTxt1MTR", "SentakuTxt2NNN", "ICatchMTR", "ICatchNNNT", "JSentakuMTR",
-        "JSentakuNNN", "Sentaku3", "SentakuMEK3", "SentakuP", "SentakuP_Txt", "VoiceOn", "VoiceOff"})
+       {"Prologue",       "Matsuri",        "Mihomi",         "Moeko",        "Ayume",
+        "Nenene",         "MainTextObj",    "TextGamen",      "TextHaikei",   "Menu",
+        "NextPage",       "CenterWTextObj", "CenterBTextObj", "StartFade",    "EndFade",
+        "TitleEndFade",   "AllBlack",       "KaihatuBtn",     "SentakuMTR",   "SentakuTxt1MTR",
+        "SentakuTxt2NNN", "ICatchMTR",      "ICatchNNNT",     "JSentakuMTR",  "JSentakuNNN",
+        "Sentaku3",       "SentakuMEK3",    "SentakuP",       "SentakuP_Txt", "VoiceOn",
+        "VoiceOff"})
     names.emplace_back(other);
   for (const auto& name : names) {
     int index = scene.indexOf(name);

@@ -1,0 +1,43 @@
+#include "controls/menu_controls.h"
+
+#include "game/process_state.h"
+#include "platform/game_object.h"
+
+namespace controls {
+namespace {
+
+// Panels move at once, without a tween: in view at (0, 0), one screen height above it when closed.
+constexpr platform::Vec2 kPanelOpen{0, 0};
+constexpr platform::Vec2 kPanelClosed{0, 900};
+
+void place(BTN& button, platform::Vec2 position) {
+  if (auto* panel = button.Obj.get()) panel->rect.position = position;
+}
+
+}  // namespace
+
+void Open(BTN& button) {
+  place(button, kPanelOpen);
+}
+
+void Close(BTN& button) {
+  place(button, kPanelClosed);
+}
+
+void VoiceOnGo(BTN& button) {
+  game::state(button.engine()).Main.VoiceF = true;
+}
+
+void VoiceOffGo(BTN& button) {
+  game::state(button.engine()).Main.VoiceF = false;
+}
+
+void PvSkip(BTN& button) {
+  game::state(button.engine()).PV.SkipF = true;
+}
+
+void PvOp(BTN& button) {
+  button.engine().loadScene("Loader");
+}
+
+}  // namespace controls

@@ -1,0 +1,76 @@
+#include "platform/sdl/sdl_movies.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/movie.h"
+#include "platform/sdl/asset_files.h"
+#include "platform/sdl/movie_player.h"
+#include "platform/sdl/movie_sound.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace platform::sdl {
+
+SdlMovies::SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (audio != nullptr && audio->deviceOpen() && Mix_QuerySpec(&rate, &format, &channels) != 0)
+    sound_ = std::make_unique<MovieSound>(SoundFormat{rate, channels, format});
+}
+
+SdlMovies::~SdlMovies() {
+  // The players close their sound tracks, so they go before the hook does.
+  entries_.clear();
+  sound_.reset();
+}
+
+std::unique_ptr<MoviePlayer> SdlMovies::open(const std::string& clip) {
+  auto file = findAsset(assetsDir_, clip, {".mp4", ".webm", ".mkv", ".ogv"});
+  if (!file) return nullptr;
+  try {
+    auto decoder = std::make_unique<MovieDecoder>(*file, sound_ ? sound_->format() : SoundFormat{});
+    if (!decoder->soundProblem().empty() && reported_.insert(*file).second)
+      log_.write("movie " + file->string() + ": playing without its sound (" + decoder->soundProblem() + ")");
+    return std::make_unique<MoviePlayer>(std::move(decoder), renderer_, sound_.get());
+  } catch (const MovieError& e) {
+    if (reported_.insert(*file).second)
+      log_.write("movie " + file->string() + " cannot be played (" + e.what() + "); showing a placeholder");
+    return nullptr;
+  }
+}
+
+SdlMovies::Entry& SdlMovies::entryFor(GameObject& object, const Movie& movie) {
+  for (Entry& entry : entries_) {
+    // The same object and component: a pointer alone could belong to a newer object at a freed address.
+    if (entry.movie != &movie || entry.object.lock().get() != &object) continue;
+    if (entry.clip == movie.clip) return entry;
+    entry.clip = movie.clip;
+    entry.player = open(movie.clip);
+    return entry;
+  }
+  entries_.push_back({object.weak_from_this(), &movie, movie.clip, open(movie.clip), true});
+  return entries_.back();
+}
+
+MoviePicture SdlMovies::frame(GameObject& object, const Movie& movie) {
+  Entry& entry = entryFor(object, movie);
+  entry.seen = true;
+  if (!entry.player) return {};
+  entry.player->show(movie.elapsed(), movie.loop);
+  return {entry.player->texture(), entry.player->width(), entry.player->height()};
+}
+
+void SdlMovies::endFrame() {
+  std::erase_if(entries_, [](const Entry& entry) { return !entry.seen || entry.object.expired(); });
+  for (Entry& entry : entries_) entry.seen = false;
+}
+
+std::size_t SdlMovies::playerCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.player != nullptr; }));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,71 @@
+// platform/sdl/sdl_movies.h — the movies on the stage: a player for each movie object while it is
+// switched on, from content/assets/<clip>.mp4, .webm, .mkv or .ogv. A clip without a file, or with one
+// that cannot be played, is shown as a placeholder card instead; a broken file is named in the log once.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/game_object.h"
+
+namespace platform {
+class Log;
+class Movie;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class MoviePlayer;
+class MovieSound;
+class SdlAudio;
+
+// What to draw for a movie this frame; no texture: its placeholder card.
+struct MoviePicture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+
+class SdlMovies {
+ public:
+  // Movies play their sound when `audio` has a device open; otherwise they play silent.
+  SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio);
+  ~SdlMovies();
+  SdlMovies(const SdlMovies&) = delete;
+  SdlMovies& operator=(const SdlMovies&) = delete;
+
+  // The movie's picture at its elapsed time; its player starts the first time it is asked for.
+  MoviePicture frame(GameObject& object, const Movie& movie);
+  // Stops and frees the players of every movie not asked for since the last call: switched off or gone.
+  void endFrame();
+
+  std::size_t playerCount() const;
+  // Null when movies play silent.
+  const MovieSound* sound() const { return sound_.get(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<GameObject> object;
+    const Movie* movie = nullptr;
+    std::string clip;
+    std::unique_ptr<MoviePlayer> player;  // null: shown as a placeholder
+    bool seen = true;
+  };
+
+  Entry& entryFor(GameObject& object, const Movie& movie);
+  std::unique_ptr<MoviePlayer> open(const std::string& clip);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path assetsDir_;
+  Log& log_;
+  std::unique_ptr<MovieSound> sound_;
+  std::vector<Entry> entries_;
+  std::set<std::filesystem::path> reported_;  // broken files already named in the log
+};
+
+}  // namespace platform::sdl

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,38 +15,52 @@
 #include "app/command_line.h"
 #include "game/program.h"
 #include "platform/content_error.h"
+#include "platform/headless/recording_log.h"
+#include "platform/headless/recording_services.h"
+#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
 #include "platform/sdl/sdl_font_metrics.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_log.h"
+#include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "runner/script_runner.h"
+#include "runner/state_dump.h"
 
 namespace {
 
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
-constexpr int kContentError = 4;
 
 constexpr std::string_view kUsage =
-    R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--frames N]
+    R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
                    [--screenshot FILE.png] [--log FILE]
 
 Options:
   --content DIR      content folder (default: the bundled content)
   --store FILE       SQLite progress store file (default: in memory, nothing kept)
   --start SCENE      first scene (default: the start-up scene of settings.json)
-  --frames N         quit after N frames
-  --screenshot FILE  write the last frame shown as PNG
-  --log FILE         also append the log to FILE (it always goes to stderr)
+  --script FILE      first play a yamitsubaki-run script (frames, wait, press, call, type, set, store,
+                     load, dump) in the window; dump prints JSON to standard output
+  --frames N         run N frames (after the script), then quit
+  --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
+  --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
+                     ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
+
+The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
+shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
+the clock until the window is closed.
 
 Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; Esc quits.
-Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 4 content error.
+Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr std::string_view kNoDisplayHelp =
+    "run it in a desktop session, or use SDL_VIDEODRIVER=dummy with --frames/--screenshot, or "
+    "yamitsubaki-run for scripted play";
 
 std::optional<long long> positiveNumber(const std::string& text) {
   long long value = 0;
@@ -53,72 +69,138 @@ std::optional<long long> positiveNumber(const std::string& text) {
   return value;
 }
 
-struct Limits {
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Without any of these SDL would only fail later with a message that does not say what to do.
+bool displayNamed() {
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+struct Run {
+  game::ProgramOptions options;
+  std::istream* script = nullptr;
   std::optional<long long> frames;
   std::optional<std::string> screenshot;
 };
 
-int play(const game::ProgramOptions& options, const Limits& limits, platform::sdl::SdlLog& log) {
+// For a script's dumps: the window's log and device requests, also kept as the runner keeps them.
+class KeptLog final : public platform::Log {
+ public:
+  explicit KeptLog(platform::Log& out) : out_(out) {}
+  void write(std::string_view line) override {
+    out_.write(line);
+    kept.write(line);
+  }
+  platform::headless::RecordingLog kept;
+
+ private:
+  platform::Log& out_;
+};
+
+class RecordedDevice final : public platform::DeviceServices {
+ public:
+  explicit RecordedDevice(platform::DeviceServices& device) : device_(device) {}
+
+  void setKeepAwake(bool keepAwake) override {
+    record.setKeepAwake(keepAwake);
+    device_.setKeepAwake(keepAwake);
+  }
+  void haptic(platform::Haptic pulse) override {
+    record.haptic(pulse);
+    device_.haptic(pulse);
+  }
+  void setClipboard(std::string_view utf8) override {
+    record.setClipboard(utf8);
+    device_.setClipboard(utf8);
+  }
+  bool openUrl(std::string_view url) override {
+    record.openUrl(url);
+    return device_.openUrl(url);
+  }
+  void initializeNotifications() override {
+    record.initializeNotifications();
+    device_.initializeNotifications();
+  }
+  void scheduleNotification(const platform::Notification& n) override {
+    record.scheduleNotification(n);
+    device_.scheduleNotification(n);
+  }
+  // The desktop's own: a review it cannot show is not counted as shown.
+  platform::ReviewService& review() override { return device_.review(); }
+  void advanceFrame() override { device_.advanceFrame(); }
+
+  platform::headless::RecordingLog unused;  // the record's own remarks; the desktop's go to the log
+  platform::headless::RecordingServices record{unused};
+
+ private:
+  platform::DeviceServices& device_;
+};
+
+bool screenshot(platform::sdl::SdlWindow& window, platform::sdl::SdlRenderer& renderer,
+                const platform::Engine& engine, const std::string& file) {
+  // Drawn again: the last thing the script did may have been a press between frames.
+  renderer.render(engine);
+  bool saved = window.saveScreenshot(file);
+  window.present();
+  return saved;
+}
+
+int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   using namespace platform::sdl;
+  KeptLog keptLog(sdlLog);
+  platform::Log& log = run.script != nullptr ? static_cast<platform::Log&>(keptLog) : sdlLog;
   SdlWindow window(log);
   SdlFontMetrics fonts(log);
-  std::filesystem::path assets = options.contentDir / "assets";
+  std::filesystem::path assets = run.options.contentDir / "assets";
   SdlRenderer renderer(window.renderer(), fonts, assets, log);
   SdlAudio audio(log, assets);
-  SdlDeviceServices device(log);
-  game::Program program(options, game::Backend{log, device, audio, fonts, &renderer});
+  SdlMovies movies(window.renderer(), assets, log, &audio);
+  renderer.playMovies(&movies);
+  SdlDeviceServices sdlDevice(log);
+  RecordedDevice recordedDevice(sdlDevice);
+  platform::DeviceServices& device =
+      run.script != nullptr ? static_cast<platform::DeviceServices&>(recordedDevice) : sdlDevice;
+  game::Program program(run.options, game::Backend{log, device, audio, fonts, &renderer});
   platform::Engine& engine = program.engine();
-  if (options.startScene && !engine.scenes().exists(*options.startScene)) {
-    std::cerr << "yamitsubaki: --start: no scene named \"" << *options.startScene << "\" in "
-              << (options.contentDir / "scenes").string() << '\n';
+  if (run.options.startScene && !engine.scenes().exists(*run.options.startScene)) {
+    std::cerr << "yamitsubaki: --start: no scene named \"" << *run.options.startScene << "\" in "
+              << (run.options.contentDir / "scenes").string() << '\n';
     return kBadArguments;
   }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
+  FrameLoop loop(engine, window, input);
 
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 previous = SDL_GetPerformanceCounter();
-  long long frames = 0;
+  long long scripted = 0;
+  if (run.script != nullptr) {
+    runner::ScriptRunner script(
+        program, [&] { return runner::dumpState(program, recordedDevice.record, keptLog.kept); },
+        FrameLoop::kFrameSeconds, std::cout);
+    if (int status = script.run(*run.script, std::cerr); status != runner::kDone) return status;
+    scripted = static_cast<long long>(engine.frameCount());
+  }
+
   bool quit = false;
-  bool shotTaken = false;
+  if (run.frames)
+    quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
+  else if (run.script == nullptr || !run.screenshot)
+    quit = loop.run({}) == FrameLoop::End::Quit;
   bool shotFailed = false;
-  while (!quit) {
-    Uint64 frameStart = SDL_GetPerformanceCounter();
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      if (window.handle(event)) continue;
-      if (input.handle(event) == SdlInput::Outcome::Quit) quit = true;
-    }
-    if (quit) break;
-    double seconds =
-        frames == 0 ? kFrameSeconds : static_cast<double>(frameStart - previous) / ticksPerSecond;
-    previous = frameStart;
-    engine.runFrame(seconds);  // draws
-    ++frames;
-    bool last = limits.frames && frames >= *limits.frames;
-    if (last && limits.screenshot) {
-      shotTaken = true;
-      shotFailed = !window.saveScreenshot(*limits.screenshot);
-    }
-    window.present();
-    if (last) break;
-    // Vsync already waits in present(); without it, or minimised, the loop must not spin.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
-  }
-  if (limits.screenshot && !shotTaken) {
-    // Quit before the last frame: the screenshot shows the stage as it was left.
-    renderer.render(engine);
-    shotFailed = !window.saveScreenshot(*limits.screenshot);
-  }
-  log.write("quit after " + std::to_string(frames) + " frames");
+  // After a quit, the screenshot shows the stage as it was left.
+  if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
+  log.write("quit after " + std::to_string(scripted + loop.frames()) + " frames" +
+            (quit ? " (closed by the player)" : ""));
   return shotFailed ? kFailed : kDone;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine line(argc, argv, {"--content", "--store", "--start", "--frames", "--screenshot", "--log"},
+  app::CommandLine line(argc, argv,
+                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log"},
                         {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
@@ -128,30 +210,44 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kDone;
   }
-  Limits limits;
+  Run run;
   if (auto text = line.value("--frames")) {
-    limits.frames = positiveNumber(*text);
-    if (!limits.frames) {
+    run.frames = positiveNumber(*text);
+    if (!run.frames) {
       std::cerr << "yamitsubaki: --frames must be a whole number above 0, got \"" << *text << "\"\n";
       return kBadArguments;
     }
   }
-  limits.screenshot = line.value("--screenshot");
+  run.screenshot = line.value("--screenshot");
+  std::ifstream scriptFile;
+  if (auto path = line.value("--script")) {
+    scriptFile.open(*path);
+    if (!scriptFile) {
+      std::cerr << "yamitsubaki: cannot read the script " << *path << '\n';
+      return kBadArguments;
+    }
+    run.script = &scriptFile;
+  }
+  run.options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
+  if (auto store = line.value("--store")) run.options.store = *store;
+  if (auto start = line.value("--start")) run.options.startScene = *start;
 
-  game::ProgramOptions options;
-  options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
-  if (auto store = line.value("--store")) options.store = *store;
-  if (auto start = line.value("--start")) options.startScene = *start;
-
-  std::optional<std::filesystem::path> logFile;
+  if (!displayNamed()) {
+    std::cerr << "yamitsubaki: no display: " << kNoDisplayHelp << '\n';
+    return kFailed;
+  }
+  std::optional<std::filesystem::path> logFile = platform::sdl::SdlLog::defaultFile();
   if (auto file = line.value("--log")) logFile = *file;
   platform::sdl::SdlLog log(logFile);
   int status = kDone;
   try {
-    status = play(options, limits, log);
+    status = play(run, log);
+  } catch (const platform::sdl::NoDisplay& e) {
+    std::cerr << "yamitsubaki: no display (" << e.what() << "): " << kNoDisplayHelp << '\n';
+    status = kFailed;
   } catch (const platform::ContentError& e) {
     std::cerr << e.what() << '\n';
-    status = kContentError;
+    status = runner::kContentError;
   } catch (const std::runtime_error& e) {
     std::cerr << "yamitsubaki: " << e.what() << '\n';
     status = kFailed;

@@ -1,11 +1,13 @@
 #include "controls/btn_handlers.h"
 
 #include "controls/btn.h"
+#include "controls/chapter_select.h"
 #include "controls/choices.h"
 #include "controls/hidden_controls.h"
 #include "controls/links.h"
 #include "controls/menu_controls.h"
 #include "controls/page_advance.h"
+#include "controls/password_entry.h"
 #include "platform/handler_registry.h"
 
 namespace controls {
@@ -42,6 +44,14 @@ void registerBtnHandlers(platform::HandlerRegistry& handlers) {
   add("PraivasyURL", PraivasyURL);
   add("KESTRELURL", KESTRELURL);
   add("Copy", Copy);
+
+  addChapterButtons(handlers);
+  add("EndScene", EndScene);
+  add("HanaScene", HanaScene);
+  add("GallayScene", GallayScene);
+  add("GallayPlus", GallayPlus);
+  add("GallayMinus", GallayMinus);
+  add("GRDScene", GRDScene);
 }
 
 }  // namespace controls

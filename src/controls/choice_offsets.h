@@ -24,6 +24,13 @@ struct ChoiceTests {
   int otherwise;
 };
 
+// The offset of one option for the current row.
+inline int choiceOffset(const ChoiceTests& choice, const scenario::Param& row) {
+  for (const ChoiceTest& test : choice.tests)
+    if (row.*test.field == test.text) return test.offset;
+  return choice.otherwise;
+}
+
 namespace choice_tests {
 
 using scenario::Param;

@@ -11,17 +11,11 @@
 namespace controls {
 namespace {
 
-int offsetFor(const ChoiceTests& choice, const scenario::Param& row) {
-  for (const ChoiceTest& test : choice.tests)
-    if (row.*test.field == test.text) return test.offset;
-  return choice.otherwise;
-}
-
 void choose(BTN& button, const std::array<ChoiceTests, 9>& offsets) {
   platform::Engine& engine = button.engine();
   auto& main = game::state(engine).Main;
   const auto route = static_cast<std::size_t>(main.RootInt);
-  if (route < offsets.size()) main.I += offsetFor(offsets[route], scenario::currentRow(main));
+  if (route < offsets.size()) main.I += choiceOffset(offsets[route], scenario::currentRow(main));
   engine.device().haptic(platform::Haptic::Medium);
   GoMain(engine);
 }

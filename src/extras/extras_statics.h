@@ -15,7 +15,7 @@ struct GallaryStatics {
 
 struct AikotobaStatics {
   std::u16string str;  // the password as typed
-  bool GRDF = false;   // the password was accepted
+  bool GRDF = false;   // a wrong password was entered: its message is showing
 };
 
 }  // namespace extras

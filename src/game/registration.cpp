@@ -3,11 +3,18 @@
 #include "controls/btn.h"
 #include "controls/btn_handlers.h"
 #include "effects/fade_registration.h"
+#include "effects/op_movie.h"
+#include "effects/pv.h"
 #include "effects/sound.h"
 #include "effects/text_fader.h"
+#include "extras/aikotoba.h"
+#include "extras/gallary.h"
+#include "extras/hana.h"
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
 #include "scenario/main.h"
+#include "title/route_loader.h"
+#include "title/title_screen.h"
 
 namespace game {
 
@@ -19,10 +26,20 @@ void registerComponents(platform::ComponentRegistry& registry) {
   registry.add<effects::TextFader>("TextFader");
   registry.add<effects::TextFaderE>("TextFaderE");
   registry.add<effects::Sound>("Sound");
+  registry.add<extras::Gallary>("Gallary");
+  registry.add<extras::Hana>("Hana");
+  registry.add<extras::Aikotoba>("Aikotoba");
+  registry.add<title::Title>("Title");
+  registry.add<title::RouteLoader>("RouteLoader");
+  registry.add<title::Operate>("Operate");
+  registry.add<title::ATT>("ATT");
+  registry.add<effects::OpMovie>("OpMovie");
+  registry.add<effects::PV>("PV");
 }
 
 void registerHandlers(platform::HandlerRegistry& handlers) {
   controls::registerBtnHandlers(handlers);
+  handlers.add<extras::Aikotoba>("Aikotoba", "SaveText", &extras::Aikotoba::SaveText);
 }
 
 }  // namespace game

@@ -73,7 +73,12 @@ bool boundTo(const platform::GameObject& object, std::string_view handler) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out)
-    : session_(session), frameSeconds_(frameSeconds), out_(out) {}
+    : ScriptRunner(
+          session.program(), [&session] { return dumpState(session.program(), session.services(), session.log()); },
+          frameSeconds, out) {}
+
+ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, double frameSeconds, std::ostream& out)
+    : program_(program), dump_(std::move(dump)), frameSeconds_(frameSeconds), out_(out) {}
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
   std::string line;
@@ -92,9 +97,14 @@ int ScriptRunner::run(std::istream& script, std::ostream& err) {
 }
 
 void ScriptRunner::execute(std::string_view rawLine) {
-  std::string_view line = trim(rawLine);
-  if (line.empty() || line.front() == '#') return;
+  // Only the line's start is trimmed: the value of `set` and `type` is the rest of the line as written,
+  // trailing spaces included (a line ending of \r\n loses its \r).
+  std::string_view line = rawLine;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  if (trim(line).empty() || line.front() == '#') return;
   auto [command, rest] = firstWord(line);
+  command = trim(command);
   std::string_view argument = withoutComment(rest);
   std::string what = std::string(command);
 
@@ -133,12 +143,12 @@ void ScriptRunner::execute(std::string_view rawLine) {
 }
 
 void ScriptRunner::runFrames(long long count) {
-  for (long long i = 0; i < count; ++i) session_.engine().runFrame(frameSeconds_);
+  for (long long i = 0; i < count; ++i) program_.engine().runFrame(frameSeconds_);
 }
 
 void ScriptRunner::press(std::string_view handler) {
   if (handler.empty()) throw ScriptError("press: name the handler, as in \"press BTN.NextPage\"");
-  platform::Engine& engine = session_.engine();
+  platform::Engine& engine = program_.engine();
   if (engine.handlers().find(handler) == nullptr)
     throw ScriptError("press " + std::string(handler) + ": no handler of that name");
   platform::GameObject* target = nullptr;
@@ -160,7 +170,7 @@ void ScriptRunner::press(std::string_view handler) {
 
 void ScriptRunner::call(std::string_view handler) {
   if (handler.empty()) throw ScriptError("call: name the handler, as in \"call BTN.GoMain\"");
-  platform::Engine& engine = session_.engine();
+  platform::Engine& engine = program_.engine();
   if (engine.handlers().find(handler) == nullptr)
     throw ScriptError("call " + std::string(handler) + ": no handler of that name");
   platform::GameObject* target = nullptr;
@@ -172,7 +182,7 @@ void ScriptRunner::call(std::string_view handler) {
 void ScriptRunner::type(std::string_view rest) {
   auto [objectName, text] = firstWord(rest);
   if (objectName.empty()) throw ScriptError("type: expected \"type OBJECT TEXT\"");
-  platform::Engine& engine = session_.engine();
+  platform::Engine& engine = program_.engine();
   platform::GameObject* object = engine.scene() ? engine.scene()->findAny(objectName) : nullptr;
   if (object == nullptr) object = engine.find(objectName);
   if (object == nullptr)
@@ -188,7 +198,7 @@ void ScriptRunner::type(std::string_view rest) {
 
 void ScriptRunner::set(std::string_view rest) {
   auto [name, value] = firstWord(rest);
-  auto values = session_.state().namedValues();
+  auto values = program_.state().namedValues();
   for (auto& named : values) {
     if (named.name != name) continue;
     std::visit(
@@ -226,7 +236,7 @@ void ScriptRunner::set(std::string_view rest) {
 void ScriptRunner::store(std::string_view rest) {
   auto [key, value] = firstWord(rest);
   if (key.empty() || value.empty()) throw ScriptError("store: expected \"store KEY VALUE\"");
-  auto& kv = session_.program().store();
+  auto& kv = program_.store();
   int number = 0;
   if (auto b = parseBool(value))
     kv.setBool(key, *b);
@@ -239,13 +249,13 @@ void ScriptRunner::store(std::string_view rest) {
 }
 
 void ScriptRunner::load(std::string_view scene) {
-  if (!session_.engine().scenes().exists(std::string(scene)))
+  if (!program_.engine().scenes().exists(std::string(scene)))
     throw ScriptError("load: no scene named \"" + std::string(scene) + "\"");
-  session_.engine().loadScene(std::string(scene));
+  program_.engine().loadScene(std::string(scene));
 }
 
 void ScriptRunner::dump() {
-  out_ << dumpState(session_.program(), session_.services(), session_.log()).dump() << std::endl;
+  out_ << dump_().dump() << std::endl;
 }
 
 }  // namespace runner

@@ -1,10 +1,17 @@
-// runner/script_runner.h — plays a script of taps, frames and dumps against a headless session.
+// runner/script_runner.h — plays a script of taps, frames and dumps against the game: a headless session,
+// or the game in a window.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+namespace game {
+class Program;
+}
 
 namespace runner {
 
@@ -20,7 +27,11 @@ class ScriptError : public std::runtime_error {
 
 class ScriptRunner {
  public:
+  // What dump prints: the whole observable state as one JSON object.
+  using StateDump = std::function<nlohmann::json()>;
+
   ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out);
+  ScriptRunner(game::Program& program, StateDump dump, double frameSeconds, std::ostream& out);
 
   // Runs the script line by line, flushing every dump at once; the error goes to `err`.
   int run(std::istream& script, std::ostream& err);
@@ -37,7 +48,8 @@ class ScriptRunner {
   void load(std::string_view scene);
   void dump();
 
-  HeadlessSession& session_;
+  game::Program& program_;
+  StateDump dump_;
   double frameSeconds_;
   std::ostream& out_;
 };

@@ -10,6 +10,7 @@
 #include "platform/utf.h"
 #include "scenario/centre_text.h"
 #include "scenario/closing_message.h"
+#include "scenario/else_words.h"
 #include "scenario/ending_lines.h"
 #include "scenario/flower_names.h"
 #include "scenario/important_choices.h"
@@ -75,32 +76,39 @@ void darkGo(Context& c) {
   controls::GoMain(c.engine);
 }
 
-struct ElseCommand {
-  std::string_view word;
-  void (*run)(Context&);
-};
-
-// In the order they are tested; the first word equal to Else acts.
-constexpr std::array<ElseCommand, 11> kElseCommands = {{
-    {"NullHaikei", nullHaikei},
-    {"Shake", shake},
-    {"Dark", dark},
-    {"Title", title},
-    {"Save1", save<1>},
-    {"Save2", save<2>},
-    {"Save3", save<3>},
-    {"Save4", save<4>},
-    {"Save5", trueEnding},
-    {"Save6", flower},
-    {"DarkGo", darkGo},
-}};
+void run(ElseCommand command, Context& c) {
+  switch (command) {
+    case ElseCommand::NullHaikei:
+      return nullHaikei(c);
+    case ElseCommand::Shake:
+      return shake(c);
+    case ElseCommand::Dark:
+      return dark(c);
+    case ElseCommand::Title:
+      return title(c);
+    case ElseCommand::Save1:
+      return save<1>(c);
+    case ElseCommand::Save2:
+      return save<2>(c);
+    case ElseCommand::Save3:
+      return save<3>(c);
+    case ElseCommand::Save4:
+      return save<4>(c);
+    case ElseCommand::Save5:
+      return trueEnding(c);
+    case ElseCommand::Save6:
+      return flower(c);
+    case ElseCommand::DarkGo:
+      return darkGo(c);
+  }
+}
 
 std::u16string utf16(std::string_view utf8) {
   return platform::utf8ToUtf16(utf8).value_or(std::u16string());
 }
 
 void prologue(Context& c, std::string_view word) {
-  if (word == "SentakuP") {
+  if (word == kFlowerPanelWord) {
     c.stage.switchOn("SentakuP");
     c.stage.switchOff("TextGamen");
     for (const auto& flower : kFlowerNames)
@@ -109,7 +117,7 @@ void prologue(Context& c, std::string_view word) {
           label->text = utf16(flower.name);
         break;
       }
-  } else if (word == "GoMain") {
+  } else if (word == kHandOverWord) {
     c.state.Title.ProBool = false;
     c.engine.loadScene("MovieR");
   }
@@ -142,7 +150,7 @@ void runElseCommands(platform::Engine& engine, PageWaits& waits) {
   const std::string& word = currentRow(state.Main).Else;
   for (const auto& command : kElseCommands)
     if (command.word == word) {
-      command.run(context);
+      run(command.command, context);
       break;
     }
   // "DarkGo" has moved the row: what follows reads the row it moved to.

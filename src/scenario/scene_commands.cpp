@@ -76,7 +76,7 @@ void runSceneCommands(platform::Engine& engine, PageWaits& waits) {
   Stage stage(engine);
   if (const SceneCommand* command = findSceneCommand(word))
     applyAtStart(*command, stage, waits);
-  else if (word == "ED")
+  else if (word == kEndingMovieWord)
     endingMovie(engine, stage);
   eyeCatch(stage, waits, state, word);
 }

@@ -58,6 +58,9 @@ inline constexpr std::array<SceneCommand, 12> kSceneCommands = {{
 }};
 // clang-format on
 
+// Hands over to the movie scene, which plays the route's ending (or MEK's special movie) and comes back.
+inline constexpr std::string_view kEndingMovieWord = "ED";
+
 const SceneCommand* findSceneCommand(std::string_view word);
 
 // Step 14 of a page: the scene command, then the eye-catch words.

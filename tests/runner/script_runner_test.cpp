@@ -101,7 +101,7 @@ TEST_F(ScriptRunnerTest, EachCommandActsOnTheRun) {
                 "wait 1.1   # ceil(1.1 / 0.25) = 5 frames\n"
                 "press Counter.Add\n"
                 "call Counter.Add\n"
-                "type Word はるのゆめ #1\n"
+                "type Word はるのゆめ #1 \n"
                 "store MTRInt 3\n"
                 "store PushF true\n"
                 "dump\n"
@@ -120,8 +120,9 @@ TEST_F(ScriptRunnerTest, EachCommandActsOnTheRun) {
   EXPECT_EQ(before["state"]["Title.ProBool"], true);
   // press reaches the first active button, call the first button active or not: two handler objects.
   EXPECT_EQ(before["state"]["Main.I"], 2);
-  EXPECT_EQ(before["state"]["Aikotoba.str"], "はるのゆめ #1");
-  EXPECT_EQ(before["texts"]["Word"], "はるのゆめ #1");
+  // The rest of the line as written: the "#" and the trailing space belong to the text.
+  EXPECT_EQ(before["state"]["Aikotoba.str"], "はるのゆめ #1 ");
+  EXPECT_EQ(before["texts"]["Word"], "はるのゆめ #1 ");
   EXPECT_EQ(before["store"], json::parse(R"({"MTRInt": 3, "PushF": true})"));
 
   json after = lastDump();

@@ -169,8 +169,7 @@ void MovieDecoder::openSound(SoundFormat sound) {
 }
 
 double MovieDecoder::duration() const {
-  if (fileDuration_ > 0) return fileDuration_;
-  return videoEnded_ && !hasPending_ ? lastPictureEnd_ : 0;
+  return ended() ? std::max(fileDuration_, lastPictureEnd_) : fileDuration_;
 }
 
 MovieDecoder::PacketPtr MovieDecoder::nextPacket(int stream) {

@@ -44,7 +44,10 @@ class MovieDecoder {
   // Decodes forward to the last picture at or before `seconds` of movie time; true when the picture
   // changed. Past the last picture, the last one stays.
   bool advanceTo(double seconds);
-  // The file's own length, else the end of the last picture once it has been reached; 0 while unknown.
+  // No picture follows the one shown.
+  bool ended() const { return videoEnded_ && !hasPending_; }
+  // The file's own length until the end is reached; then the later of that and the last picture's end
+  // (a container's length may stop at the last picture's start). 0 while unknown.
   double duration() const;
 
   bool hasSound() const { return soundIndex_ >= 0; }

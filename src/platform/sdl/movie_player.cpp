@@ -20,19 +20,21 @@ void MoviePlayer::show(double elapsed, bool loop) {
   if (elapsed < lastElapsed_) startOver();
   lastElapsed_ = elapsed;
   double at = elapsed - roundStart_;
+  bool changed = decoder_->advanceTo(at);
   double length = decoder_->duration();
-  if (loop && loopable_ && length > 0 && at >= length) {
+  if (loop && loopable_ && decoder_->ended() && length > 0 && at >= length) {
     if (decoder_->rewind()) {
       // The tail of the last round still queued plays out; the next round's sound follows it.
       double rounds = std::floor(at / length);
       roundStart_ += rounds * length;
       at -= rounds * length;
+      changed = decoder_->advanceTo(at) || changed;
     } else {
       loopable_ = false;
     }
   }
   movieTime_ = at;
-  if (decoder_->advanceTo(at)) upload();
+  if (changed) upload();
   feedSound(at);
 }
 

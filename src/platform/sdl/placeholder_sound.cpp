@@ -84,7 +84,7 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 
 void tag(std::vector<std::uint8_t>& out, const char (&name)[5]) {
-  out.insert(out.end(), name, name + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(name[i]));
 }
 
 }  // namespace

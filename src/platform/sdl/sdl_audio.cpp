@@ -128,6 +128,11 @@ void SdlAudio::setVolume(const AudioSource& source, float volume) {
   if (auto it = channels_.find(&source); it != channels_.end()) Mix_Volume(it->second, mixerVolume(volume));
 }
 
+int SdlAudio::channelOf(const AudioSource& source) const {
+  auto it = channels_.find(&source);
+  return it == channels_.end() ? -1 : it->second;
+}
+
 bool SdlAudio::finished(const AudioSource& source) const {
   auto it = channels_.find(&source);
   if (it == channels_.end()) return !source.loop;

@@ -35,6 +35,8 @@ class SdlAudio final : public AudioOutput {
   // decoded.
   Mix_Chunk* chunk(const std::string& clip, SoundKind kind);
   int channelCount() const { return static_cast<int>(owners_.size()); }
+  // The mixer channel a playing source has; -1 when it has none.
+  int channelOf(const AudioSource& source) const;
 
  private:
   int freeChannel();

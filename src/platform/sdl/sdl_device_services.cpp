@@ -30,10 +30,45 @@ void SdlDeviceServices::setKeepAwake(bool keepAwake) {
     SDL_EnableScreenSaver();
 }
 
-void SdlDeviceServices::haptic(Haptic) {
-  if (hapticsReported_) return;
-  hapticsReported_ = true;
-  log_.write("haptics: this desktop has no vibration motor; pulses are ignored");
+SdlDeviceServices::~SdlDeviceServices() {
+  if (haptic_ != nullptr) SDL_HapticClose(haptic_);
+  if (hapticSubsystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+SDL_Haptic* SdlDeviceServices::rumble() {
+  if (hapticsSearched_) return haptic_;
+  hapticsSearched_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
+    log_.write(std::string("haptics: no haptic support on this desktop (") + SDL_GetError() +
+               "); pulses are ignored");
+    return nullptr;
+  }
+  hapticSubsystem_ = true;
+  for (int i = 0; i < SDL_NumHaptics() && haptic_ == nullptr; ++i) {
+    SDL_Haptic* device = SDL_HapticOpen(i);
+    if (device == nullptr) continue;
+    if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
+      haptic_ = device;
+      const char* name = SDL_HapticName(i);
+      log_.write(std::string("haptics: pulses rumble ") + (name != nullptr ? name : "haptic device " + std::to_string(i)));
+    } else {
+      SDL_HapticClose(device);
+    }
+  }
+  if (haptic_ == nullptr) log_.write("haptics: this desktop has no rumble device; pulses are ignored");
+  return haptic_;
+}
+
+void SdlDeviceServices::haptic(Haptic pulse) {
+  SDL_Haptic* device = rumble();
+  if (device == nullptr) return;
+  bool light = pulse == Haptic::Light;
+  if (SDL_HapticRumblePlay(device, light ? kLightStrength : kMediumStrength,
+                           light ? kLightMilliseconds : kMediumMilliseconds) != 0 &&
+      !hapticFailureReported_) {
+    hapticFailureReported_ = true;
+    log_.write(std::string("haptics: the rumble device did not take a pulse: ") + SDL_GetError());
+  }
 }
 
 void SdlDeviceServices::setClipboard(std::string_view utf8) {

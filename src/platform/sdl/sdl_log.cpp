@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -23,8 +24,26 @@ std::string timestamp() {
 
 }  // namespace
 
-SdlLog::SdlLog(std::optional<std::filesystem::path> file) {
-  if (!file) return;
+std::optional<std::filesystem::path> SdlLog::defaultFile() {
+  std::filesystem::path folder;
+  // A relative XDG_DATA_HOME is to be ignored, as if it were not set.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
+    folder = data;
+  else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
+    folder = std::filesystem::path(home) / ".local" / "share";
+  else
+    return std::nullopt;
+  return folder / "yamitsubaki" / "yamitsubaki.log";
+}
+
+SdlLog::SdlLog(const std::optional<std::filesystem::path>& file) {
+  if (!file) {
+    std::cerr << timestamp() << " log: no data folder (neither XDG_DATA_HOME nor HOME is set); logging to "
+              << "stderr only\n";
+    return;
+  }
+  std::error_code ignored;
+  if (file->has_parent_path()) std::filesystem::create_directories(file->parent_path(), ignored);
   file_.open(*file, std::ios::app);
   if (!file_)
     std::cerr << timestamp() << " log: cannot write " << file->string() << "; logging to stderr only\n";

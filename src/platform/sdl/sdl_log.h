@@ -1,5 +1,5 @@
-// platform/sdl/sdl_log.h — the desktop log: every line to stderr and, when given, to a file, each
-// stamped with the local time.
+// platform/sdl/sdl_log.h — the desktop log: every line to stderr and to a file, each stamped with the
+// local time.
 #pragma once
 
 #include <filesystem>
@@ -13,11 +13,16 @@ namespace platform::sdl {
 
 class SdlLog final : public Log {
  public:
-  explicit SdlLog(std::optional<std::filesystem::path> file = std::nullopt);
+  // The file's folder is made when missing. A file that cannot be written is said once on stderr, and
+  // stderr still gets every line; so it does without a file.
+  explicit SdlLog(const std::optional<std::filesystem::path>& file);
   void write(std::string_view line) override;
 
-  // False when a log file was asked for and could not be opened; stderr still gets every line.
   bool fileOpen() const { return file_.is_open(); }
+
+  // $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else ~/.local/share/yamitsubaki/yamitsubaki.log; none
+  // when neither variable names a folder.
+  static std::optional<std::filesystem::path> defaultFile();
 
  private:
   std::ofstream file_;

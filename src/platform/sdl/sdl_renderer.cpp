@@ -4,16 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/log.h"
+#include "platform/movie.h"
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_font_metrics.h"
+#include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/text_entry.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"
+#include "platform/utf.h"
 
 namespace platform::sdl {
 namespace {
@@ -47,6 +51,7 @@ void SdlRenderer::render(const Engine& engine) {
   SDL_RenderClear(renderer_);
   drawn_.clear();
   engine.forEachRoot([&](GameObject& root) { drawTree(root, Vec2{}); });
+  if (movies_ != nullptr) movies_->endFrame();
 }
 
 void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
@@ -57,6 +62,8 @@ void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
   auto* image = object.getComponent<Image>();
   bool imageShown = image != nullptr && image->enabled();
   if (imageShown) area = drawImage(*image, centre, object.rect.size);
+  if (auto* movie = object.getComponent<Movie>(); movie != nullptr && movie->enabled())
+    area = drawMovie(object, *movie, centre, object.rect.size);
   if (auto* input = object.getComponent<TextInput>(); input != nullptr && input->enabled()) {
     if (!hasArea(area.size)) area.size = {400, 60};
     drawInput(*input, area, imageShown);
@@ -105,6 +112,33 @@ CanvasRect SdlRenderer::drawImage(const Image& image, Vec2 centre, Vec2 size) {
     if (art != nullptr) drawTexture(art, toScreen(area), image.tint);
   }
   return area;
+}
+
+// A movie fills its object's box, or the whole canvas when the box has no size, keeping its shape.
+CanvasRect SdlRenderer::drawMovie(GameObject& object, const Movie& movie, Vec2 centre, Vec2 size) {
+  CanvasRect area{centre, hasArea(size) ? size : Vec2{kCanvasWidth, kCanvasHeight}};
+  MoviePicture picture = movies_ != nullptr ? movies_->frame(object, movie) : MoviePicture{};
+  if (picture.texture == nullptr || picture.width <= 0 || picture.height <= 0) {
+    drawMoviePlaceholder(object.name(), movie.elapsed(), area);
+    return area;
+  }
+  float scale = std::min(area.size.x / static_cast<float>(picture.width),
+                         area.size.y / static_cast<float>(picture.height));
+  CanvasRect fitted{centre, {static_cast<float>(picture.width) * scale, static_cast<float>(picture.height) * scale}};
+  drawTexture(picture.texture, toScreen(fitted), Color::white());
+  return area;
+}
+
+// The object's name and how long it has been playing, so that a tester sees the movie run its course.
+void SdlRenderer::drawMoviePlaceholder(const std::string& name, float elapsed, const CanvasRect& area) {
+  fill(area, placeholder_art::backgroundColorOf(name), Color::white());
+  int seconds = static_cast<int>(std::max(0.0f, elapsed));
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "  %d:%02d", seconds / 60, seconds % 60);
+  auto text = utf8ToUtf16(name + clock).value_or(u"");
+  float fontSize = std::clamp(area.size.y / 12, 14.0f, 64.0f);
+  TextLayout layout(text, fontSize, TextAlign::Center, fonts_);
+  drawLetters(layout, {area.centre.x, area.centre.y + layout.height() / 2}, fontSize, Color::white());
 }
 
 // The typewriter's two effects, when they are on, decide which letters show.

@@ -20,6 +20,7 @@
 
 namespace platform {
 class Log;
+class Movie;
 class TextInput;
 class TextLabel;
 }  // namespace platform
@@ -27,6 +28,7 @@ class TextLabel;
 namespace platform::sdl {
 
 class SdlFontMetrics;
+class SdlMovies;
 class TextEntry;
 
 // Which letters of a text show: the first `visibleUnits` UTF-16 units, and the one letter starting at
@@ -53,12 +55,16 @@ class SdlRenderer final : public Renderer {
   const DrawnObjects& drawn() const { return drawn_; }
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
+  // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
+  void playMovies(SdlMovies* movies) { movies_ = movies; }
 
   std::size_t cachedTextures() const { return pictures_.size() + placeholders_.size(); }
 
  private:
   void drawTree(GameObject& object, Vec2 parentCentre);
   CanvasRect drawImage(const Image& image, Vec2 centre, Vec2 size);
+  CanvasRect drawMovie(GameObject& object, const Movie& movie, Vec2 centre, Vec2 size);
+  void drawMoviePlaceholder(const std::string& name, float elapsed, const CanvasRect& area);
   static LetterVisibility letterVisibility(const GameObject& object);
   void drawLabel(const TextLabel& label, const CanvasRect& area, const LetterVisibility& visibility);
   void drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn);
@@ -77,6 +83,7 @@ class SdlRenderer final : public Renderer {
   GlyphCache glyphs_;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
+  SdlMovies* movies_ = nullptr;
   std::unordered_map<std::string, TexturePtr> pictures_;  // null: the name has no art file
   std::unordered_map<std::string, TexturePtr> placeholders_;
 };

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/log.h"
 
@@ -11,7 +10,7 @@ namespace platform::sdl {
 
 SdlWindow::VideoSubsystem::VideoSubsystem() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    throw NoDisplay(std::string("cannot open the display: ") + SDL_GetError());
 }
 
 SdlWindow::VideoSubsystem::~VideoSubsystem() {
@@ -24,7 +23,7 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  if (!window_) throw NoDisplay(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 320, 180);
 
   if (!options.softwareRenderer) {
@@ -35,7 +34,7 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
                  "); drawing in software");
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (!renderer_) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

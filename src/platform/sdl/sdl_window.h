@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "platform/math.h"
@@ -17,6 +18,12 @@ class Log;
 
 namespace platform::sdl {
 
+// No window can be opened: there is no display, or none that SDL can draw on.
+class NoDisplay : public std::runtime_error {
+ public:
+  explicit NoDisplay(const std::string& reason) : std::runtime_error(reason) {}
+};
+
 struct WindowOptions {
   int width = 1280;
   int height = 720;
@@ -27,7 +34,7 @@ class SdlWindow {
  public:
   static constexpr const char* kTitle = "ヤミツバキ";
 
-  // Throws std::runtime_error when there is no display or no renderer at all.
+  // Throws NoDisplay when there is no display or no renderer at all.
   explicit SdlWindow(Log& log, WindowOptions options = {});
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

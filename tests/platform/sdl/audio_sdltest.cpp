@@ -2,15 +2,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/audio_source.h"
+#include "platform/engine.h"
 #include "platform/headless/recording_log.h"
 #include "platform/sdl/placeholder_sound.h"
 #include "platform/sdl/sdl_audio.h"
+#include "sdl_stage.h"
 
 namespace sdl_testing {
 namespace {
@@ -86,6 +89,33 @@ TEST(SdlAudio, PlaysEachSourceOnItsOwnChannelAndNoticesTheEndOfSoundsThatDoNotLo
   EXPECT_GE(audio.channelCount(), 40);
   EXPECT_EQ(Mix_Playing(-1), 40);
   for (const auto& s : many) audio.stop(s);
+}
+
+TEST(SdlAudio, AVolumeTweenIsHeardAsItRunsAndARemovedSoundObjectFallsSilent) {
+  SdlStage stage(320, 180, StageSound::Mixer);
+  if (!stage.mixer->deviceOpen()) GTEST_SKIP() << "no dummy audio device";
+  stage.start(R"({"objects": [
+    {"name": "Music", "audio": {"clip": "BGM01", "kind": "music", "loop": true}},
+    {"name": "Rain", "audio": {"clip": "SE07", "loop": true}}]})");
+  platform::Engine& engine = stage.engine();
+  auto* music = engine.find("Music")->getComponent<AudioSource>();
+  auto* rain = engine.find("Rain")->getComponent<AudioSource>();
+  int musicChannel = stage.mixer->channelOf(*music);
+  int rainChannel = stage.mixer->channelOf(*rain);
+  ASSERT_GE(musicChannel, 0);
+  ASSERT_GE(rainChannel, 0);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+
+  engine.tweens().fadeVolume(*music, 0, 1);
+  stage.frames(30);
+  // Half-way through a cubic ease-in from 1 to 0 the volume is 1 - 0.5³.
+  EXPECT_NEAR(music->volume, 0.875f, 0.03f);
+  EXPECT_EQ(Mix_Volume(musicChannel, -1), static_cast<int>(std::lround(music->volume * MIX_MAX_VOLUME)));
+
+  engine.destroy(*engine.find("Rain"));
+  stage.frames(1);
+  EXPECT_EQ(Mix_Playing(rainChannel), 0);
+  EXPECT_EQ(Mix_Playing(musicChannel), 1);
 }
 
 TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAndSoundsEndAtOnce) {

@@ -1,5 +1,5 @@
-// What a desktop does with the game's device requests: the clipboard and web addresses work; haptics,
-// notifications and the store review are written to the log.
+// What a desktop does with the game's device requests: the clipboard and web addresses work; haptics
+// rumble a game pad when there is one; notifications and the store review are written to the log.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(SdlDeviceServices, AStoreReviewEndsInAnErrorOnTheNextFrame) {
   EXPECT_TRUE(logged(log, "store review: not available on this desktop"));
 }
 
-TEST(SdlDeviceServices, HapticsAndNotificationsAreLoggedOnly) {
+TEST(SdlDeviceServices, WithoutARumbleDeviceHapticsAreSaidOnceAndNotificationsAreLogged) {
   platform::headless::RecordingLog log;
   SdlDeviceServices device(log);
   device.haptic(platform::Haptic::Light);
@@ -41,7 +41,9 @@ TEST(SdlDeviceServices, HapticsAndNotificationsAreLoggedOnly) {
   device.initializeNotifications();
   device.scheduleNotification({86400, "ヤミツバキ", "椿が咲きました"});
   ASSERT_EQ(log.lines().size(), 3u);
-  EXPECT_NE(log.lines()[0].find("no vibration motor"), std::string::npos);
+  if (SDL_NumHaptics() > 0) GTEST_SKIP() << "this machine has a haptic device";
+  EXPECT_TRUE(log.lines()[0].starts_with("haptics: ")) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("pulses are ignored"), std::string::npos) << log.lines()[0];
   EXPECT_EQ(
       log.lines()[2],
       "notification scheduled in 86400 s: ヤミツバキ — 椿が咲きました  (desktop: recorded in the log only)");

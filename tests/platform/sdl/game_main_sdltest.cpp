@@ -1,10 +1,12 @@
-// The yamitsubaki executable: runs a number of frames, writes what it showed, reports content errors.
+// The yamitsubaki executable: runs a script and a number of frames at a fixed frame time, writes what it
+// showed, logs to the user's data folder, and says what to do when there is no display.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -17,19 +19,42 @@ namespace {
 
 struct GameRun {
   int status = -1;
-  std::string output;
+  std::string out;     // standard output
+  std::string output;  // standard error, after standard output
 };
 
-GameRun runGame(const std::string& arguments, const std::filesystem::path& outputFile) {
-  std::string command = std::string(YAMI_GAME_EXE) + " " + arguments + " >" + outputFile.string() + " 2>&1";
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the game with its log folder inside `dir`, unless `environment` says otherwise.
+GameRun runGame(const std::string& arguments, const std::filesystem::path& dir, const std::string& environment = "") {
+  std::string command = "env XDG_DATA_HOME=" + (dir / "data").string() + " env " + environment + " " +
+                        YAMI_GAME_EXE + " " + arguments + " >" + (dir / "out.txt").string() + " 2>" +
+                        (dir / "err.txt").string();
   int raw = std::system(command.c_str());
   GameRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(outputFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
+  run.out = readFile(dir / "out.txt");
+  run.output = run.out + readFile(dir / "err.txt");
   return run;
+}
+
+SDL_Color pixelOf(const std::filesystem::path& png, int x, int y) {
+  platform::sdl::SurfacePtr image(IMG_Load(png.c_str()));
+  if (!image) return {255, 0, 255, 0};
+  platform::sdl::SurfacePtr rgb(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB888, 0));
+  Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch)[x];
+  SDL_Color c{0, 0, 0, 255};
+  SDL_GetRGB(v, rgb->format, &c.r, &c.g, &c.b);
+  return c;
+}
+
+bool sameColour(SDL_Color a, SDL_Color b) {
+  return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
 TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
@@ -37,7 +62,7 @@ TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
   content.scene("Start", R"({"objects": [{"name": "Haikei07", "image": {"style": "background"}}]})");
   auto shot = content.dir() / "shot.png";
   GameRun run = runGame("--content " + content.dir().string() + " --frames 3 --screenshot " + shot.string(),
-                        content.dir() / "out.txt");
+                        content.dir());
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("quit after 3 frames"), std::string::npos) << run.output;
 
@@ -62,18 +87,83 @@ TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
 TEST(GameMain, AContentErrorNamesTheFileAndExitsWith4) {
   testing_support::TempContent content;
   content.scene("Start", R"({"objects": [{"name": "A", "imag": {}}]})");
-  GameRun run = runGame("--content " + content.dir().string() + " --frames 3", content.dir() / "out.txt");
+  GameRun run = runGame("--content " + content.dir().string() + " --frames 3", content.dir());
   EXPECT_EQ(run.status, 4) << run.output;
   EXPECT_NE(run.output.find("Start.json"), std::string::npos) << run.output;
 }
 
 TEST(GameMain, BadArgumentsExitWith2) {
   testing_support::TempContent content;
-  EXPECT_EQ(runGame("--frames zero", content.dir() / "out.txt").status, 2);
-  EXPECT_EQ(runGame("--content " + content.dir().string() + " --start Nowhere --frames 1",
-                    content.dir() / "out.txt")
-                .status,
+  EXPECT_EQ(runGame("--frames zero", content.dir()).status, 2);
+  EXPECT_EQ(runGame("--content " + content.dir().string() + " --start Nowhere --frames 1", content.dir()).status,
             2);
+  EXPECT_EQ(runGame("--script " + (content.dir() / "none.txt").string(), content.dir()).status, 2);
+}
+
+TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheScreenshot) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": [{"name": "Haikei01", "image": {"style": "background"}}]})");
+  content.scene("Later", R"({"objects": [{"name": "Haikei02", "image": {"style": "background"}},
+    {"name": "Clock", "position": [0, -300], "size": [800, 200], "movie": {}}]})");
+  content.file("script.txt", "frames 90\ndump\nload Later\nframes 1\n");
+  auto shot = content.dir() / "shot.png";
+  GameRun run = runGame("--content " + content.dir().string() + " --script " +
+                            (content.dir() / "script.txt").string() + " --frames 125 --screenshot " + shot.string(),
+                        content.dir());
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto dump = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
+  EXPECT_EQ(dump["frame"], 90);
+  EXPECT_EQ(dump["time"], 1.5);
+  EXPECT_EQ(dump["scene"], "Start");
+  EXPECT_TRUE(dump["services"].contains("haptics"));
+  EXPECT_NE(run.output.find("quit after 216 frames"), std::string::npos) << run.output;
+  // 126 frames of 1/60 s into the movie scene: its placeholder card says 0:02 — always the same picture.
+  EXPECT_TRUE(sameColour(pixelOf(shot, 640, 100), platform::sdl::placeholder_art::backgroundColorOf("Haikei02")));
+  EXPECT_TRUE(sameColour(pixelOf(shot, 340, 630), platform::sdl::placeholder_art::backgroundColorOf("Clock")));
+  auto again = content.dir() / "again.png";
+  runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string() +
+              " --frames 125 --screenshot " + again.string(),
+          content.dir());
+  EXPECT_EQ(readFile(shot), readFile(again));
+
+  content.file("bad.txt", "frames 1\npress BTN.Nowhere\n");
+  GameRun bad = runGame("--content " + content.dir().string() + " --script " + (content.dir() / "bad.txt").string(),
+                        content.dir());
+  EXPECT_EQ(bad.status, 3) << bad.output;
+  EXPECT_NE(bad.output.find("script line 2"), std::string::npos) << bad.output;
+}
+
+TEST(GameMain, WithoutADisplayItSaysHowToRunItAndExitsWith1) {
+  testing_support::TempContent content;
+  for (const char* environment : {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=nowhere"}) {
+    GameRun run = runGame("--content " + content.dir().string() + " --frames 1", content.dir(), environment);
+    EXPECT_EQ(run.status, 1) << environment << ": " << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SDL_VIDEODRIVER=dummy"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("yamitsubaki-run"), std::string::npos) << run.output;
+  }
+}
+
+TEST(GameMain, LogsToTheUsersDataFolderOrTheFileGivenAndGoesOnWhenItCannot) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  std::string game = "--content " + content.dir().string() + " --frames 2";
+  ASSERT_EQ(runGame(game, content.dir()).status, 0);
+  std::string kept = readFile(content.dir() / "data" / "yamitsubaki" / "yamitsubaki.log");
+  EXPECT_NE(kept.find("quit after 2 frames"), std::string::npos) << kept;
+
+  auto chosen = content.dir() / "chosen.log";
+  ASSERT_EQ(runGame(game + " --log " + chosen.string(), content.dir()).status, 0);
+  EXPECT_NE(readFile(chosen).find("quit after 2 frames"), std::string::npos);
+  EXPECT_EQ(readFile(content.dir() / "data" / "yamitsubaki" / "yamitsubaki.log"), kept);
+
+  content.file("blocked", "a file where the folder would go");
+  GameRun blocked = runGame(game, content.dir(), "XDG_DATA_HOME=" + (content.dir() / "blocked").string());
+  EXPECT_EQ(blocked.status, 0) << blocked.output;
+  auto said = blocked.output.find("log: cannot write");
+  ASSERT_NE(said, std::string::npos) << blocked.output;
+  EXPECT_EQ(blocked.output.find("log: cannot write", said + 1), std::string::npos);
+  EXPECT_NE(blocked.output.find("quit after 2 frames"), std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine.h"
+#include "platform/letter_effects.h"
 #include "platform/sdl/placeholder_art.h"
 #include "sdl_stage.h"
+#include "support/fixture_book.h"
 
 namespace sdl_testing {
 namespace {
@@ -47,6 +50,32 @@ TEST(SdlRender, TheTintMultipliesThePictureAndItsAlphaIsItsOpacity) {
   EXPECT_COLOR(stage.pixel(1300, 450 - 70), (SDL_Color{red.r, 0, 0, 255}));
   EXPECT_COLOR(stage.pixel(800, 150 - 70), art::colorOf("Over"));
   EXPECT_COLOR(stage.pixel(800, 750 - 70), bg);
+}
+
+void writeArt(const SdlStage& stage, const std::string& name, SDL_Color colour) {
+  std::filesystem::create_directories(stage.content.dir() / "assets");
+  platform::sdl::SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(art.get(), nullptr, SDL_MapRGBA(art->format, colour.r, colour.g, colour.b, 255));
+  ASSERT_EQ(IMG_SavePNG(art.get(), (stage.content.dir() / "assets" / (name + ".png")).c_str()), 0);
+}
+
+TEST(SdlRender, HalfATintsAlphaHalvesThePictureAndABlackCoverAtFullAlphaHidesIt) {
+  SdlStage stage;
+  constexpr SDL_Color kArt{200, 120, 60, 255};
+  writeArt(stage, "Art", kArt);
+  // Over the black the window is cleared to: left a picture at half opacity; in the middle and on the
+  // right the same picture at full opacity under a black cover at half and at full opacity.
+  stage.start(R"({"objects": [
+    {"name": "Faded", "position": [-500, 0], "size": [300, 300], "image": {"picture": "Art", "tint": [1, 1, 1, 0.5]}},
+    {"name": "Shaded", "position": [0, 0], "size": [300, 300], "image": {"picture": "Art"}},
+    {"name": "Hidden", "position": [500, 0], "size": [300, 300], "image": {"picture": "Art"}},
+    {"name": "HalfCover", "position": [0, 0], "size": [300, 300], "image": {"tint": [0, 0, 0, 0.5]}},
+    {"name": "Cover", "position": [500, 0], "size": [300, 300], "image": {"tint": [0, 0, 0, 1]}}]})");
+  SDL_Color half{100, 60, 30, 255};
+  EXPECT_COLOR(stage.pixel(300, 450), half);
+  EXPECT_COLOR(stage.pixel(800, 450), half);
+  EXPECT_COLOR(stage.pixel(1300, 450), kBlack);
+  EXPECT_COLOR(stage.pixel(1300 - 200, 450), kBlack);  // beside them, nothing
 }
 
 TEST(SdlRender, ChildrenSitRelativeToTheirParentsCentreWithYUpAndOnlyActiveObjectsAreDrawn) {
@@ -95,7 +124,7 @@ TEST(SdlRender, AWindowOfAnotherShapeShowsTheWholeCanvasBetweenBars) {
   EXPECT_COLOR(stage.pixel(500, 900), kBlack);
 }
 
-// The columns and rows of a window region holding any bright pixel.
+// The columns and rows of a window region holding any near-white pixel, as text is drawn.
 struct Ink {
   int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
 };
@@ -104,7 +133,7 @@ Ink inkIn(SdlStage& stage, int x0, int y0, int x1, int y1) {
   Ink ink;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      if (stage.pixel(x, y).r > 128) {
+      if (SDL_Color c = stage.pixel(x, y); std::min({c.r, c.g, c.b}) > 160) {
         ink.left = std::min(ink.left, x);
         ink.right = std::max(ink.right, x);
         ink.top = std::min(ink.top, y);
@@ -134,6 +163,58 @@ TEST(SdlRender, TextIsDrawnInTheJapaneseFontAlignedInItsBox) {
   EXPECT_LT(left.right, 300 + 70);
   EXPECT_NEAR(left.top, 550, 15);
   EXPECT_GT(left.bottom - left.top, 100);
+}
+
+// The brightest red in a column range of a window row band.
+int brightest(SdlStage& stage, int x0, int x1, int y0, int y1) {
+  int most = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) most = std::max(most, static_cast<int>(stage.pixel(x, y).r));
+  return most;
+}
+
+TEST(SdlRender, TheLetterOpacityEffectDrawsItsOneLetterFainter) {
+  SdlStage stage;
+  if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
+  // Three 100-unit letters from canvas x -150: window columns 650–750, 750–850 and 850–950.
+  stage.start(R"({"objects": [
+    {"name": "Line", "position": [0, 0], "size": [300, 120], "text": {"text": "田田田", "size": 100}}]})");
+  auto& fading = stage.engine().find("Line")->addComponent<platform::LetterOpacity>();
+  fading.index = 1;
+  fading.opacity = 64;
+  stage.frames(1);
+  int first = brightest(stage, 650, 750, 390, 510);
+  int second = brightest(stage, 750, 850, 390, 510);
+  int third = brightest(stage, 850, 950, 390, 510);
+  EXPECT_GT(first, 240);
+  EXPECT_EQ(third, first);
+  EXPECT_NEAR(second, first * 64 / 255, 4);
+}
+
+TEST(SdlRender, AStoryPageShowsItsTextInTheTextBox) {
+  SdlStage stage;
+  if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
+  testing_support::FixtureBook book;
+  book.row(0, 0, {{"MainText", "夏祭りの夜、境内は人でいっぱいだった。"}, {"Haikei1", "bg05"}, {"Kyara1", 3101}});
+  game::ProgramOptions options;
+  options.contentDir = YAMI_CONTENT_DIR;
+  options.book = book.write(stage.content.dir());
+  options.startScene = "MainElse";
+  stage.start(options);
+  stage.program->state().Title.ProBool = true;
+  stage.engine().loadScene("MainElse");
+  stage.frames(150);  // long enough for every letter to be typed
+  platform::GameObject* text = stage.engine().find("MainTextObj");
+  ASSERT_NE(text, nullptr);
+  auto box = stage.renderer->drawn().areaOf(*text);
+  ASSERT_TRUE(box.has_value());
+  SDL_FRect r = platform::sdl::toScreen(*box);
+  // White strokes from the box's top, along a line of nineteen letters of at least 30 units each.
+  Ink ink = inkIn(stage, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
+                  static_cast<int>(r.y + r.h));
+  ASSERT_GE(ink.right, 0) << "no text drawn in the text box";
+  EXPECT_LT(ink.top - r.y, 60);
+  EXPECT_GT(ink.right - ink.left, 19 * 30);
 }
 
 }  // namespace

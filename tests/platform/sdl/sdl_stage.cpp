@@ -11,18 +11,23 @@ std::vector<std::string>& Tapper::pressed() {
   return names;
 }
 
-SdlStage::SdlStage(int windowWidth, int windowHeight) {
+SdlStage::SdlStage(int windowWidth, int windowHeight, StageSound sound) {
   Tapper::pressed().clear();
   window = std::make_unique<platform::sdl::SdlWindow>(
       log, platform::sdl::WindowOptions{windowWidth, windowHeight, /*softwareRenderer=*/true});
   fonts = std::make_unique<platform::sdl::SdlFontMetrics>(log);
-  renderer =
-      std::make_unique<platform::sdl::SdlRenderer>(window->renderer(), *fonts, content.dir() / "assets", log);
+  auto assets = content.dir() / "assets";
+  renderer = std::make_unique<platform::sdl::SdlRenderer>(window->renderer(), *fonts, assets, log);
+  if (sound == StageSound::Mixer) mixer = std::make_unique<platform::sdl::SdlAudio>(log, assets);
+  movies = std::make_unique<platform::sdl::SdlMovies>(window->renderer(), assets, log, mixer.get());
+  renderer->playMovies(movies.get());
 }
 
 SdlStage::~SdlStage() {
   input.reset();
   program.reset();
+  movies.reset();
+  mixer.reset();
   shot_.reset();
   renderer.reset();
   fonts.reset();
@@ -33,8 +38,13 @@ void SdlStage::start(const std::string& sceneJson) {
   content.scene("Start", sceneJson);
   game::ProgramOptions options;
   options.contentDir = content.dir();
+  start(std::move(options));
+}
+
+void SdlStage::start(game::ProgramOptions options) {
+  platform::AudioOutput& output = mixer ? static_cast<platform::AudioOutput&>(*mixer) : audio;
   program =
-      std::make_unique<game::Program>(options, game::Backend{log, device, audio, *fonts, renderer.get()});
+      std::make_unique<game::Program>(options, game::Backend{log, device, output, *fonts, renderer.get()});
   program->handlers().add<Tapper>("Test", "Tap", &Tapper::Tap);
   program->handlers().add<Tapper>("BTN", "NextPage", &Tapper::Tap);
   input = std::make_unique<platform::sdl::SdlInput>(program->engine(), *window, renderer->drawn(), log);

@@ -1,0 +1,51 @@
+#include "book/book_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "scenario/book_fields.h"
+
+namespace book {
+namespace {
+
+void appendString(std::string& out, const std::string& text) {
+  out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+}
+
+void appendRow(std::string& out, const scenario::Param& row) {
+  out += '{';
+  bool first = true;
+  for (const scenario::BookField& field : scenario::kBookFields) {
+    if (!first) out += ", ";
+    first = false;
+    out += '"';
+    out += field.name;
+    out += "\": ";
+    if (auto* number = std::get_if<int scenario::Param::*>(&field.member))
+      out += std::to_string(row.**number);
+    else
+      appendString(out, row.*std::get<std::string scenario::Param::*>(field.member));
+  }
+  out += '}';
+}
+
+}  // namespace
+
+std::string bookJson(const scenario::Entity_Sheet& book) {
+  std::string out = "{\n  \"sheets\": [";
+  for (std::size_t s = 0; s < book.sheets.size(); ++s) {
+    const scenario::Sheet& sheet = book.sheets[s];
+    out += s == 0 ? "\n" : ",\n";
+    out += "    {\n      \"name\": ";
+    appendString(out, sheet.name);
+    out += ",\n      \"list\": [";
+    for (std::size_t r = 0; r < sheet.list.size(); ++r) {
+      out += r == 0 ? "\n        " : ",\n        ";
+      appendRow(out, sheet.list[r]);
+    }
+    out += sheet.list.empty() ? "]\n    }" : "\n      ]\n    }";
+  }
+  out += book.sheets.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+}  // namespace book

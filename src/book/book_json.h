@@ -1,0 +1,14 @@
+// book/book_json.h — writes the book in the form the game loads (book1.json).
+#pragma once
+
+#include <string>
+
+#include "scenario/entity_sheet.h"
+
+namespace book {
+
+// The same book always gives the same bytes: every field of every row, in the authored field order,
+// one row per line so that a changed page shows as a changed line; Japanese stays as it is.
+std::string bookJson(const scenario::Entity_Sheet& book);
+
+}  // namespace book

@@ -1,0 +1,126 @@
+#include "book/page_moves.h"
+
+#include <optional>
+
+#include "book/row_words.h"
+#include "controls/choice_offsets.h"
+#include "controls/jump_words.h"
+#include "effects/pv_route_movies.h"
+#include "scenario/chapter_rows.h"
+#include "scenario/choice_panels.h"
+#include "scenario/else_words.h"
+#include "scenario/routes.h"
+#include "scenario/scene_commands.h"
+
+namespace book {
+namespace {
+
+using scenario::Param;
+
+// The hidden route's ending movie leaves for the title instead of coming back.
+constexpr int kHiddenRoute = 8;
+
+std::optional<scenario::ElseCommand> elseCommand(std::string_view word) {
+  for (const auto& command : scenario::kElseCommands)
+    if (command.word == word) return command.command;
+  return std::nullopt;
+}
+
+Move toRow(int to, std::string_view field, std::string what) {
+  return {MoveKind::Row, to, field, std::move(what)};
+}
+
+Move leaves(std::string_view field, std::string what) {
+  return {MoveKind::Leaves, -1, field, std::move(what)};
+}
+
+// "MovieR" picks its sequence by the chapter values: the heroine whose value is set plays her opening
+// (value 1) or her ending; while the prologue is read her value is still 1.
+Move movieReturn(int route, int row, int heroine) {
+  constexpr std::string_view field = "ManageScene";
+  if (route == kHiddenRoute) return leaves(field, "the hidden route's ending movie");
+  const int movieRoute = route == 0 ? heroine : route;
+  if (!scenario::isHeroineRoute(movieRoute))
+    return {MoveKind::Stuck, -1, field, "the movie scene has no movie for " + routeLabel(route)};
+  const auto& movies = effects::kRouteMovies[static_cast<std::size_t>(movieRoute - 1)];
+  const int chapter = route == 0 ? 1 : scenario::chapterOfRow(route, row);
+  if (movies.specialMovie != nullptr && row == movies.specialRow)
+    return toRow(row + effects::kSpecialMovieAdvance, field, "the special movie");
+  if (chapter == 1) return toRow(0, field, "the opening movie");
+  Move back = toRow(row + movies.endingAdvance, field, "the ending movie");
+  back.afterEnding = true;
+  return back;
+}
+
+int flowerOffset(int heroine) {
+  if (!scenario::isHeroineRoute(heroine)) return 0;
+  const auto chosen = scenario::kRoutes[static_cast<std::size_t>(heroine)].chapter;
+  for (const auto& branch : controls::kSentakuPOffsets)
+    if (branch.chapter == chosen) return branch.offset;
+  return 0;
+}
+
+// How far the frame driver moves a page that waits, by its first waiting state in the driver's order.
+std::optional<Move> timedMove(int route, int row, const Param& p) {
+  const scenario::SceneCommand* command = scenario::findSceneCommand(p.ManageScene);
+  // "CGS" and "EndS", the eye-catches and "Dark" all end one row on.
+  if (command != nullptr && command->setCGSF) return toRow(row + 1, "ManageScene", "the timed command");
+  if (isEyeCatchWord(route, p.ManageScene)) return toRow(row + 1, "ManageScene", "the eye-catch");
+  if (command != nullptr && command->setSceneF) {
+    const int rows =
+        command->end == scenario::WaitEnd::NextPageGo ? controls::rowsToMove(p.ManageScene) : command->rows;
+    return toRow(row + rows, "ManageScene", "the timed command");
+  }
+  if (elseCommand(p.Else) == scenario::ElseCommand::Dark) return toRow(row + 1, "Else", "the darkening");
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Move> panelMoves(const scenario::Sheet& sheet, int route, int row, int heroine) {
+  const Param& p = sheet.list[static_cast<std::size_t>(row)];
+  std::vector<Move> moves;
+  const auto index = static_cast<std::size_t>(route);
+  if (scenario::isHeroineRoute(route) &&
+      (p.MainText == scenario::kChoiceMarker || isImportantChoiceWord(route, p.Else))) {
+    moves.push_back({MoveKind::Row, row + controls::choiceOffset(controls::kSentaku1Offsets[index], p),
+                     "Sentaku1", "the first option", true});
+    moves.push_back({MoveKind::Row, row + controls::choiceOffset(controls::kSentaku2Offsets[index], p),
+                     "Sentaku2", "the second option", true});
+  }
+  if (route == 0 && p.Else == scenario::kFlowerPanelWord)
+    moves.push_back({MoveKind::Row, row + flowerOffset(heroine), "Else", "the flower panel", true});
+  return moves;
+}
+
+std::vector<Move> pageMoves(const scenario::Sheet& sheet, int route, int row, int heroine) {
+  const Param& p = sheet.list[static_cast<std::size_t>(row)];
+  const std::optional<scenario::ElseCommand> command = elseCommand(p.Else);
+
+  // Else runs after ManageScene, so its scene loads win over the movie's.
+  if (command == scenario::ElseCommand::Title) return {leaves("Else", "the return to the title")};
+  if (command == scenario::ElseCommand::DarkGo) {
+    // The prologue's hand-over is read from the row "DarkGo" moved to, and loads the movie last.
+    const bool next = row + 1 < static_cast<int>(sheet.list.size());
+    if (route == 0 && next && sheet.list[static_cast<std::size_t>(row + 1)].Else == scenario::kHandOverWord)
+      return {leaves("Else", "the hand-over to the route's opening")};
+    return {toRow(row + 1, "Else", "\"DarkGo\"")};
+  }
+  if (route == 0 && p.Else == scenario::kHandOverWord)
+    return {leaves("Else", "the hand-over to the route's opening")};
+  if (p.ManageScene == scenario::kEndingMovieWord) return {movieReturn(route, row, heroine)};
+
+  std::vector<Move> moves = panelMoves(sheet, route, row, heroine);
+  const bool panel = !moves.empty();
+  if (std::optional<Move> timed = timedMove(route, row, p)) moves.push_back(std::move(*timed));
+  const scenario::SceneCommand* scene = scenario::findSceneCommand(p.ManageScene);
+  const bool nextPageOff = (scene != nullptr && scene->nextPageOff) || command == scenario::ElseCommand::Dark;
+  // A panel covers the page: only its options move on.
+  if (!panel && !nextPageOff) {
+    const int rows = controls::rowsToMove(p.ManageScene);
+    moves.push_back(toRow(row + rows, rows > 1 ? "ManageScene" : "", "a tap"));
+  }
+  return moves;
+}
+
+}  // namespace book

@@ -1,0 +1,335 @@
+#include "book/row_words.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/jump_words.h"
+#include "platform/field_reader.h"
+#include "platform/utf.h"
+#include "scenario/cues/character_cues.h"
+#include "scenario/cues/music_cue.h"
+#include "scenario/cues/picture_cues.h"
+#include "scenario/else_words.h"
+#include "scenario/ending_lines.h"
+#include "scenario/eye_catches.h"
+#include "scenario/important_choices.h"
+#include "scenario/routes.h"
+#include "scenario/scene_commands.h"
+#include "scenario/tables/background_table.h"
+#include "scenario/tables/day_title_table.h"
+#include "scenario/tables/event_picture_table.h"
+#include "scenario/tables/overlay_table.h"
+#include "scenario/tables/sound_tables.h"
+#include "scenario/tables/sprite_lookup.h"
+#include "scenario/tables/voice_table.h"
+
+namespace book {
+namespace {
+
+using scenario::Param;
+using scenario::PictureField;
+
+constexpr int kRouteCount = static_cast<int>(scenario::kRoutes.size());
+
+using Words = std::vector<std::string>;
+
+bool contains(const Words& words, std::string_view word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+std::string inQuotes(std::string_view word) {
+  return "\"" + std::string(word) + "\"";
+}
+
+// Command words are ASCII; anything else is meant as a line of the story.
+bool isStoryText(std::string_view word) {
+  return std::any_of(word.begin(), word.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+// Edit distance in UTF-16 units, so that one wrong kanji counts as one.
+std::size_t lineDistance(std::u16string_view a, std::u16string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// A hint for a word: the nearest known one if it is close; for a line of Japanese, the nearest of
+// `lines` however far, since a changed ending line rarely stays within a few letters of the original.
+std::string hintFor(std::string_view word, const Words& known, const Words& lines = {}) {
+  std::string hint = platform::nearestWord(word, known);
+  if (hint.empty() && isStoryText(word) && !lines.empty()) {
+    const std::u16string text = platform::utf8ToUtf16(word).value_or(u"");
+    std::size_t best = std::string::npos;
+    for (const std::string& line : lines) {
+      std::size_t d = lineDistance(text, platform::utf8ToUtf16(line).value_or(u""));
+      if (d < best) {
+        best = d;
+        hint = line;
+      }
+    }
+  }
+  return hint.empty() ? "" : " (did you mean " + inQuotes(hint) + "?)";
+}
+
+// --- Pictures ---
+
+Words pictureWords(int route, PictureField field) {
+  Words words;
+  for (const auto& entry : scenario::kBackgrounds) words.emplace_back(entry.name);
+  for (const auto& entry : scenario::kOverlays)
+    if (scenario::worksIn(entry.fields, field)) words.emplace_back(entry.name);
+  for (const auto& entry : scenario::kDayTitles) words.emplace_back(entry.name);
+  const auto& pictures = scenario::kEventPictures[static_cast<std::size_t>(route)];
+  for (std::string_view name : field == PictureField::Haikei1 ? pictures.haikei1 : pictures.haikei2)
+    words.emplace_back(name);
+  return words;
+}
+
+bool showsPicture(int route, std::string_view name, PictureField field) {
+  return scenario::backgroundObject(name) || scenario::overlayObject(name, field) ||
+         scenario::dayTitleObject(name) || scenario::eventPictureObject(route, name, field);
+}
+
+void checkPicture(ProblemList& problems, int route, int row, std::string_view fieldName,
+                  const std::string& name, PictureField field) {
+  if (name.empty() || showsPicture(route, name, field)) return;
+  const PictureField otherField =
+      field == PictureField::Haikei1 ? PictureField::Haikei2 : PictureField::Haikei1;
+  if (showsPicture(route, name, otherField)) {
+    problems.error(route, row, fieldName,
+                   "the picture " + inQuotes(name) + " is shown only from " +
+                       (otherField == PictureField::Haikei1 ? "Haikei1" : "Haikei2"));
+    return;
+  }
+  for (int other = 0; other < kRouteCount; ++other)
+    if (showsPicture(other, name, field)) {
+      problems.error(route, row, fieldName,
+                     "the picture " + inQuotes(name) + " belongs to " + routeLabel(other) + "; " +
+                         routeLabel(route) + " cannot show it");
+      return;
+    }
+  problems.error(route, row, fieldName,
+                 "unknown picture " + inQuotes(name) + hintFor(name, pictureWords(route, field)));
+}
+
+// --- Fade cues ---
+
+Words cueWords(std::string_view stem) {
+  return {std::string(stem) + "S", std::string(stem) + "E"};
+}
+
+Words pictureCueWords() {
+  Words words;
+  for (const auto& cue : scenario::kPictureCues)
+    for (std::string& w : cueWords(cue.stem)) words.push_back(std::move(w));
+  return words;
+}
+
+// What KFade1 or KFade2 knows in a route: the side characters everywhere, then the heroines' words.
+Words characterCueWords(int route) {
+  Words words;
+  for (const auto& side : scenario::kSideCharacterCues)
+    for (std::string& w : cueWords(side.stem)) words.push_back(std::move(w));
+  if (scenario::isHeroineRoute(route)) {
+    for (std::string& w : cueWords("")) words.push_back(std::move(w));
+  } else if (scenario::usesHeroineCues(route)) {
+    for (const auto& heroine : scenario::kHeroineCues)
+      for (std::string& w : cueWords(heroine.stem)) words.push_back(std::move(w));
+  }
+  return words;
+}
+
+Words musicCueWords() {
+  Words words;
+  for (const auto& entry : scenario::kMusicCues) words.emplace_back(entry.word);
+  return words;
+}
+
+// --- Commands ---
+
+Words sceneCommandWords(int route) {
+  Words words;
+  for (const auto& command : scenario::kSceneCommands) words.emplace_back(command.word);
+  words.emplace_back(scenario::kEndingMovieWord);
+  for (const auto& [word, rows] : controls::kJumpWords) words.emplace_back(word);
+  if (route == 0) {
+    for (std::string_view word : scenario::kPrologueEyeCatchWords) words.emplace_back(word);
+  } else {
+    for (const auto& eyeCatch : scenario::kEyeCatchWords) words.emplace_back(eyeCatch.word);
+    words.emplace_back(scenario::kTrueEyeCatchWord.word);
+  }
+  return words;
+}
+
+Words endingLines(int route) {
+  Words lines;
+  for (const auto& line : scenario::kEndingLines)
+    if (line.route == route) lines.emplace_back(line.text);
+  return lines;
+}
+
+Words elseWords(int route) {
+  Words words;
+  for (const auto& command : scenario::kElseCommands) words.emplace_back(command.word);
+  if (route == 0) {
+    words.emplace_back(scenario::kFlowerPanelWord);
+    words.emplace_back(scenario::kHandOverWord);
+  } else if (scenario::isHeroineRoute(route)) {
+    for (const auto& choice : scenario::kImportantChoices)
+      if (choice.route == route) words.emplace_back(choice.word);
+    for (std::string& line : endingLines(route)) words.push_back(std::move(line));
+    words.emplace_back(scenario::kClosingWord);
+  }
+  return words;
+}
+
+// The words of each route, built once.
+struct Vocabulary {
+  std::array<Words, 2> pictures;
+  Words characterCues;
+  Words sceneCommands;
+  Words elseWords;
+};
+
+const Vocabulary& vocabulary(int route) {
+  static const std::vector<Vocabulary> all = [] {
+    std::vector<Vocabulary> v;
+    for (int r = 0; r < kRouteCount; ++r)
+      v.push_back({{pictureWords(r, PictureField::Haikei1), pictureWords(r, PictureField::Haikei2)},
+                   characterCueWords(r),
+                   sceneCommandWords(r),
+                   elseWords(r)});
+    return v;
+  }();
+  return all[static_cast<std::size_t>(route)];
+}
+
+// The other route in which a word does something, if any.
+std::optional<int> knownElsewhere(std::string_view word, const Words Vocabulary::*words) {
+  for (int r = 0; r < kRouteCount; ++r)
+    if (contains(vocabulary(r).*words, word)) return r;
+  return std::nullopt;
+}
+
+void checkWord(ProblemList& problems, int route, int row, std::string_view field, const std::string& word,
+               const Words& known, std::string_view kind, const Words Vocabulary::*elsewhere = nullptr) {
+  if (word.empty() || contains(known, word)) return;
+  if (elsewhere != nullptr)
+    if (std::optional<int> other = knownElsewhere(word, elsewhere)) {
+      problems.error(route, row, field,
+                     "the " + std::string(kind) + " " + inQuotes(word) + " works in " + routeLabel(*other) +
+                         " but does nothing in " + routeLabel(route));
+      return;
+    }
+  problems.error(route, row, field,
+                 "unknown " + std::string(kind) + " " + inQuotes(word) + hintFor(word, known));
+}
+
+void checkElse(ProblemList& problems, int route, int row, const std::string& word) {
+  const Words& known = vocabulary(route).elseWords;
+  if (word.empty() || contains(known, word)) return;
+  for (const auto& line : scenario::kEndingLines)
+    if (line.text == word) {
+      problems.error(route, row, "Else",
+                     "this is an ending line of " + routeLabel(line.route) + "; it shows nothing in " +
+                         routeLabel(route));
+      return;
+    }
+  if (std::optional<int> other = knownElsewhere(word, &Vocabulary::elseWords)) {
+    problems.error(route, row, "Else",
+                   "the command " + inQuotes(word) + " works in " + routeLabel(*other) +
+                       " but does nothing in " + routeLabel(route));
+    return;
+  }
+  if (scenario::isHeroineRoute(route) && isStoryText(word)) {
+    problems.error(route, row, "Else",
+                   "this text is no ending line of " + routeLabel(route) + ", so it shows nothing" +
+                       hintFor(word, known, endingLines(route)));
+    return;
+  }
+  problems.error(route, row, "Else", "unknown command " + inQuotes(word) + hintFor(word, known));
+}
+
+// --- Codes ---
+
+void checkCharacter(ProblemList& problems, int route, int row, std::string_view field, int code, bool first) {
+  if (code == 0) return;
+  const bool shown = first ? !scenario::spriteSwitches(route, code, 0).empty()
+                           : !scenario::spriteSwitches(route, 0, code).empty();
+  if (!shown)
+    problems.error(route, row, field,
+                   routeLabel(route) + " cannot show character code " + std::to_string(code) + " from " +
+                       std::string(field));
+}
+
+void checkNumbered(ProblemList& problems, int route, int row, std::string_view field, int number,
+                   const scenario::NumberedObjects& objects, bool found, std::string_view kind) {
+  if (number == 0 || found) return;
+  problems.error(route, row, field,
+                 "there is no " + std::string(kind) + " " + std::to_string(number) + " (" +
+                     std::string(objects.prefix) + "01 to " + std::string(objects.prefix) +
+                     std::to_string(objects.count) + ")");
+}
+
+}  // namespace
+
+bool isImportantChoiceWord(int route, std::string_view word) {
+  return std::any_of(scenario::kImportantChoices.begin(), scenario::kImportantChoices.end(),
+                     [&](const auto& choice) { return choice.route == route && choice.word == word; });
+}
+
+bool isEyeCatchWord(int route, std::string_view word) {
+  if (route == 0)
+    return std::find(scenario::kPrologueEyeCatchWords.begin(), scenario::kPrologueEyeCatchWords.end(),
+                     word) != scenario::kPrologueEyeCatchWords.end();
+  return word == scenario::kTrueEyeCatchWord.word ||
+         std::any_of(scenario::kEyeCatchWords.begin(), scenario::kEyeCatchWords.end(),
+                     [&](const auto& eyeCatch) { return eyeCatch.word == word; });
+}
+
+void checkRowWords(ProblemList& problems, int route, int row, const Param& p) {
+  const Vocabulary& words = vocabulary(route);
+  checkPicture(problems, route, row, "Haikei1", p.Haikei1, PictureField::Haikei1);
+  checkPicture(problems, route, row, "Haikei2", p.Haikei2, PictureField::Haikei2);
+
+  static const Words pictureCues = pictureCueWords();
+  checkWord(problems, route, row, "HFade1", p.HFade1, pictureCues, "picture cue");
+  checkWord(problems, route, row, "HFade2", p.HFade2, pictureCues, "picture cue");
+
+  checkCharacter(problems, route, row, "Kyara1", p.Kyara1, true);
+  checkCharacter(problems, route, row, "Kyara2", p.Kyara2, false);
+
+  checkWord(problems, route, row, "KFade1", p.KFade1, words.characterCues, "character cue",
+            &Vocabulary::characterCues);
+  checkWord(problems, route, row, "KFade2", p.KFade2, words.characterCues, "character cue",
+            &Vocabulary::characterCues);
+
+  checkNumbered(problems, route, row, "BGM", p.BGM, scenario::kMusic,
+                scenario::musicObject(p.BGM).has_value(), "music");
+  static const Words musicCues = musicCueWords();
+  checkWord(problems, route, row, "BFade", p.BFade, musicCues, "music cue");
+  checkNumbered(problems, route, row, "SE", p.SE, scenario::kSoundEffects,
+                scenario::soundEffectObject(p.SE).has_value(), "sound effect");
+
+  if (p.Voice != 0 && scenario::voiceObjects(p.Voice, route, route == 0).empty())
+    problems.error(route, row, "Voice",
+                   routeLabel(route) + " plays no voice for code " + std::to_string(p.Voice));
+
+  checkWord(problems, route, row, "ManageScene", p.ManageScene, words.sceneCommands, "command",
+            &Vocabulary::sceneCommands);
+  checkElse(problems, route, row, p.Else);
+}
+
+}  // namespace book

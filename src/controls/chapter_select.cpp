@@ -1,0 +1,71 @@
+#include "controls/chapter_select.h"
+
+#include <string>
+
+#include "extras/gallary.h"
+#include "game/process_state.h"
+#include "platform/handler_registry.h"
+
+namespace controls {
+namespace {
+
+constexpr const char* kGallaryScene = "Gallary";
+
+}  // namespace
+
+void addChapterButtons(platform::HandlerRegistry& handlers) {
+  for (const auto& [chapter, names] : kChapterButtons)
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      int value = static_cast<int>(i) + 1;
+      handlers.add<BTN>("BTN", std::string(names[i]), [chapter, value](BTN& button) {
+        auto& title = game::state(button.engine()).Title;
+        title.EndF = true;
+        title.*chapter = value;
+        if (value == 1) title.ProBool = true;
+      });
+    }
+  for (const auto& [name, chapter] : kExtraChapterButtons)
+    handlers.add<BTN>("BTN", std::string(name), [chapter](BTN& button) {
+      auto& state = game::state(button.engine());
+      state.Hana.SceneF = true;
+      state.Title.*chapter = kExtraChapter;
+    });
+}
+
+void EndScene(BTN& button) {
+  game::state(button.engine()).Title.EndF = true;
+}
+
+void HanaScene(BTN& button) {
+  auto& title = game::state(button.engine()).Title;
+  title.EndF = true;
+  title.HanaF = true;
+}
+
+void GallayScene(BTN& button) {
+  auto& title = game::state(button.engine()).Title;
+  title.EndF = true;
+  title.GallaryF = true;
+}
+
+void GallayPlus(BTN& button) {
+  int& page = game::state(button.engine()).Gallary.PageInt;
+  if (page >= extras::Gallary::kPages) return;
+  page += 1;
+  button.engine().loadScene(kGallaryScene);
+}
+
+// Back from the first page leaves the gallery altogether, and the next visit starts afresh.
+void GallayMinus(BTN& button) {
+  auto& state = game::state(button.engine());
+  int& page = state.Gallary.PageInt;
+  if (page > 1) {
+    page -= 1;
+    button.engine().loadScene(kGallaryScene);
+    return;
+  }
+  state.Title.EndF = true;
+  page = 0;
+}
+
+}  // namespace controls

@@ -1,0 +1,18 @@
+#include "effects/op_movie.h"
+
+#include "platform/device_services.h"
+#include "platform/engine.h"
+
+namespace effects {
+
+void OpMovie::start() {
+  engine().device().setKeepAwake(true);
+}
+
+void OpMovie::update() {
+  if (T <= 0) return;  // the loader has been asked for already
+  T -= engine().deltaTime();
+  if (T <= 0) engine().loadScene("Loader");
+}
+
+}  // namespace effects

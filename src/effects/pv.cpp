@@ -1,0 +1,141 @@
+#include "effects/pv.h"
+
+#include <array>
+
+#include "controls/page_advance.h"
+#include "effects/pv_route_movies.h"
+#include "effects/sound.h"
+#include "game/process_state.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace effects {
+namespace {
+
+void setActive(const platform::ObjectRef& ref, bool active) {
+  if (platform::GameObject* object = ref.get()) object->setActive(active);
+}
+
+bool playsSpecialMovie(const PV::RouteMovies& route, int row) {
+  return route.specialMovie != nullptr && row == route.specialRow;
+}
+
+}  // namespace
+
+void PV::bind(const platform::SceneInstance& scene) {
+  for (platform::ObjectRef* ref :
+       {&S,      &E,     &MTROP, &MTRED,  &MTROP2, &MHMOP, &MHMED,  &MHMOP2, &MEKOP, &MEKED,
+        &MEKOP2, &AYMOP, &AYMED, &AYMOP2, &NNNOP,  &NNNED, &NNNOP2, &GRDED2, &MEKEN, &BGM})
+    ref->bind(scene);
+}
+
+void PV::start() {
+  const game::ProcessState& state = game::state(engine());
+  setActive(S, true);
+  setActive(BGM, true);
+  setActive(MTROP, false);
+  setActive(MTRED, false);
+  for (const RouteMovies& route : kRouteMovies) {
+    int chapter = state.Title.*route.chapter;
+    if (chapter <= 0) continue;
+    if (playsSpecialMovie(route, state.Main.I)) {
+      // The special movie carries its own music.
+      setActive(this->*route.specialMovie, true);
+      setActive(BGM, false);
+    } else if (chapter == 1) {
+      setActive(this->*route.opening, true);
+    } else if (chapter >= 4) {
+      setActive(this->*route.ending, true);
+    }
+  }
+  if (state.Title.GRDInt > 0) setActive(GRDED2, true);
+}
+
+void PV::update() {
+  const game::ProcessState& state = game::state(engine());
+  for (const RouteMovies& route : kRouteMovies) {
+    int chapter = state.Title.*route.chapter;
+    if (chapter <= 0) continue;
+    if (playsSpecialMovie(route, state.Main.I))
+      playSpecialMovie();
+    else if (chapter == 1)
+      playOpening(route);
+    else
+      playEnding(route);
+  }
+  if (state.Title.GRDInt > 0) playHiddenEnding();
+}
+
+void PV::playOpening(const RouteMovies& route) {
+  const float dt = engine().deltaTime();
+  t95 -= dt;
+  if (t95 <= 0) {
+    setActive(this->*route.openingPart2, true);
+    t3 -= dt;
+    if (t3 <= 0) {
+      setActive(E, true);
+      if (!BGMF) {
+        BGMF = true;
+        Sound::BGMFadeE(engine());
+      }
+      t2 -= dt;
+      if (t2 <= 0) enterRouteStart();
+    }
+  }
+  if (takeSkip()) enterRouteStart();
+}
+
+void PV::playEnding(const RouteMovies& route) {
+  t135 -= engine().deltaTime();
+  if (t135 <= 0) resumeStory(route.endingAdvance, false);
+  if (takeSkip()) resumeStory(route.endingAdvance, false);
+}
+
+void PV::playSpecialMovie() {
+  t25 -= engine().deltaTime();
+  if (t25 <= 0) resumeStory(kSpecialMovieAdvance, true);
+  if (takeSkip()) resumeStory(kSpecialMovieAdvance, true);
+}
+
+void PV::playHiddenEnding() {
+  const float dt = engine().deltaTime();
+  t133 -= dt;
+  if (t133 <= 0) {
+    if (!F) {
+      F = true;
+      Sound::BGMFadeE(engine());
+    }
+    t3 -= dt;
+    if (t3 <= 0) leaveForTitle();
+  }
+  if (takeSkip()) leaveForTitle();
+}
+
+bool PV::takeSkip() {
+  bool& skip = game::state(engine()).PV.SkipF;
+  if (!skip) return false;
+  skip = false;
+  return true;
+}
+
+void PV::enterRouteStart() {
+  game::state(engine()).Main.I = 0;
+  Sound::DeleteInstance(engine());
+  controls::GoMain(engine());
+}
+
+void PV::resumeStory(int rows, bool endMusic) {
+  if (!rowMoved_) {
+    game::state(engine()).Main.I += rows;
+    rowMoved_ = true;
+  }
+  if (endMusic) Sound::DeleteInstance(engine());
+  controls::GoMain(engine());
+}
+
+void PV::leaveForTitle() {
+  Sound::DeleteInstance(engine());
+  engine().loadScene("Title");
+}
+
+}  // namespace effects

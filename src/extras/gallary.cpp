@@ -1,0 +1,91 @@
+#include "extras/gallary.h"
+
+#include <string>
+
+#include "game/process_state.h"
+#include "platform/engine.h"
+#include "platform/field_reader.h"
+#include "platform/game_object.h"
+#include "platform/key_value_store.h"
+#include "title/progress_keys.h"
+
+namespace extras {
+namespace {
+
+void setActive(const platform::ObjectRef& ref, bool active) {
+  if (platform::GameObject* object = ref.get()) object->setActive(active);
+}
+
+bool unlocked(const platform::KeyValueStore& store, const GallarySlot& slot) {
+  switch (slot.when) {
+    case Unlock::Above:
+      return store.getInt(slot.key, title::kChapterDefault) > slot.threshold;
+    case Unlock::AtLeast:
+      return store.getInt(slot.key, title::kChapterDefault) >= slot.threshold;
+    case Unlock::Set:
+      return store.getBool(slot.key, title::kFlagDefault);
+  }
+  return false;
+}
+
+}  // namespace
+
+Gallary::Gallary() {
+  for (int p = 1; p <= kPages; ++p)
+    for (int q = 1; q <= kSlotsPerPage; ++q) {
+      std::string place = std::to_string(p) + std::to_string(q);
+      auto& page = pages[static_cast<std::size_t>(p - 1)];
+      page.Open[static_cast<std::size_t>(q - 1)].name = "Open" + place;
+      page.Close[static_cast<std::size_t>(q - 1)].name = "Close" + place;
+    }
+}
+
+void Gallary::configure(platform::FieldReader& reader) {
+  reader.read("StartFade", StartFade);
+  reader.read("EndFade", EndFade);
+  reader.read("NEXT", NEXT);
+}
+
+void Gallary::bind(const platform::SceneInstance& scene) {
+  StartFade.bind(scene);
+  EndFade.bind(scene);
+  for (auto& page : pages) {
+    for (auto& ref : page.Open) ref.bind(scene);
+    for (auto& ref : page.Close) ref.bind(scene);
+  }
+  NEXT.bind(scene);
+}
+
+void Gallary::start() {
+  platform::Engine& engine = this->engine();
+  int& pageInt = game::state(engine).Gallary.PageInt;
+  if (pageInt == 0) {
+    setActive(StartFade, true);
+    pageInt = 1;
+  }
+  if (pageInt < 1 || pageInt > kPages) return;
+
+  if (pageInt == kPages) setActive(NEXT, false);
+  const PageObjects& page = pages[static_cast<std::size_t>(pageInt - 1)];
+  for (const auto& ref : page.Open) setActive(ref, false);
+  for (const auto& ref : page.Close) setActive(ref, true);
+  for (const GallarySlot& slot : kGallarySlots) {
+    if (slot.slot / 10 != pageInt || !unlocked(engine.store(), slot)) continue;
+    auto place = static_cast<std::size_t>(slot.slot % 10 - 1);
+    setActive(page.Open[place], true);
+    setActive(page.Close[place], false);
+  }
+}
+
+void Gallary::update() {
+  platform::Engine& engine = this->engine();
+  bool& leaving = game::state(engine).Title.EndF;
+  if (!leaving) return;
+  setActive(EndFade, true);
+  T -= engine.deltaTime();
+  if (T > 0) return;
+  leaving = false;
+  engine.loadScene("Title");
+}
+
+}  // namespace extras

@@ -1,0 +1,77 @@
+// extras/gallary.h — the gallery: eight pages of four event pictures, each shown once the progress
+// store says the player has seen it, and a locked card until then.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/object_ref.h"
+
+namespace extras {
+
+enum class Unlock {
+  Above,    // the stored chapter value is greater than the threshold
+  AtLeast,  // … is the threshold or more
+  Set,      // the stored flag is true
+};
+
+struct GallarySlot {
+  int slot;  // page and place on it, such as 23 for the third picture of page 2
+  std::string_view key;
+  Unlock when;
+  int threshold = 0;
+};
+
+// The heroines in the order MTR, MHM, AYM, MEK, NNN, then the hidden route.
+inline constexpr std::array<GallarySlot, 32> kGallarySlots = {{
+    {11, "MTRDay", Unlock::Above, 2},   {12, "MTRDay", Unlock::Above, 3},
+    {13, "MTRDay", Unlock::AtLeast, 5}, {14, "MTRDay", Unlock::AtLeast, 5},
+    {21, "MTRDay", Unlock::Above, 4},   {22, "MTRDayT", Unlock::Set},
+    {23, "MTRDayT", Unlock::Set},       {24, "MTRDayT", Unlock::Set},
+    {31, "MTRHanaF", Unlock::Set},      {32, "MHMDay", Unlock::Above, 2},
+    {33, "MHMDay", Unlock::Above, 2},   {34, "MHMDay", Unlock::AtLeast, 4},
+    {41, "MHMDay", Unlock::Above, 4},   {42, "MHMDayT", Unlock::Set},
+    {43, "MHMHanaF", Unlock::Set},      {44, "AYMDayT", Unlock::Set},
+    {51, "AYMDayT", Unlock::Set},       {52, "AYMHanaF", Unlock::Set},
+    {53, "MEKDay", Unlock::Above, 1},   {54, "MEKDay", Unlock::AtLeast, 5},
+    {61, "MEKDayT", Unlock::Set},       {62, "MEKDayT", Unlock::Set},
+    {63, "MEKHanaF", Unlock::Set},      {64, "NNNDay", Unlock::AtLeast, 2},
+    {71, "NNNDay", Unlock::Above, 4},   {72, "NNNDay", Unlock::Above, 4},
+    {73, "NNNDay", Unlock::Above, 4},   {74, "NNNDayT", Unlock::Set},
+    {81, "NNNDayT", Unlock::Set},       {82, "NNNDayT", Unlock::Set},
+    {83, "NNNHanaF", Unlock::Set},      {84, "GRDDayF", Unlock::Set},
+}};
+
+// The page being shown is Gallary.PageInt of the process state: 1 to 8, or 0 before the gallery is
+// entered afresh. Paging reloads the scene, so each page is presented by a start of its own.
+class Gallary final : public platform::ComponentOf<Gallary> {
+ public:
+  static constexpr int kPages = 8;
+  static constexpr int kSlotsPerPage = 4;
+  static constexpr float kLeavingSeconds = 1.5f;
+
+  // The thumbnail and the locked card of each place on a page, found by their names in the scene:
+  // Open23 and Close23 are the third place of page 2.
+  struct PageObjects {
+    std::array<platform::ObjectRef, kSlotsPerPage> Open;
+    std::array<platform::ObjectRef, kSlotsPerPage> Close;
+  };
+
+  Gallary();
+
+  platform::ObjectRef StartFade;
+  platform::ObjectRef EndFade;
+  float T = kLeavingSeconds;  // seconds left of the fade-out once leaving has begun
+  std::array<PageObjects, kPages> pages;
+  platform::ObjectRef NEXT;
+
+  void configure(platform::FieldReader& reader) override;
+  void bind(const platform::SceneInstance& scene) override;
+
+ protected:
+  void start() override;
+  void update() override;
+};
+
+}  // namespace extras

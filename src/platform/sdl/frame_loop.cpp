@@ -1,0 +1,50 @@
+#include "platform/sdl/frame_loop.h"
+
+#include <SDL.h>
+
+#include "platform/engine.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform::sdl {
+
+FrameLoop::FrameLoop(Engine& engine, SdlWindow& window, SdlInput& input)
+    : engine_(engine), window_(window), input_(input) {}
+
+bool FrameLoop::takeEvents() {
+  bool quit = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (window_.handle(event)) continue;
+    if (input_.handle(event) == SdlInput::Outcome::Quit) quit = true;
+  }
+  return !quit;
+}
+
+FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 begun = SDL_GetPerformanceCounter();
+  Uint64 previous = begun;
+  long long ran = 0;
+  for (;;) {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!takeEvents()) return End::Quit;
+    if (limits.seconds && static_cast<double>(frameStart - begun) / ticksPerSecond >= *limits.seconds)
+      return End::Limit;
+    double seconds = limits.frameSeconds ? *limits.frameSeconds
+                     : ran == 0          ? kFrameSeconds
+                                         : static_cast<double>(frameStart - previous) / ticksPerSecond;
+    previous = frameStart;
+    engine_.runFrame(seconds);  // draws
+    ++ran;
+    ++frames_;
+    if (limits.frames && ran >= *limits.frames) return End::Limit;
+    window_.present();
+    if (limits.frameSeconds) continue;
+    // Vsync already waits in present(); without it, or minimised, the loop must not spin.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,45 @@
+// platform/sdl/frame_loop.h — the window's frame loop: the player's events, one engine frame, present,
+// then a pause until the next frame is due, so that a page waiting for a tap leaves the processor idle.
+#pragma once
+
+#include <optional>
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class SdlInput;
+class SdlWindow;
+
+struct LoopLimits {
+  std::optional<long long> frames;     // stop after this many frames
+  std::optional<double> seconds;       // stop after this long on the clock
+  std::optional<double> frameSeconds;  // every frame this long, as fast as it can be drawn; else the clock
+};
+
+class FrameLoop {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  enum class End { Quit, Limit };
+
+  FrameLoop(Engine& engine, SdlWindow& window, SdlInput& input);
+
+  // Runs until the player quits or a limit is reached. The frame that reaches the frame limit is drawn
+  // but not presented, so that it can still be read back from the window.
+  End run(const LoopLimits& limits);
+
+  long long frames() const { return frames_; }
+
+ private:
+  bool takeEvents();  // false: the player asked to quit
+
+  Engine& engine_;
+  SdlWindow& window_;
+  SdlInput& input_;
+  long long frames_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,113 @@
+// The checker on small books written here: a clean one, and one fault at a time.
+#include "book/book_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "book/minimal_book.h"
+
+namespace {
+
+using book_testing::minimalBook;
+using testing::HasSubstr;
+
+std::vector<std::string> errorTexts(const book::CheckReport& report) {
+  std::vector<std::string> texts;
+  for (const book::Problem& p : report.problems)
+    if (p.severity == book::Severity::Error) texts.push_back(p.text());
+  return texts;
+}
+
+TEST(BookCheck, TheMinimalBookHasNoProblems) {
+  const book::CheckReport report = book::checkBook(minimalBook());
+  EXPECT_THAT(errorTexts(report), testing::IsEmpty());
+  EXPECT_TRUE(report.ok());
+  EXPECT_EQ(report.sheets, 9);
+  // Seven chapters of five heroines, the prologue once for each, and the three other routes.
+  EXPECT_EQ(report.chapterStarts, 35 + 5 + 3);
+  EXPECT_THAT(report.summary(), testing::EndsWith("43 chapter starts, 43 paths: no problems"));
+}
+
+TEST(BookCheck, AnUnknownPictureNamesTheNearestKnownOne) {
+  auto book = minimalBook();
+  book.sheets[1].list[0].Haikei1 = "bg1";
+  EXPECT_THAT(errorTexts(book::checkBook(book)),
+              testing::ElementsAre(R"(1 (MTR):0: Haikei1: unknown picture "bg1" (did you mean "bg01"?))"));
+}
+
+TEST(BookCheck, ACharacterCodeCountsOnlyWhereTheRouteCanShowIt) {
+  auto book = minimalBook();
+  book.sheets[1].list[0].Kyara1 = 47;
+  book.sheets[4].list[0].Kyara1 = 47;  // AyumeMe22 with Ayume17
+  EXPECT_THAT(errorTexts(book::checkBook(book)),
+              testing::ElementsAre("1 (MTR):0: Kyara1: MTR cannot show character code 47 from Kyara1"));
+}
+
+TEST(BookCheck, AChoiceThatJumpsPastTheEndOfItsSheetIsToldAtItsRow) {
+  auto book = minimalBook();
+  auto& mtr = book.sheets[1].list;
+  mtr[500] = {};  // chapter 6 reads on to the choice
+  mtr[560].MainText = "まつり重要選択肢";
+  mtr[560].Else = "SentakuMTR";
+  EXPECT_THAT(
+      errorTexts(book::checkBook(book)),
+      testing::ElementsAre("1 (MTR):560: Sentaku1: the first option moves 73 rows, to row 633, past the "
+                           "end of the sheet (626 rows)"));
+}
+
+TEST(BookCheck, ALoopWithoutAWayOutIsToldWhereItCloses) {
+  auto book = minimalBook();
+  // An ending movie in the first chapter plays the opening, which starts the route again.
+  book.sheets[1].list[1] = {};
+  book.sheets[1].list[1].ManageScene = "ED";
+  const auto errors = errorTexts(book::checkBook(book));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("1 (MTR):1: ManageScene: the path loops without ever leaving the route"));
+  EXPECT_THAT(errors[0], HasSubstr("goes back to row 0"));
+  EXPECT_THAT(errors[0], HasSubstr("from the chapter 1 start of MTR (row 0)"));
+}
+
+TEST(BookCheck, APathThatRunsPastTheEndOfItsSheetIsTold) {
+  auto book = minimalBook();
+  book.sheets[6].list[1] = book_testing::page("続く…");
+  EXPECT_THAT(
+      errorTexts(book::checkBook(book)),
+      testing::ElementsAre("6 (TEA):1: the path runs past the end of the sheet (2 rows): a tap leads to "
+                           "row 2 (on the path from the start of TEA (row 0))"));
+}
+
+// One fault each, told at its place.
+struct Fault {
+  int sheet;
+  int row;
+  std::string scenario::Param::*field;
+  std::string value;
+  std::string expected;
+};
+
+class BookCheckFault : public testing::TestWithParam<Fault> {};
+
+TEST_P(BookCheckFault, IsToldAtItsPlace) {
+  const Fault& fault = GetParam();
+  auto book = minimalBook();
+  book.sheets[fault.sheet].list[fault.row].*fault.field = fault.value;
+  EXPECT_THAT(errorTexts(book::checkBook(book)), testing::Contains(HasSubstr(fault.expected)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookCheckFault,
+    testing::Values(
+        // The flower branch of NNN loses its hand-over and runs off the prologue.
+        Fault{0, 23, &scenario::Param::Else, "", "0 (prologue):23: the path runs past the end of the sheet"},
+        Fault{3, 0, &scenario::Param::ManageScene, "Jump11",
+              R"(unknown command "Jump11" (did you mean "Jump1"?))"},
+        Fault{2, 0, &scenario::Param::Else, "花火の音が、遠くで鳴りやんだ。",
+              "2 (MHM):0: Else: this is an ending line of MTR; it shows nothing in MHM"},
+        Fault{1, 0, &scenario::Param::Else, "花火の音が遠くで鳴りやんだ",
+              R"(did you mean "花火の音が、遠くで鳴りやんだ。"?)"},
+        Fault{7, 0, &scenario::Param::ManageScene, "ED",
+              "7 (YKM):0: ManageScene: the movie scene has no movie for YKM"},
+        Fault{0, 0, &scenario::Param::KFade1, "S",
+              R"(the character cue "S" works in MTR but does nothing in the prologue)"}));
+
+}  // namespace

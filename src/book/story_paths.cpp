@@ -117,6 +117,8 @@ PathResult followPaths(const scenario::Entity_Sheet& book, const ChapterStart& s
     order.push_back(row);
     const auto i = static_cast<std::size_t>(row);
     moves[i] = pageMoves(sheet, start.sheet, row, start.heroine);
+    if (moves[i].empty())
+      moves[i].push_back({MoveKind::Stuck, -1, "", "nothing moves the story on from this page"});
     for (const Move& move : moves[i]) {
       if (move.kind != MoveKind::Row || !inSheet(move.to, size)) continue;
       const auto j = static_cast<std::size_t>(move.to);

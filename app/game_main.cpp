@@ -141,7 +141,8 @@ class RecordedDevice final : public platform::DeviceServices {
 
 bool screenshot(platform::sdl::SdlWindow& window, platform::sdl::SdlRenderer& renderer,
                 const platform::Engine& engine, const std::string& file) {
-  // Drawn again: the last thing the script did may have been a press between frames.
+  // Drawn again, whole: the last thing the script did may have been a press between frames.
+  renderer.invalidate();
   renderer.render(engine);
   bool saved = window.saveScreenshot(file);
   window.present();
@@ -172,7 +173,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
-  FrameLoop loop(engine, window, input);
+  FrameLoop loop(engine, window, renderer, input);
 
   long long scripted = 0;
   if (run.script != nullptr) {

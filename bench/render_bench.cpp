@@ -56,10 +56,11 @@ struct WindowedStory {
     options.contentDir = YAMI_CONTENT_DIR;
     options.book = routeBook().write(scratch.dir());
     options.startScene = "MainMTR";
-    program = std::make_unique<game::Program>(options, game::Backend{log, device, *audio, *fonts, renderer.get()});
+    program =
+        std::make_unique<game::Program>(options, game::Backend{log, device, *audio, *fonts, renderer.get()});
     program->state().Title.MTRInt = 1;
     input = std::make_unique<SdlInput>(program->engine(), *window, renderer->drawn(), log);
-    loop = std::make_unique<FrameLoop>(program->engine(), *window, *input);
+    loop = std::make_unique<FrameLoop>(program->engine(), *window, *renderer, *input);
     script = std::make_unique<runner::ScriptRunner>(
         *program, [] { return nlohmann::json(); }, FrameLoop::kFrameSeconds, ignored);
   }
@@ -75,11 +76,22 @@ struct WindowedStory {
     window.reset();
   }
 
-  // Until the page's text is all shown.
-  void finishPage() { loop->run({150, std::nullopt, FrameLoop::kFrameSeconds}); }
+  // Until the page's text is all shown: a second of frames that all look the same (a typewriter may
+  // pause at a full stop, but not for that long).
+  void finishPage() {
+    for (int unchanged = 0, frame = 0; unchanged < 60 && frame < 1200; ++frame) {
+      loop->run({1, std::nullopt, FrameLoop::kFrameSeconds});
+      unchanged = renderer->drewLastFrame() ? 0 : unchanged + 1;
+    }
+  }
+  // A tap on a page whose typewriter is still on shows the text whole; the next one turns the page.
   void turnPage() {
     if (program->state().Main.I > 650) program->state().Main.I = 1;
-    script->execute("press BTN.NextPage");
+    int row = program->state().Main.I;
+    for (int tap = 0; tap < 2 && program->state().Main.I == row; ++tap) {
+      script->execute("press BTN.NextPage");
+      loop->run({1, std::nullopt, FrameLoop::kFrameSeconds});
+    }
     finishPage();
     log.takeNew();
   }
@@ -102,7 +114,9 @@ struct WindowedStory {
 double processorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  auto seconds = [](timeval t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -118,7 +132,12 @@ void DrawAStoryPage(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
   platform::Engine& engine = story.program->engine();
-  for (auto _ : state) story.renderer->render(engine);
+  // Drawn whole every time, and finished: SDL only queues the drawing until it is flushed.
+  for (auto _ : state) {
+    story.renderer->invalidate();
+    story.renderer->render(engine);
+    SDL_RenderFlush(story.window->renderer());
+  }
   state.counters["drawn_objects"] = static_cast<double>(story.renderer->drawn().size());
 }
 BENCHMARK(DrawAStoryPage)->Unit(benchmark::kMicrosecond);
@@ -145,7 +164,7 @@ void ReadingARouteMemory(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
   for (auto _ : state)
-    for (int page = 0; page < 200; ++page) story.turnPage();
+    for (int page = 0; page < 60; ++page) story.turnPage();
   state.counters["resident_mb"] = residentMegabytes();
   state.counters["textures"] = static_cast<double>(story.renderer->cachedTextures());
 }

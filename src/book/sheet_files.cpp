@@ -308,7 +308,7 @@ std::string sheetCsv(const Sheet& sheet) {
     if (i > 0) out += ',';
     appendCell(out, kBookFields[i].name);
   }
-  out += '\n';
+  out += "\r\n";
   for (const Param& row : sheet.list) {
     for (std::size_t i = 0; i < kBookFields.size(); ++i) {
       const BookField& field = kBookFields[i];
@@ -319,7 +319,7 @@ std::string sheetCsv(const Sheet& sheet) {
         appendCell(out, row.*std::get<std::string Param::*>(field.member));
       }
     }
-    out += '\n';
+    out += "\r\n";
   }
   return out;
 }

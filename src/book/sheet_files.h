@@ -26,7 +26,8 @@ std::string sheetNameOf(const std::filesystem::path& file);
 // The file a sheet is exported to: "3_MEK.csv", or "3.csv" for a sheet without a name.
 std::string sheetFileName(int number, const scenario::Sheet& sheet);
 
-// Comma-separated, quoting only the cells that need it; integers that are 0 stay empty, except Index.
+// Comma-separated with CRLF line ends, quoting only the cells that need it; integers that are 0 stay
+// empty, except Index.
 std::string sheetCsv(const scenario::Sheet& sheet);
 // Writes one file per sheet into `dir` (created if needed) and returns their paths. Refuses, before
 // writing anything, when `dir` holds other sheet files, since importing the folder would pick them up.

@@ -233,6 +233,8 @@ bool Engine::invokeHandler(std::string_view handlerName, GameObject& target) {
 bool Engine::click(GameObject& buttonObject) {
   auto* button = buttonObject.getComponent<Button>();
   if (button == nullptr) return false;
+  // The screen is already being replaced: a tap now would overrule where it is going.
+  if (pendingLoad_) return false;
   return invokeHandler(button->handler, buttonObject);
 }
 

@@ -61,6 +61,7 @@ class Engine {
   // Takes effect at the start of the next frame; the last request wins.
   void loadScene(std::string name);
   const std::string& sceneName() const;
+  bool loadPending() const { return pendingLoad_.has_value(); }
   const SceneInstance* scene() const { return scene_.get(); }
   SceneInstance* scene() { return scene_.get(); }
 
@@ -79,7 +80,7 @@ class Engine {
   void forEachRoot(Fn&& fn) const;
 
   // A button press: runs the button's handler on its handler component (added when missing).
-  // Returns false when the object has no button or its handler is unknown.
+  // Returns false when the object has no button, its handler is unknown, or a scene load is pending.
   bool click(GameObject& buttonObject);
   // Runs a handler on a component of its class on `target` (added when missing).
   bool invokeHandler(std::string_view handler, GameObject& target);

@@ -74,7 +74,8 @@ bool boundTo(const platform::GameObject& object, std::string_view handler) {
 
 ScriptRunner::ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out)
     : ScriptRunner(
-          session.program(), [&session] { return dumpState(session.program(), session.services(), session.log()); },
+          session.program(),
+          [&session] { return dumpState(session.program(), session.services(), session.log()); },
           frameSeconds, out) {}
 
 ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, double frameSeconds, std::ostream& out)

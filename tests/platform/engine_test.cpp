@@ -237,3 +237,19 @@ TEST_F(EngineTest, AButtonPressRunsItsHandlerOnTheButtonsOwnHandlerComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineInput, APressWhileASceneLoadIsPendingIsIgnored) {
+  testing_support::EngineWorld world;
+  world.content.scene("S", R"({"objects": [{"name": "One", "button": {"handler": "Probe.Tap"}}]})");
+  world.content.scene("T", R"({"objects": []})");
+  world.engine->loadScene("S");
+  world.frames(1);
+  world.engine->loadScene("T");
+  EXPECT_FALSE(world.engine->click(*world.engine->scene()->findAny("One")));
+  world.frames(1);
+  EXPECT_EQ(world.engine->sceneName(), "T");
+}
+
+}  // namespace

@@ -4,17 +4,22 @@
 
 #include "platform/engine.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl {
 
-FrameLoop::FrameLoop(Engine& engine, SdlWindow& window, SdlInput& input)
-    : engine_(engine), window_(window), input_(input) {}
+FrameLoop::FrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer, SdlInput& input)
+    : engine_(engine), window_(window), renderer_(renderer), input_(input) {}
 
 bool FrameLoop::takeEvents() {
   bool quit = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    // Uncovered, resized, restored: what the window showed may be gone.
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET)
+      renderer_.invalidate();
     if (window_.handle(event)) continue;
     if (input_.handle(event) == SdlInput::Outcome::Quit) quit = true;
   }
@@ -39,7 +44,7 @@ FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
     ++ran;
     ++frames_;
     if (limits.frames && ran >= *limits.frames) return End::Limit;
-    window_.present();
+    if (renderer_.drewLastFrame()) window_.present();
     if (limits.frameSeconds) continue;
     // Vsync already waits in present(); without it, or minimised, the loop must not spin.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;

@@ -11,6 +11,7 @@ class Engine;
 namespace platform::sdl {
 
 class SdlInput;
+class SdlRenderer;
 class SdlWindow;
 
 struct LoopLimits {
@@ -25,7 +26,8 @@ class FrameLoop {
 
   enum class End { Quit, Limit };
 
-  FrameLoop(Engine& engine, SdlWindow& window, SdlInput& input);
+  // `renderer` is the engine's: a frame it did not draw, looking as the last did, is not presented.
+  FrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer, SdlInput& input);
 
   // Runs until the player quits or a limit is reached. The frame that reaches the frame limit is drawn
   // but not presented, so that it can still be read back from the window.
@@ -38,6 +40,7 @@ class FrameLoop {
 
   Engine& engine_;
   SdlWindow& window_;
+  SdlRenderer& renderer_;
   SdlInput& input_;
   long long frames_ = 0;
 };

@@ -55,6 +55,7 @@ void MoviePlayer::upload() {
     textureHeight_ = h;
   }
   SDL_UpdateTexture(texture_.get(), nullptr, decoder_->picture().data(), w * 4);
+  ++pictures_;
 }
 
 void MoviePlayer::feedSound(double at) {
@@ -69,7 +70,8 @@ void MoviePlayer::feedSound(double at) {
   if (from < at - kSoundSlack) {
     auto late = static_cast<std::size_t>(std::floor((at - from) * format.rate)) *
                 static_cast<std::size_t>(format.frameBytes());
-    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(std::min(late, samples_.size())));
+    samples_.erase(samples_.begin(),
+                   samples_.begin() + static_cast<std::ptrdiff_t>(std::min(late, samples_.size())));
   }
   if (!samples_.empty()) sound_->queue(track_, samples_);
 }

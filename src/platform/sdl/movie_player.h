@@ -38,6 +38,8 @@ class MoviePlayer {
   int height() const { return decoder_->height(); }
   // Seconds into the current round of a loop.
   double movieTime() const { return movieTime_; }
+  // How many pictures the texture has held: the count goes up whenever it shows another.
+  std::uint32_t pictures() const { return pictures_; }
 
  private:
   void upload();
@@ -51,6 +53,7 @@ class MoviePlayer {
   TexturePtr texture_;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  std::uint32_t pictures_ = 0;
   double lastElapsed_ = 0;
   double roundStart_ = 0;
   double movieTime_ = 0;

@@ -50,7 +50,8 @@ SDL_Haptic* SdlDeviceServices::rumble() {
     if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
       haptic_ = device;
       const char* name = SDL_HapticName(i);
-      log_.write(std::string("haptics: pulses rumble ") + (name != nullptr ? name : "haptic device " + std::to_string(i)));
+      log_.write(std::string("haptics: pulses rumble ") +
+                 (name != nullptr ? name : "haptic device " + std::to_string(i)));
     } else {
       SDL_HapticClose(device);
     }

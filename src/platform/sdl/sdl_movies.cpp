@@ -49,9 +49,10 @@ SdlMovies::Entry& SdlMovies::entryFor(GameObject& object, const Movie& movie) {
     if (entry.clip == movie.clip) return entry;
     entry.clip = movie.clip;
     entry.player = open(movie.clip);
+    entry.serial = ++players_;
     return entry;
   }
-  entries_.push_back({object.weak_from_this(), &movie, movie.clip, open(movie.clip), true});
+  entries_.push_back({object.weak_from_this(), &movie, movie.clip, open(movie.clip), ++players_, true});
   return entries_.back();
 }
 
@@ -60,7 +61,8 @@ MoviePicture SdlMovies::frame(GameObject& object, const Movie& movie) {
   entry.seen = true;
   if (!entry.player) return {};
   entry.player->show(movie.elapsed(), movie.loop);
-  return {entry.player->texture(), entry.player->width(), entry.player->height()};
+  return {entry.player->texture(), entry.player->width(), entry.player->height(),
+          entry.serial << 32 | entry.player->pictures()};
 }
 
 void SdlMovies::endFrame() {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -29,6 +30,7 @@ struct MoviePicture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  std::uint64_t version = 0;  // another value: the texture holds another picture
 };
 
 class SdlMovies {
@@ -54,6 +56,7 @@ class SdlMovies {
     const Movie* movie = nullptr;
     std::string clip;
     std::unique_ptr<MoviePlayer> player;  // null: shown as a placeholder
+    std::uint64_t serial = 0;             // told apart from earlier players whose memory it may reuse
     bool seen = true;
   };
 
@@ -66,6 +69,7 @@ class SdlMovies {
   std::unique_ptr<MovieSound> sound_;
   std::vector<Entry> entries_;
   std::set<std::filesystem::path> reported_;  // broken files already named in the log
+  std::uint64_t players_ = 0;
 };
 
 }  // namespace platform::sdl

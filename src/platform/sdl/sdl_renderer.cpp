@@ -47,11 +47,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFontMetrics& fonts, st
 }
 
 void SdlRenderer::render(const Engine& engine) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  list_.begin();
   drawn_.clear();
   engine.forEachRoot([&](GameObject& root) { drawTree(root, Vec2{}); });
   if (movies_ != nullptr) movies_->endFrame();
+  drewLastFrame_ = list_.draw(renderer_);
 }
 
 void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
@@ -124,8 +124,9 @@ CanvasRect SdlRenderer::drawMovie(GameObject& object, const Movie& movie, Vec2 c
   }
   float scale = std::min(area.size.x / static_cast<float>(picture.width),
                          area.size.y / static_cast<float>(picture.height));
-  CanvasRect fitted{centre, {static_cast<float>(picture.width) * scale, static_cast<float>(picture.height) * scale}};
-  drawTexture(picture.texture, toScreen(fitted), Color::white());
+  CanvasRect fitted{centre,
+                    {static_cast<float>(picture.width) * scale, static_cast<float>(picture.height) * scale}};
+  drawTexture(picture.texture, toScreen(fitted), Color::white(), picture.version);
   return area;
 }
 
@@ -185,7 +186,7 @@ void SdlRenderer::drawInput(const TextInput& input, const CanvasRect& area, bool
 
   SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(std::ceil(box.w)),
                 static_cast<int>(std::ceil(box.h))};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  list_.clip(&clip);
   bool showPlaceholder = input.text.empty() && composition.empty();
   std::u16string shown = showPlaceholder ? input.placeholder : input.text + composition;
   TextLayout layout(shown, fontSize, TextAlign::Left, fonts_);
@@ -202,16 +203,14 @@ void SdlRenderer::drawInput(const TextInput& input, const CanvasRect& area, bool
       }
     SDL_FRect underline{screenX(anchor.x + from), screenY(anchor.y) + layout.lineHeight() - 3,
                         layout.endX() - from, 2};
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderFillRectF(renderer_, &underline);
+    list_.fill(underline, {255, 255, 255, 255});
   }
   if (focused && (SDL_GetTicks() / 530) % 2 == 0) {
     float x = showPlaceholder ? 0 : layout.endX();
     SDL_FRect caret{screenX(anchor.x + x) + 1, screenY(anchor.y) + 2, 2, layout.lineHeight() - 4};
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderFillRectF(renderer_, &caret);
+    list_.fill(caret, {255, 255, 255, 255});
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  list_.clip(nullptr);
 }
 
 void SdlRenderer::drawLetters(const TextLayout& layout, Vec2 anchor, float fontSize, Color color,
@@ -234,18 +233,14 @@ void SdlRenderer::drawLetters(const TextLayout& layout, Vec2 anchor, float fontS
 
 void SdlRenderer::fill(const CanvasRect& area, SDL_Color color, Color tint) {
   Color c = fromBytes(color);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, toByte(c.r * tint.r), toByte(c.g * tint.g), toByte(c.b * tint.b),
-                         toByte(c.a * tint.a));
-  SDL_FRect r = toScreen(area);
-  SDL_RenderFillRectF(renderer_, &r);
+  list_.fill(toScreen(area),
+             {toByte(c.r * tint.r), toByte(c.g * tint.g), toByte(c.b * tint.b), toByte(c.a * tint.a)});
 }
 
-void SdlRenderer::drawTexture(SDL_Texture* texture, const SDL_FRect& target, Color tint) {
+void SdlRenderer::drawTexture(SDL_Texture* texture, const SDL_FRect& target, Color tint,
+                              std::uint64_t version) {
   if (!(tint.a > 0)) return;
-  SDL_SetTextureColorMod(texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
-  SDL_SetTextureAlphaMod(texture, toByte(tint.a));
-  SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+  list_.copy(texture, target, {toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)}, version);
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& name) {

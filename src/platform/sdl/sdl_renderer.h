@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/image.h"
 #include "platform/renderer.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/drawn_objects.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/sdl_handles.h"
@@ -48,8 +50,12 @@ class SdlRenderer final : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, const SdlFontMetrics& fonts, std::filesystem::path assetsDir, Log& log);
 
-  // Clears and draws; the caller presents.
+  // Draws the stage when it looks different from the last frame drawn; the caller presents then.
   void render(const Engine& engine) override;
+  // Whether the last render() drew, so that the window has something new to present.
+  bool drewLastFrame() const { return drewLastFrame_; }
+  // The next render() draws whatever it finds: the window was uncovered or resized, or is to be read.
+  void invalidate() { list_.invalidate(); }
 
   // What the last frame drew, for finding what a click hits.
   const DrawnObjects& drawn() const { return drawn_; }
@@ -71,7 +77,7 @@ class SdlRenderer final : public Renderer {
   void drawLetters(const TextLayout& layout, Vec2 anchor, float fontSize, Color color,
                    const LetterVisibility& visibility = {});
   void fill(const CanvasRect& area, SDL_Color color, Color tint);
-  void drawTexture(SDL_Texture* texture, const SDL_FRect& target, Color tint);
+  void drawTexture(SDL_Texture* texture, const SDL_FRect& target, Color tint, std::uint64_t version = 0);
 
   SDL_Texture* picture(const std::string& name);
   SDL_Texture* placeholder(PictureStyle style, const std::string& name, int width, int height);
@@ -81,6 +87,8 @@ class SdlRenderer final : public Renderer {
   std::filesystem::path assetsDir_;
   Log& log_;
   GlyphCache glyphs_;
+  DrawList list_;
+  bool drewLastFrame_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
   SdlMovies* movies_ = nullptr;

@@ -31,7 +31,8 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 // Runs the game with its log folder inside `dir`, unless `environment` says otherwise.
-GameRun runGame(const std::string& arguments, const std::filesystem::path& dir, const std::string& environment = "") {
+GameRun runGame(const std::string& arguments, const std::filesystem::path& dir,
+                const std::string& environment = "") {
   std::string command = "env XDG_DATA_HOME=" + (dir / "data").string() + " env " + environment + " " +
                         YAMI_GAME_EXE + " " + arguments + " >" + (dir / "out.txt").string() + " 2>" +
                         (dir / "err.txt").string();
@@ -95,8 +96,9 @@ TEST(GameMain, AContentErrorNamesTheFileAndExitsWith4) {
 TEST(GameMain, BadArgumentsExitWith2) {
   testing_support::TempContent content;
   EXPECT_EQ(runGame("--frames zero", content.dir()).status, 2);
-  EXPECT_EQ(runGame("--content " + content.dir().string() + " --start Nowhere --frames 1", content.dir()).status,
-            2);
+  EXPECT_EQ(
+      runGame("--content " + content.dir().string() + " --start Nowhere --frames 1", content.dir()).status,
+      2);
   EXPECT_EQ(runGame("--script " + (content.dir() / "none.txt").string(), content.dir()).status, 2);
 }
 
@@ -107,9 +109,10 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
     {"name": "Clock", "position": [0, -300], "size": [800, 200], "movie": {}}]})");
   content.file("script.txt", "frames 90\ndump\nload Later\nframes 1\n");
   auto shot = content.dir() / "shot.png";
-  GameRun run = runGame("--content " + content.dir().string() + " --script " +
-                            (content.dir() / "script.txt").string() + " --frames 125 --screenshot " + shot.string(),
-                        content.dir());
+  GameRun run =
+      runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string() +
+                  " --frames 125 --screenshot " + shot.string(),
+              content.dir());
   ASSERT_EQ(run.status, 0) << run.output;
   auto dump = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
   EXPECT_EQ(dump["frame"], 90);
@@ -118,8 +121,10 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
   EXPECT_TRUE(dump["services"].contains("haptics"));
   EXPECT_NE(run.output.find("quit after 216 frames"), std::string::npos) << run.output;
   // 126 frames of 1/60 s into the movie scene: its placeholder card says 0:02 — always the same picture.
-  EXPECT_TRUE(sameColour(pixelOf(shot, 640, 100), platform::sdl::placeholder_art::backgroundColorOf("Haikei02")));
-  EXPECT_TRUE(sameColour(pixelOf(shot, 340, 630), platform::sdl::placeholder_art::backgroundColorOf("Clock")));
+  EXPECT_TRUE(
+      sameColour(pixelOf(shot, 640, 100), platform::sdl::placeholder_art::backgroundColorOf("Haikei02")));
+  EXPECT_TRUE(
+      sameColour(pixelOf(shot, 340, 630), platform::sdl::placeholder_art::backgroundColorOf("Clock")));
   auto again = content.dir() / "again.png";
   runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string() +
               " --frames 125 --screenshot " + again.string(),
@@ -127,15 +132,17 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
   EXPECT_EQ(readFile(shot), readFile(again));
 
   content.file("bad.txt", "frames 1\npress BTN.Nowhere\n");
-  GameRun bad = runGame("--content " + content.dir().string() + " --script " + (content.dir() / "bad.txt").string(),
-                        content.dir());
+  GameRun bad =
+      runGame("--content " + content.dir().string() + " --script " + (content.dir() / "bad.txt").string(),
+              content.dir());
   EXPECT_EQ(bad.status, 3) << bad.output;
   EXPECT_NE(bad.output.find("script line 2"), std::string::npos) << bad.output;
 }
 
 TEST(GameMain, WithoutADisplayItSaysHowToRunItAndExitsWith1) {
   testing_support::TempContent content;
-  for (const char* environment : {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=nowhere"}) {
+  for (const char* environment :
+       {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=nowhere"}) {
     GameRun run = runGame("--content " + content.dir().string() + " --frames 1", content.dir(), environment);
     EXPECT_EQ(run.status, 1) << environment << ": " << run.output;
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;

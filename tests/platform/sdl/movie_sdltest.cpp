@@ -16,9 +16,8 @@ namespace {
 
 namespace art = platform::sdl::placeholder_art;
 
-#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                           \
-  EXPECT_PRED3([](SDL_Color a, SDL_Color b, int t) { return near(a, b, t); }, actual, expected, \
-               tolerance)                                                                       \
+#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                                     \
+  EXPECT_PRED3([](SDL_Color a, SDL_Color b, int t) { return near(a, b, t); }, actual, expected, tolerance) \
       << describe(actual) << " vs " << describe(expected)
 
 // Lossy pictures come back within a few steps of the colour they were made of.

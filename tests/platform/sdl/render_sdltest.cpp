@@ -195,7 +195,8 @@ TEST(SdlRender, AStoryPageShowsItsTextInTheTextBox) {
   SdlStage stage;
   if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
   testing_support::FixtureBook book;
-  book.row(0, 0, {{"MainText", "夏祭りの夜、境内は人でいっぱいだった。"}, {"Haikei1", "bg05"}, {"Kyara1", 3101}});
+  book.row(0, 0,
+           {{"MainText", "夏祭りの夜、境内は人でいっぱいだった。"}, {"Haikei1", "bg05"}, {"Kyara1", 3101}});
   game::ProgramOptions options;
   options.contentDir = YAMI_CONTENT_DIR;
   options.book = book.write(stage.content.dir());

@@ -32,11 +32,13 @@ struct Encoder {
 template <class SetUp>
 void open(Encoder& encoder, AVFormatContext* output, AVCodecID id, SetUp&& setUp) {
   const AVCodec* codec = avcodec_find_encoder(id);
-  if (codec == nullptr) throw std::runtime_error(std::string("test movie: no encoder ") + avcodec_get_name(id));
+  if (codec == nullptr)
+    throw std::runtime_error(std::string("test movie: no encoder ") + avcodec_get_name(id));
   encoder.stream = avformat_new_stream(output, nullptr);
   encoder.context = avcodec_alloc_context3(codec);
   setUp(encoder.context);
-  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) encoder.context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0)
+    encoder.context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   check(avcodec_open2(encoder.context, codec, nullptr), "open encoder");
   check(avcodec_parameters_from_context(encoder.stream->codecpar, encoder.context), "stream parameters");
   encoder.stream->time_base = encoder.context->time_base;
@@ -71,8 +73,8 @@ void fillPicture(AVFrame* frame, SDL_Color c) {
 }  // namespace
 
 std::vector<SDL_Color> distinctColours() {
-  return {{220, 40, 40, 255},  {40, 200, 40, 255},  {40, 60, 220, 255},   {220, 220, 40, 255},
-          {210, 40, 210, 255}, {40, 210, 210, 255}, {240, 140, 30, 255},  {120, 30, 200, 255},
+  return {{220, 40, 40, 255},  {40, 200, 40, 255},  {40, 60, 220, 255},  {220, 220, 40, 255},
+          {210, 40, 210, 255}, {40, 210, 210, 255}, {240, 140, 30, 255}, {120, 30, 200, 255},
           {30, 120, 60, 255},  {235, 235, 235, 255}};
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "game/program.h"
+#include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
@@ -41,7 +42,7 @@ constexpr std::string_view kUsage =
 
 Options:
   --content DIR      content folder (default: the bundled content)
-  --store FILE       SQLite progress store file (default: in memory, nothing kept)
+  --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db)
   --start SCENE      first scene (default: the start-up scene of settings.json)
   --script FILE      first play a yamitsubaki-run script (frames, wait, press, call, type, set, store,
                      load, dump) in the window; dump prints JSON to standard output
@@ -69,14 +70,18 @@ std::optional<long long> positiveNumber(const std::string& text) {
   return value;
 }
 
-bool set(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && value[0] != '\0';
-}
-
-// Without any of these SDL would only fail later with a message that does not say what to do.
+// Without any of these SDL would only fail later with a message that does not say what to do. Other
+// systems have their display whatever the environment says.
 bool displayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  auto set = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+  };
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+#else
+  return true;
+#endif
 }
 
 struct Run {
@@ -230,7 +235,12 @@ int main(int argc, char** argv) {
     run.script = &scriptFile;
   }
   run.options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
-  if (auto store = line.value("--store")) run.options.store = *store;
+  // Progress is kept in the user's data folder unless --store names another file; without a home
+  // folder it lives only as long as the game runs.
+  if (auto store = line.value("--store"))
+    run.options.store = *store;
+  else if (auto path = game::defaultStorePath(); !path.empty())
+    run.options.store = path;
   if (auto start = line.value("--start")) run.options.startScene = *start;
 
   if (!displayNamed()) {

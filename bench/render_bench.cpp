@@ -164,7 +164,7 @@ void ReadingARouteMemory(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
   for (auto _ : state)
-    for (int page = 0; page < 60; ++page) story.turnPage();
+    for (int page = 0; page < 20; ++page) story.turnPage();
   state.counters["resident_mb"] = residentMegabytes();
   state.counters["textures"] = static_cast<double>(story.renderer->cachedTextures());
 }

@@ -43,8 +43,8 @@ FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
     engine_.runFrame(seconds);  // draws
     ++ran;
     ++frames_;
-    if (limits.frames && ran >= *limits.frames) return End::Limit;
     if (renderer_.drewLastFrame()) window_.present();
+    if (limits.frames && ran >= *limits.frames) return End::Limit;
     if (limits.frameSeconds) continue;
     // Vsync already waits in present(); without it, or minimised, the loop must not spin.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;

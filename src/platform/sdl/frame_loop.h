@@ -29,8 +29,7 @@ class FrameLoop {
   // `renderer` is the engine's: a frame it did not draw, looking as the last did, is not presented.
   FrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer, SdlInput& input);
 
-  // Runs until the player quits or a limit is reached. The frame that reaches the frame limit is drawn
-  // but not presented, so that it can still be read back from the window.
+  // Runs until the player quits or a limit is reached.
   End run(const LoopLimits& limits);
 
   long long frames() const { return frames_; }

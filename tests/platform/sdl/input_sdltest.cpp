@@ -82,6 +82,11 @@ TEST(SdlInput, SpaceEnterAndRightTurnThePageAndEscapeQuits) {
     EXPECT_EQ(stage.send(e), Outcome::Continue);
   }
   EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"Page", "Page", "Page"}));
+  // Not showing, it is not pressed.
+  stage.engine().find("Page")->setActive(false);
+  e.key.keysym.sym = SDLK_SPACE;
+  stage.send(e);
+  EXPECT_EQ(Tapper::pressed().size(), 3u);
   e.key.keysym.sym = SDLK_ESCAPE;
   EXPECT_EQ(stage.send(e), Outcome::Quit);
   SDL_Event close{};

@@ -127,8 +127,11 @@ SurfacePtr card(std::string_view name, int width, int height, const SdlFontMetri
   int border = std::max(2, std::min(width, height) / 60);
   fillRounded(s.get(), {0, 0, width, height}, radius, lighter(fill));
   fillRounded(s.get(), {border, border, width - 2 * border, height - 2 * border}, radius - border, fill);
-  writeName(s.get(), name, fonts, std::clamp(height / 6, 10, 48), width - 4 * border - 8, width / 2,
-            height / 2, readableOn(fill));
+  // Interface chrome ("ui/Button") carries its own text; naming the missing file there would only
+  // be noise over it.
+  if (!name.starts_with("ui/"))
+    writeName(s.get(), name, fonts, std::clamp(height / 6, 10, 48), width - 4 * border - 8, width / 2,
+              height / 2, readableOn(fill));
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "effects/text_fader.h"
+#include "scenario/routes.h"
 #include "support/story_session.h"
 
 namespace {
@@ -21,22 +22,12 @@ constexpr int frames(double seconds) {
 
 struct TimedPage {
   TimedPage(int route, json fields, bool prologue = false)
-      : story(FixtureBook().row(route, 10, fields).row(route, 11, {{"MainText", "次"}}), sceneOf(route)) {
+      : story(FixtureBook().row(route, 10, fields).row(route, 11, {{"MainText", "次"}}),
+              std::string(scenario::sceneOfRoute(route))) {
     auto& title = story.state().Title;
     if (prologue) title.ProBool = true;
-    int title::TitleStatics::*chapters[] = {nullptr,
-                                            &title::TitleStatics::MTRInt,
-                                            &title::TitleStatics::MHMInt,
-                                            &title::TitleStatics::MEKInt,
-                                            &title::TitleStatics::AYMInt,
-                                            &title::TitleStatics::NNNInt,
-                                            &title::TitleStatics::TEAInt};
-    title.*chapters[route == 0 ? 1 : route] = 1;
+    title.*scenario::kRoutes[static_cast<std::size_t>(route == 0 ? 1 : route)].chapter = 1;
     story.state().Main.I = 10;
-  }
-  static std::string sceneOf(int route) {
-    const char* scenes[] = {"MainElse", "MainMTR", "MainMHM", "MainMEK", "MainAYM", "MainNNN", "MainElse"};
-    return scenes[route];
   }
   // The number of the first frame after which `holds` is true, or -1.
   int firstFrame(const std::function<bool()>& holds, int limit = 1000) {

@@ -4,6 +4,7 @@
 
 #include "effects/text_fader.h"
 #include "platform/image.h"
+#include "scenario/routes.h"
 #include "support/story_session.h"
 
 namespace {
@@ -20,26 +21,12 @@ struct Page {
     if (route == 0)
       s.Title.ProBool = true;
     else
-      s.Title.*scenario_chapter(route) = 1;
+      s.Title.*scenario::kRoutes[static_cast<std::size_t>(route)].chapter = 1;
     s.Main.I = row;
     story.frames(1);
   }
-  static int title::TitleStatics::*scenario_chapter(int route);
   StorySession story;
 };
-
-int title::TitleStatics::*Page::scenario_chapter(int route) {
-  static int title::TitleStatics::*chapters[] = {nullptr,
-                                                 &title::TitleStatics::MTRInt,
-                                                 &title::TitleStatics::MHMInt,
-                                                 &title::TitleStatics::MEKInt,
-                                                 &title::TitleStatics::AYMInt,
-                                                 &title::TitleStatics::NNNInt,
-                                                 &title::TitleStatics::TEAInt,
-                                                 &title::TitleStatics::YKMInt,
-                                                 &title::TitleStatics::GRDInt};
-  return chapters[route];
-}
 
 TEST(PagePresenter, AChapterButtonOfMEKEntersAtRow134WithTheRouteObjectOn) {
   StorySession story(FixtureBook(), "MainMEK");

@@ -4,6 +4,7 @@
 
 #include "platform/line_breaking_text.h"
 #include "platform/utf.h"
+#include "scenario/routes.h"
 #include "support/story_session.h"
 
 namespace {
@@ -12,35 +13,17 @@ using nlohmann::json;
 using testing_support::FixtureBook;
 using testing_support::StorySession;
 
-int title::TitleStatics::*chapterOf(int route) {
-  int title::TitleStatics::*chapters[] = {nullptr,
-                                          &title::TitleStatics::MTRInt,
-                                          &title::TitleStatics::MHMInt,
-                                          &title::TitleStatics::MEKInt,
-                                          &title::TitleStatics::AYMInt,
-                                          &title::TitleStatics::NNNInt,
-                                          &title::TitleStatics::TEAInt,
-                                          &title::TitleStatics::YKMInt,
-                                          &title::TitleStatics::GRDInt};
-  return chapters[route];
-}
-
-std::string sceneOf(int route) {
-  return route >= 1 && route <= 5
-             ? std::vector<std::string>{"", "MainMTR", "MainMHM", "MainMEK", "MainAYM", "MainNNN"}[route]
-             : "MainElse";
-}
-
 // Presents row 20 of `route` (route 0: the prologue of MTR) after `prepare` has set the store.
 std::unique_ptr<StorySession> page(int route, json fields,
                                    const std::function<void(StorySession&)>& prepare = {}) {
-  auto story = std::make_unique<StorySession>(FixtureBook().row(route, 20, fields), sceneOf(route));
+  auto story = std::make_unique<StorySession>(FixtureBook().row(route, 20, fields),
+                                              std::string(scenario::sceneOfRoute(route)));
   auto& title = story->state().Title;
   if (route == 0) {
     title.ProBool = true;
     title.MTRInt = 1;
   } else {
-    title.*chapterOf(route) = 1;
+    title.*scenario::kRoutes[static_cast<std::size_t>(route)].chapter = 1;
   }
   story->state().Main.I = 20;
   if (prepare) prepare(*story);

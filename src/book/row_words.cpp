@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/jump_words.h"
+#include "platform/edit_distance.h"
 #include "platform/field_reader.h"
 #include "platform/utf.h"
 #include "scenario/cues/character_cues.h"
@@ -51,18 +52,7 @@ bool isStoryText(std::string_view word) {
 
 // Edit distance in UTF-16 units, so that one wrong kanji counts as one.
 std::size_t lineDistance(std::u16string_view a, std::u16string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
+  return platform::editDistance(a, b, [](char16_t x, char16_t y) { return x == y; });
 }
 
 // A hint for a word: the nearest known one if it is close; for a line of Japanese, the nearest of

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/content_error.h"
+#include "platform/edit_distance.h"
 #include "platform/utf.h"
 
 namespace platform {
@@ -146,20 +147,9 @@ void FieldReader::finish() const {
 
 std::string nearestWord(std::string_view word, const std::vector<std::string>& known) {
   auto distance = [](std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-      std::size_t diagonal = row[0];
-      row[0] = i;
-      for (std::size_t j = 1; j <= b.size(); ++j) {
-        std::size_t above = row[j];
-        bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                    std::tolower(static_cast<unsigned char>(b[j - 1]));
-        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-        diagonal = above;
-      }
-    }
-    return row[b.size()];
+    return editDistance(a, b, [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
   };
   std::string best;
   std::size_t bestDistance = std::max<std::size_t>(2, word.size() / 2) + 1;

@@ -8,6 +8,7 @@ void Image::configure(FieldReader& reader) {
   picture = reader.objectName();
   reader.readAsset("picture", picture);
   reader.read("tint", tint);
+  reader.read("blocksTaps", blocksTaps);
   std::string styleName = "card";
   reader.readChoice("style", styleName, {"card", "background", "sprite"});
   style = styleName == "background" ? PictureStyle::Background

@@ -17,6 +17,8 @@ class Image final : public ComponentOf<Image> {
   std::string picture;  // asset name below content/assets; the object's name when not authored
   Color tint;
   PictureStyle style = PictureStyle::Card;
+  // A panel that takes taps on itself, so that controls drawn below it are not pressed through it.
+  bool blocksTaps = false;
 
   void configure(FieldReader& reader) override;
 };

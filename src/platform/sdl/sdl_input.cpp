@@ -2,6 +2,7 @@
 
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/drawn_objects.h"
@@ -12,8 +13,11 @@
 namespace platform::sdl {
 namespace {
 
+// What a press lands on: a button, a text input, or a panel that keeps presses from what lies below.
 bool acceptsPress(const GameObject& o) {
   if (auto* button = o.getComponent<Button>(); button != nullptr && button->enabled() && button->interactable)
+    return true;
+  if (auto* image = o.getComponent<Image>(); image != nullptr && image->enabled() && image->blocksTaps)
     return true;
   auto* input = o.getComponent<TextInput>();
   return input != nullptr && input->enabled();
@@ -94,8 +98,9 @@ void SdlInput::pointerUp(Vec2 point) {
     focus(*target);
     return;
   }
+  auto* button = target->getComponent<Button>();
+  if (button == nullptr) return;  // a panel took the press
   if (!engine_.click(*target)) {
-    auto* button = target->getComponent<Button>();
     log_.write("button " + target->name() + ": no handler named \"" + (button ? button->handler : "") + "\"");
   }
 }
@@ -129,7 +134,14 @@ bool SdlInput::pressNextPage() {
     for (const auto& child : o.children()) self(self, *child);
   };
   engine_.forEachRoot([&](GameObject& root) { search(search, root); });
-  return target != nullptr && engine_.click(*target);
+  if (target == nullptr) return false;
+  // A key turns the page only where a tap on it would: not while a choice or a menu covers it.
+  if (auto area = drawn_.areaOf(*target)) {
+    GameObject* over = pressable(area->centre);
+    auto* panel = over != nullptr && over != target ? over->getComponent<Image>() : nullptr;
+    if (panel != nullptr && panel->blocksTaps) return false;
+  }
+  return engine_.click(*target);
 }
 
 void SdlInput::focus(GameObject& object) {

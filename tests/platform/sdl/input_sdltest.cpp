@@ -135,3 +135,30 @@ TEST(SdlInput, TypingGoesToTheClickedTextInputAndReachesItsHandlers) {
 
 }  // namespace
 }  // namespace sdl_testing
+
+namespace sdl_testing {
+namespace {
+
+TEST(SdlInput, APanelOverThePageKeepsTapsAndKeysFromTurningIt) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "Page", "size": [1600, 900], "button": {"handler": "BTN.NextPage"}},
+    {"name": "Choice", "size": [1600, 900], "image": {"tint": [0, 0, 0, 0.3], "blocksTaps": true}, "children": [
+      {"name": "Option", "position": [0, 200], "size": [600, 100], "button": {"handler": "Test.Tap"}}]}]})");
+  stage.frames(1);
+  stage.click(800, 800);  // beside the option: the panel takes it
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  stage.send(e);
+  EXPECT_TRUE(Tapper::pressed().empty());
+  stage.click(800, 250);  // the option itself
+  EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"Option"}));
+  stage.engine().find("Choice")->setActive(false);
+  stage.frames(1);
+  stage.send(e);
+  EXPECT_EQ(Tapper::pressed().back(), "Page");
+}
+
+}  // namespace
+}  // namespace sdl_testing

@@ -17,6 +17,8 @@ std::atomic<long> allocations{0};
 constexpr bool kCounting = false;
 #else
 constexpr bool kCounting = true;
+// The replacement pairs malloc with free itself; the compiler cannot see that the two belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

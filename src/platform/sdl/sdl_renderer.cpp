@@ -160,8 +160,10 @@ void SdlRenderer::drawLabel(const TextLabel& label, const CanvasRect& area,
   TextLayout layout(label.text, label.fontSize, label.align, fonts_);
   Vec2 anchor;
   anchor.x = label.align == TextAlign::Center ? area.centre.x : area.left();
-  // A label without a height is centred on its position; one with a box starts at the box's top.
-  anchor.y = area.size.y > 0 ? area.top() : area.centre.y + layout.height() / 2;
+  // Centred text sits in the middle of its box, as does a label without a height; other text starts
+  // at the box's top.
+  bool middle = label.align == TextAlign::Center || !(area.size.y > 0);
+  anchor.y = middle ? area.centre.y + layout.height() / 2 : area.top();
   drawLetters(layout, anchor, label.fontSize, label.color, visibility);
 }
 

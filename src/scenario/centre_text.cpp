@@ -5,28 +5,24 @@
 namespace scenario {
 namespace {
 
-void setSource(const Stage& stage, std::string_view object, std::u16string text) {
-  if (auto* source = stage.component<platform::LineBreakingText>(object)) source->setSource(std::move(text));
+// The story text and its backdrop make way; one of the two centred texts shows `text`.
+void showCentred(const Stage& stage, std::string_view shown, std::string_view hidden, std::u16string text) {
+  stage.switchOff("TextHaikei");
+  stage.switchOff("Menu");
+  stage.switchOff("MainTextObj");
+  stage.switchOn(shown);
+  stage.switchOff(hidden);
+  if (auto* source = stage.component<platform::LineBreakingText>(shown)) source->setSource(std::move(text));
 }
 
 }  // namespace
 
 void showCentredWhiteText(const Stage& stage, std::u16string text) {
-  stage.switchOff("TextHaikei");
-  stage.switchOff("Menu");
-  stage.switchOff("MainTextObj");
-  stage.switchOn("CenterWTextObj");
-  stage.switchOff("CenterBTextObj");
-  setSource(stage, "CenterWTextObj", std::move(text));
+  showCentred(stage, "CenterWTextObj", "CenterBTextObj", std::move(text));
 }
 
 void showCentredBlackText(const Stage& stage, std::u16string text) {
-  stage.switchOff("TextHaikei");
-  stage.switchOff("Menu");
-  stage.switchOff("MainTextObj");
-  stage.switchOff("CenterWTextObj");
-  stage.switchOn("CenterBTextObj");
-  setSource(stage, "CenterBTextObj", std::move(text));
+  showCentred(stage, "CenterBTextObj", "CenterWTextObj", std::move(text));
 }
 
 void showClosingDisplay(const Stage& stage, std::u16string message) {

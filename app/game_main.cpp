@@ -27,6 +27,7 @@
 #include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sqlite_store.h"
 #include "runner/script_runner.h"
 #include "runner/state_dump.h"
 
@@ -42,7 +43,8 @@ constexpr std::string_view kUsage =
 
 Options:
   --content DIR      content folder (default: the bundled content)
-  --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db)
+  --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db); a
+                     regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
   --script FILE      first play a yamitsubaki-run script (frames, wait, press, call, type, set, store,
                      load, dump) in the window; dump prints JSON to standard output
@@ -259,6 +261,9 @@ int main(int argc, char** argv) {
   } catch (const platform::ContentError& e) {
     std::cerr << e.what() << '\n';
     status = runner::kContentError;
+  } catch (const platform::StoreRefused& e) {
+    std::cerr << "yamitsubaki: " << e.what() << '\n';
+    status = kBadArguments;
   } catch (const std::runtime_error& e) {
     std::cerr << "yamitsubaki: " << e.what() << '\n';
     status = kFailed;

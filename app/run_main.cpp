@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/exit_signals.h"
 #include "platform/content_error.h"
+#include "platform/sqlite_store.h"
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
 
@@ -31,7 +33,8 @@ Runs the game without a window. The script (from --script, else standard input) 
 Options:
   --content DIR   content folder (default: the bundled content)
   --book FILE     scenario book to use instead of the content's book1.json
-  --store FILE    SQLite progress store file (default: in memory, nothing kept)
+  --store FILE    SQLite progress store file (default: in memory, nothing kept); a regular file or a new
+                  one, not another program's database
   --start SCENE   first scene (default: the start-up scene of settings.json)
   --dt SECONDS    frame time of every frame (default 1/60)
   --script FILE   script file (default: standard input)
@@ -39,9 +42,16 @@ Options:
 Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
 )";
 
+// What the person running the script must see at once, not only in a later dump's log.
+class StderrNotices final : public platform::Log {
+ public:
+  void write(std::string_view line) override { std::cerr << "yamitsubaki-run: " << line << '\n'; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::ExitSignals signals;
   app::CommandLine line(argc, argv, {"--content", "--book", "--store", "--start", "--dt", "--script"},
                         {"--help"});
   if (!line.error().empty()) {
@@ -77,9 +87,13 @@ int main(int argc, char** argv) {
   options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
   if (auto book = line.value("--book")) options.book = *book;
   if (auto store = line.value("--store")) options.store = *store;
+  StderrNotices notices;
+  options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
   try {
     runner::HeadlessSession session(options);
+    // Progress that could not be saved yet is written before a signal ends the run.
+    const app::ExitSignals::Flush flush(signals, [&session] { session.program().store().save(); });
     if (options.startScene && !session.engine().scenes().exists(*options.startScene)) {
       std::cerr << "yamitsubaki-run: --start: no scene named \"" << *options.startScene << "\" in "
                 << (options.contentDir / "scenes").string() << '\n';
@@ -90,5 +104,8 @@ int main(int argc, char** argv) {
   } catch (const platform::ContentError& e) {
     std::cerr << e.what() << '\n';
     return runner::kContentError;
+  } catch (const platform::StoreRefused& e) {
+    std::cerr << "yamitsubaki-run: --store: " << e.what() << '\n';
+    return runner::kBadArguments;
   }
 }

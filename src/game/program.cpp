@@ -8,18 +8,15 @@
 namespace game {
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,
-                                                   platform::Log& log) {
-  if (file) {
-    if (auto store = platform::SqliteStore::open(*file, log)) return store;
-    log.write("progress will not be kept: " + file->string() + " could not be opened");
-  }
+                                                   platform::Log& log, platform::Log* notices) {
+  if (file) return platform::SqliteStore::open(*file, log, notices);
   return std::make_unique<platform::MemoryStore>();
 }
 
 Program::Program(const ProgramOptions& options, Backend backend) {
   registerComponents(components_);
   registerHandlers(handlers_);
-  store_ = openStore(options.store, backend.log);
+  store_ = openStore(options.store, backend.log, options.storeNotices);
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
   scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_);

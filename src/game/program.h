@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/handler_registry.h"
 #include "platform/key_value_store.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene_library.h"
 
@@ -23,6 +24,9 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> book;   // replaces the resource "book1"
   std::optional<std::filesystem::path> store;  // SQLite progress file; none: kept in memory only
   std::optional<std::string> startScene;       // default: the start-up scene of settings.json
+  // Told once when progress cannot be saved, for whoever runs the program to see at once; none: the
+  // log alone says it.
+  platform::Log* storeNotices = nullptr;
 };
 
 struct Backend {
@@ -35,7 +39,8 @@ struct Backend {
 
 class Program {
  public:
-  // Throws platform::ContentError when settings.json cannot be used.
+  // Throws platform::ContentError when settings.json cannot be used, platform::StoreRefused when the
+  // store file must not be used.
   Program(const ProgramOptions& options, Backend backend);
 
   platform::Engine& engine() { return *engine_; }
@@ -61,6 +66,6 @@ class Program {
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,
-                                                   platform::Log& log);
+                                                   platform::Log& log, platform::Log* notices = nullptr);
 
 }  // namespace game

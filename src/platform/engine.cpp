@@ -6,6 +6,7 @@
 #include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/device_services.h"
+#include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/process_state_base.h"
 #include "platform/renderer.h"
@@ -58,6 +59,8 @@ void Engine::applyPendingLoad() {
   std::string name = std::move(*pendingLoad_);
   pendingLoad_.reset();
   const ScenePrototype& prototype = scenes_.get(name);  // a bad file fails before the old scene goes
+  // Progress a save could not write yet gets another chance at every scene change.
+  services_.store.save();
 
   if (scene_) {
     for (auto& root : scene_->roots_) teardown(*root);

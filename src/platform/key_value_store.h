@@ -16,7 +16,8 @@ struct StoredEntry {
 };
 
 // Values set since the last save are visible to reads at once but are durable only once save() has
-// returned true. deleteAll() is durable by itself. A key holding a value of the other type reads as
+// returned true; until then they stay pending and every later save() tries them again. deleteAll() is
+// durable by itself and drops whatever is pending. A key holding a value of the other type reads as
 // the default.
 class KeyValueStore {
  public:
@@ -26,6 +27,10 @@ class KeyValueStore {
   virtual bool getBool(std::string_view key, bool defaultValue) const = 0;
   virtual void setInt(std::string_view key, int value) = 0;
   virtual void setBool(std::string_view key, bool value) = 0;
+  // Sets `key` to `value` only while it reads `expected` (`defaultValue` when absent), and returns whether
+  // it did. A file shared with another copy of the game tests again what the file holds when the value
+  // is written, so a copy that read an old value can never write over a newer one.
+  virtual bool setIntIf(std::string_view key, int expected, int value, int defaultValue) = 0;
 
   // Both return false when the change could not be made durable (the values stay set in memory).
   virtual bool save() = 0;

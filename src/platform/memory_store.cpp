@@ -33,6 +33,12 @@ void MemoryStore::setBool(std::string_view key, bool value) {
   set(key, StoredValue(std::in_place_type<bool>, value));
 }
 
+bool MemoryStore::setIntIf(std::string_view key, int expected, int value, int defaultValue) {
+  if (getInt(key, defaultValue) != expected) return false;
+  setInt(key, value);
+  return true;
+}
+
 void MemoryStore::set(std::string_view key, StoredValue value) {
   const auto it = values_.lower_bound(key);
   if (it != values_.end() && it->first == key) {

@@ -19,6 +19,7 @@ class MemoryStore final : public KeyValueStore {
   bool getBool(std::string_view key, bool defaultValue) const override;
   void setInt(std::string_view key, int value) override;
   void setBool(std::string_view key, bool value) override;
+  bool setIntIf(std::string_view key, int expected, int value, int defaultValue) override;
 
   bool save() override { return true; }
   bool deleteAll() override;

@@ -2,12 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
-#include <cstdint>
-#include <ctime>
-#include <fstream>
-#include <limits>
-#include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -15,6 +9,7 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+using Lock = std::lock_guard<std::recursive_mutex>;
 
 namespace {
 
@@ -23,417 +18,391 @@ namespace {
 // to move aside together). With synchronous=FULL a commit is on disk once COMMIT returns.
 constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','bool')), "
-    "value INTEGER NOT NULL)";
-
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-// Files SQLite keeps beside the database; they belong to whichever file sits at the path, so they
-// move with it.
-constexpr std::array<const char*, 3> kSidecarSuffixes = {"-journal", "-wal", "-shm"};
-
-struct DbCloser {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
-
 struct StatementFinalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-using LocalStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-std::string utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
+bool exec(sqlite3* db, const char* sql, std::string& reason) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  reason = sqlite3_errmsg(db);
+  return false;
 }
 
-std::string columnText(sqlite3_stmt* statement, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-              : std::string();
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-// Why a file could not be used. `unreadable` means the file's content is at fault (so moving it aside
-// and starting afresh helps); otherwise the location is (locks, permissions, disk), and it would not.
-struct Problem {
-  bool unreadable;
-  std::string reason;
-};
-
-Problem fromSqlite(sqlite3* db) {
-  const int code = sqlite3_errcode(db) & 0xff;
-  return {code == SQLITE_NOTADB || code == SQLITE_CORRUPT, sqlite3_errmsg(db)};
-}
-
-Problem unreadable(std::string reason) {
-  return {true, std::move(reason)};
-}
-
-// SQLite takes some files that are not databases at all (one of a single byte, say) for an empty one
-// and would write over them, so the header is checked before SQLite sees the file.
-std::optional<Problem> checkHeader(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error || size == 0) return std::nullopt;  // absent, or nothing in it to lose
-  constexpr std::string_view kMagic("SQLite format 3\0", 16);
-  std::string header(kMagic.size(), '\0');
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;  // SQLite will say why it cannot open it
-  in.read(header.data(), static_cast<std::streamsize>(header.size()));
-  if (in.gcount() != static_cast<std::streamsize>(kMagic.size()) || header != kMagic) {
-    return unreadable("file is not a database");
-  }
-  return std::nullopt;
-}
-
-std::optional<Problem> checkIntegrity(sqlite3* db) {
+// Differs from the last call's whenever another connection has committed to the file since.
+std::optional<long long> dataVersion(sqlite3* db) {
   sqlite3_stmt* raw = nullptr;
-  // Stopping at the first error keeps the reason to one log line's worth.
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) return fromSqlite(db);
-  const LocalStatement statement(raw);
-  if (sqlite3_step(raw) != SQLITE_ROW) return fromSqlite(db);
-  std::string verdict = columnText(raw, 0);
-  if (verdict == "ok") return std::nullopt;
-  for (char& c : verdict) {
-    if (c == '\n') c = ' ';
-  }
-  return unreadable("integrity check failed: " + verdict);
+  if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+  const Statement statement(raw);
+  if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
+  return sqlite3_column_int64(raw, 0);
 }
 
-// The file must hold our kv table and nothing else of its own: anything more means it was written by
-// something other than this game, and writing progress into it would mix the two.
-std::optional<Problem> checkSchema(sqlite3* db) {
+bool upsert(sqlite3* db, const std::string& key, const StoredValue& value, std::string& reason) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db,
-                         R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')",
-                         -1, &raw, nullptr) != SQLITE_OK) {
-    return fromSqlite(db);
+  if (sqlite3_prepare_v2(db, kUpsert, -1, &raw, nullptr) != SQLITE_OK) {
+    reason = sqlite3_errmsg(db);
+    return false;
   }
-  LocalStatement objects(raw);
-  bool hasTable = false;
-  int rc;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    const std::string type = columnText(raw, 0);
-    const std::string name = columnText(raw, 1);
-    if (type != "table" || name != "kv")
-      return unreadable("it holds " + type + " '" + name + "', which is not ours");
-    hasTable = true;
-  }
-  if (rc != SQLITE_DONE) return fromSqlite(db);
-  objects.reset();
-
-  if (!hasTable) {
-    if (sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fromSqlite(db);
-    return std::nullopt;
-  }
-
-  struct Column {
-    std::string_view name;
-    std::string_view type;
-    bool notNull;
-    bool primaryKey;
-  };
-  constexpr std::array<Column, 3> kExpected = {{
-      {"key", "TEXT", false, true},
-      {"type", "TEXT", true, false},
-      {"value", "INTEGER", true, false},
-  }};
-  if (sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &raw, nullptr) != SQLITE_OK) return fromSqlite(db);
-  const LocalStatement columns(raw);
-  std::size_t count = 0;
-  bool matches = true;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    if (count < kExpected.size()) {
-      const Column& expected = kExpected[count];
-      matches = matches && columnText(raw, 1) == expected.name &&
-                sameIgnoringCase(columnText(raw, 2), expected.type) &&
-                (sqlite3_column_int(raw, 3) != 0) == expected.notNull &&
-                (sqlite3_column_int(raw, 5) != 0) == expected.primaryKey;
-    }
-    ++count;
-  }
-  if (rc != SQLITE_DONE) return fromSqlite(db);
-  if (!matches || count != kExpected.size()) return unreadable("table kv has a layout that is not ours");
-  return std::nullopt;
+  const Statement statement(raw);
+  const bool isBool = std::holds_alternative<bool>(value);
+  const int number = isBool ? static_cast<int>(std::get<bool>(value)) : std::get<int>(value);
+  const bool done =
+      sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK &&
+      sqlite3_bind_text(raw, 2, isBool ? "bool" : "int", -1, SQLITE_STATIC) == SQLITE_OK &&
+      sqlite3_bind_int(raw, 3, number) == SQLITE_OK && sqlite3_step(raw) == SQLITE_DONE;
+  if (!done) reason = sqlite3_errmsg(db);
+  return done;
 }
 
-std::optional<Problem> loadRows(sqlite3* db, std::vector<StoredEntry>& loaded) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &raw, nullptr) != SQLITE_OK) {
-    return fromSqlite(db);
-  }
-  const LocalStatement rows(raw);
-  int rc;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    if (sqlite3_column_type(raw, 0) != SQLITE_TEXT) return unreadable("a key that is not text");
-    std::string key = columnText(raw, 0);
-    const std::string type = columnText(raw, 1);
-    const bool isInteger = sqlite3_column_type(raw, 2) == SQLITE_INTEGER;
-    const std::int64_t value = sqlite3_column_int64(raw, 2);
-    if (isInteger && type == "int" && value >= std::numeric_limits<int>::min() &&
-        value <= std::numeric_limits<int>::max()) {
-      loaded.push_back({std::move(key), StoredValue(std::in_place_type<int>, static_cast<int>(value))});
-    } else if (isInteger && type == "bool" && (value == 0 || value == 1)) {
-      loaded.push_back({std::move(key), StoredValue(std::in_place_type<bool>, value == 1)});
-    } else {
-      return unreadable("key '" + key + "' has a value of type '" + type + "' that is not ours");
-    }
-  }
-  if (rc != SQLITE_DONE) return fromSqlite(db);
-  return std::nullopt;
-}
-
-struct Opened {
-  DbHandle db;
-  std::vector<StoredEntry> loaded;
-};
-
-// Either an open, checked database with its rows, or why not.
-std::variant<Opened, Problem> attemptOpen(const fs::path& file, const std::string& name) {
-  if (auto problem = checkHeader(file)) return *std::move(problem);
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  DbHandle db(raw);
-  if (rc != SQLITE_OK) return Problem{false, db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc)};
-  // SQLite quietly falls back to read-only; a store whose saves would all fail is no store.
-  if (sqlite3_db_readonly(db.get(), "main") == 1) return Problem{false, "the file is read-only"};
-  sqlite3_busy_timeout(db.get(), static_cast<int>(SqliteStore::kBusyTimeout.count()));
-
-  if (sqlite3_exec(db.get(), kPragmas, nullptr, nullptr, nullptr) != SQLITE_OK) return fromSqlite(db.get());
-  if (auto problem = checkIntegrity(db.get())) return *std::move(problem);
-  if (auto problem = checkSchema(db.get())) return *std::move(problem);
-  std::vector<StoredEntry> loaded;
-  if (auto problem = loadRows(db.get(), loaded)) return *std::move(problem);
-  return Opened{std::move(db), std::move(loaded)};
-}
-
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-bool taken(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
-}
-
-fs::path withSuffix(fs::path path, const std::string& suffix) {
-  path += suffix;
-  return path;
-}
-
-// `<file>.corrupt-<stamp>`, or with `-N` after it when an earlier one from the same second is there.
-fs::path asideName(const fs::path& file) {
-  fs::path base = file;
-  base += ".corrupt-";
-  base += timestamp();
-  fs::path candidate = base;
-  for (int n = 2;; ++n) {
-    bool available = !taken(candidate);
-    for (const char* suffix : kSidecarSuffixes)
-      available = available && !taken(withSuffix(candidate, suffix));
-    if (available) return candidate;
-    candidate = base;
-    candidate += '-';
-    candidate += std::to_string(n);
-  }
-}
-
-// A stale journal or WAL left beside the path would be replayed into (or thrown away by) the fresh
-// database, so they go with the file.
-std::error_code moveAside(const fs::path& file, const fs::path& aside) {
-  std::error_code error;
-  fs::rename(file, aside, error);
-  if (error) return error;
-  for (const char* suffix : kSidecarSuffixes) {
-    const fs::path sidecar = withSuffix(file, suffix);
-    if (!taken(sidecar)) continue;
-    fs::rename(sidecar, withSuffix(aside, suffix), error);
-    if (error) return error;
-  }
-  return error;
+std::string describe(const StoredValue& value) {
+  if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+  return std::to_string(std::get<int>(value));
 }
 
 }  // namespace
 
-void SqliteStore::Finalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
-}
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log, Log* notices) {
+  const std::string name = sqlite::utf8(file);
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  // SQLite would open a device or a pipe as if it were a database, and leave a journal beside it.
+  if (!error && fs::exists(status) && !fs::is_regular_file(status)) {
+    throw StoreRefused("progress store " + name +
+                       (fs::is_directory(status) ? " is a directory" : " is not a regular file") +
+                       "; name a file, or one that does not exist yet");
+  }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log) {
-  const std::string name = utf8(file);
-  const auto refuse = [&](const std::string& reason) {
-    log.write("progress store " + name + " cannot be used (" + reason + ")");
-    return nullptr;
-  };
-
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, log, notices));
   if (file.has_parent_path()) {
-    std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    if (error) return refuse("cannot create " + utf8(file.parent_path()) + ": " + error.message());
-  }
-
-  auto attempt = attemptOpen(file, name);
-  if (const auto* problem = std::get_if<Problem>(&attempt); problem && problem->unreadable) {
-    const std::string reason = problem->reason;
-    const fs::path aside = asideName(file);
-    if (const std::error_code error = moveAside(file, aside)) {
-      return refuse("it is unreadable (" + reason + ") and could not be moved to " + utf8(aside) + ": " +
-                    error.message());
+    if (error) {
+      store->cannotSave("cannot create " + sqlite::utf8(file.parent_path()) + ": " + error.message());
+      return store;
     }
-    log.write("progress store " + name + " is unreadable (" + reason + "); moved it to " + utf8(aside) +
-              " and started from defaults");
-    attempt = attemptOpen(file, name);
   }
-  if (const auto* problem = std::get_if<Problem>(&attempt)) return refuse(problem->reason);
-
-  auto& opened = std::get<Opened>(attempt);
-  std::unique_ptr<SqliteStore> store(
-      new SqliteStore(opened.db.release(), name, log, std::move(opened.loaded)));
-  if (!store->prepareStatements()) return refuse(store->lastError_);
+  store->openFile();
   return store;
 }
 
-SqliteStore::SqliteStore(sqlite3* db, std::string name, Log& log, std::vector<StoredEntry> loaded)
-    : db_(db), name_(std::move(name)), log_(log) {
-  for (auto& entry : loaded) values_.emplace(std::move(entry.key), Slot{entry.value, false});
-}
+SqliteStore::SqliteStore(fs::path file, Log& log, Log* notices)
+    : file_(std::move(file)), name_(sqlite::utf8(file_)), log_(log), notices_(notices) {}
 
 SqliteStore::~SqliteStore() {
-  // Statements must be finalized before the connection will close.
-  begin_.reset();
-  commit_.reset();
-  rollback_.reset();
-  upsert_.reset();
-  deleteRows_.reset();
-  sqlite3_close(db_);
+  const Lock lock(mutex_);
+  // Values never handed to save() were never meant to be kept; only a failed save is owed a retry.
+  if (pending_.empty() || !saveFailing_) return;
+  const std::string keys = pendingKeys();
+  if (!saveLocked()) log_.write("progress store " + name_ + ": could not write " + keys + " before closing");
 }
 
-bool SqliteStore::prepareStatements() {
-  const auto prepare = [this](const char* sql, Statement& into) {
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    into.reset(raw);
-    if (rc != SQLITE_OK) lastError_ = sqlite3_errmsg(db_);
-    return rc == SQLITE_OK;
-  };
-  return prepare("BEGIN IMMEDIATE", begin_) && prepare("COMMIT", commit_) && prepare("ROLLBACK", rollback_) &&
-         prepare(kUpsert, upsert_) && prepare("DELETE FROM kv", deleteRows_);
+void SqliteStore::openFile() {
+  if (auto problem = sqlite::checkHeader(file_)) return startAfresh(problem->reason);
+  std::string reason;
+  if (!connect(reason)) return cannotSave(reason);
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
+  auto read = sqlite::readStore(db_.get(), writable_);
+  if (auto* rows = std::get_if<sqlite::Rows>(&read)) {
+    checked_ = true;
+    adopt(std::move(*rows), dataVersion(db_.get()).value_or(-1));
+    if (!writable_) cannotSave("the file is read-only");
+    return;
+  }
+  const auto& problem = std::get<sqlite::Problem>(read);
+  switch (problem.fault) {
+    case sqlite::Fault::Damaged:
+      db_.reset();
+      return startAfresh(problem.reason);
+    case sqlite::Fault::Foreign:
+      throw StoreRefused("progress store " + name_ + " is another program's database (" + problem.reason +
+                         "); it is left as it is");
+    case sqlite::Fault::Busy:
+      log_.write("progress store " + name_ + " is locked by another program (" + problem.reason +
+                 "); read it without the lock, and will read it again once it is free");
+      return readWithoutLock();
+    case sqlite::Fault::Unusable:
+      db_.reset();
+      log_.write("progress store " + name_ + " cannot be read (" + problem.reason +
+                 "); started from defaults");
+      return cannotSave(problem.reason);
+  }
+}
+
+// A lock held past the busy timeout would otherwise hide every saved value. Between commits a rollback-
+// journal database is whole on disk, so it can be read without taking part in the locking; whatever
+// goes wrong with such a read only leaves the store empty until the file can be read properly.
+void SqliteStore::readWithoutLock() {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name_.c_str(), &raw, SQLITE_OPEN_READONLY, "unix-none");
+  const sqlite::DbHandle unlocked(raw);
+  if (rc != SQLITE_OK) return;
+  auto read = sqlite::readStore(unlocked.get(), false);
+  if (auto* rows = std::get_if<sqlite::Rows>(&read)) {
+    checked_ = true;
+    adopt(std::move(*rows), -1);
+  } else if (const auto& problem = std::get<sqlite::Problem>(read); problem.fault == sqlite::Fault::Foreign) {
+    throw StoreRefused("progress store " + name_ + " is another program's database (" + problem.reason +
+                       "); it is left as it is");
+  }
+}
+
+void SqliteStore::startAfresh(const std::string& reason) {
+  const fs::path aside = sqlite::asideName(file_);
+  if (const std::error_code error = sqlite::moveAside(file_, aside)) {
+    log_.write("progress store " + name_ + " is unreadable (" + reason + ") and could not be moved to " +
+               sqlite::utf8(aside) + ": " + error.message() + "; started from defaults");
+    return cannotSave("it is unreadable and could not be moved aside");
+  }
+  log_.write("progress store " + name_ + " is unreadable (" + reason + "); moved it to " +
+             sqlite::utf8(aside) + " and started from defaults");
+  std::string why;
+  if (!connect(why)) return cannotSave(why);
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
+  auto read = sqlite::readStore(db_.get(), writable_);
+  if (auto* rows = std::get_if<sqlite::Rows>(&read)) {
+    checked_ = true;
+    adopt(std::move(*rows), dataVersion(db_.get()).value_or(-1));
+  }
+}
+
+bool SqliteStore::connect(std::string& reason) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite::DbHandle db(raw);
+  if (rc != SQLITE_OK) {
+    reason = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    return false;
+  }
+  // A read-only file opens read-only without a word; it can still be read.
+  writable_ = sqlite3_db_readonly(db.get(), "main") != 1;
+  sqlite3_exec(db.get(), kPragmas, nullptr, nullptr, nullptr);  // a locked file takes them at its next write
+  db_ = std::move(db);
+  checked_ = false;
+  return true;
+}
+
+// Opening for writing is tried again at each save, so a file made writable (or freed of its lock, or
+// whose folder was made) while the game runs is saved to from then on.
+bool SqliteStore::readyForWriting(std::string& reason) {
+  if (!db_ || !writable_) {
+    sqlite::DbHandle previous = std::move(db_);
+    const bool previousWritable = writable_, previousChecked = checked_;
+    if (!connect(reason) || !writable_) {
+      if (reason.empty()) reason = "the file is read-only";
+      db_ = std::move(previous);
+      writable_ = previousWritable;
+      checked_ = previousChecked;
+      return false;
+    }
+  }
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
+  if (checked_) return true;
+  auto read = sqlite::readStore(db_.get(), true);
+  if (const auto* problem = std::get_if<sqlite::Problem>(&read)) {
+    reason = problem->fault == sqlite::Fault::Foreign ? "it is another program's database: " + problem->reason
+                                                      : problem->reason;
+    return false;
+  }
+  checked_ = true;
+  adopt(std::get<sqlite::Rows>(std::move(read)), -1);
+  return true;
 }
 
 int SqliteStore::getInt(std::string_view key, int defaultValue) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second.value);
-  return value ? *value : defaultValue;
+  const Lock lock(mutex_);
+  const auto value = view(key);
+  const int* number = value ? std::get_if<int>(&*value) : nullptr;
+  return number ? *number : defaultValue;
 }
 
 bool SqliteStore::getBool(std::string_view key, bool defaultValue) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const bool* value = std::get_if<bool>(&it->second.value);
-  return value ? *value : defaultValue;
+  const Lock lock(mutex_);
+  const auto value = view(key);
+  const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
+  return flag ? *flag : defaultValue;
 }
 
 void SqliteStore::setInt(std::string_view key, int value) {
-  set(key, StoredValue(std::in_place_type<int>, value));
+  const Lock lock(mutex_);
+  pending_.insert_or_assign(std::string(key),
+                            Writes{{StoredValue(std::in_place_type<int>, value), std::nullopt, 0}});
 }
 
 void SqliteStore::setBool(std::string_view key, bool value) {
-  set(key, StoredValue(std::in_place_type<bool>, value));
+  const Lock lock(mutex_);
+  pending_.insert_or_assign(std::string(key),
+                            Writes{{StoredValue(std::in_place_type<bool>, value), std::nullopt, 0}});
 }
 
-void SqliteStore::set(std::string_view key, StoredValue value) {
-  const auto it = values_.lower_bound(key);
-  if (it == values_.end() || it->first != key) {
-    values_.emplace_hint(it, std::string(key), Slot{value, true});
-    ++dirtyCount_;
-    return;
-  }
-  Slot& slot = it->second;
-  if (slot.value == value) return;
-  slot.value = value;
-  if (!slot.dirty) {
-    slot.dirty = true;
-    ++dirtyCount_;
-  }
+bool SqliteStore::setIntIf(std::string_view key, int expected, int value, int defaultValue) {
+  const Lock lock(mutex_);
+  const auto now = view(key);
+  const int* number = now ? std::get_if<int>(&*now) : nullptr;
+  if ((number ? *number : defaultValue) != expected) return false;
+  auto it = pending_.try_emplace(std::string(key)).first;
+  it->second.push_back({StoredValue(std::in_place_type<int>, value), expected, defaultValue});
+  return true;
 }
 
 bool SqliteStore::save() {
-  if (dirtyCount_ == 0) return true;
-  if (!step(begin_.get())) return abandon("save");
-  for (const auto& [key, slot] : values_) {
-    if (slot.dirty && !writeRow(key, slot.value)) return abandon("save");
+  const Lock lock(mutex_);
+  return saveLocked();
+}
+
+bool SqliteStore::saveLocked() {
+  if (pending_.empty()) return true;
+  std::string reason;
+  if (!readyForWriting(reason) || !writePending(reason)) {
+    failedToSave(reason);
+    return false;
   }
-  if (!step(commit_.get())) return abandon("save");
-  for (auto& entry : values_) entry.second.dirty = false;
-  dirtyCount_ = 0;
+  return true;
+}
+
+bool SqliteStore::writePending(std::string& reason) {
+  sqlite3* db = db_.get();
+  if (!exec(db, "BEGIN IMMEDIATE", reason)) return false;
+  const auto fail = [&] {
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  };
+  std::vector<std::string> heldBack;
+  for (const auto& [key, writes] : pending_) {
+    // What the file holds now, under the write lock: another copy of the game may have moved it on.
+    auto stored = sqlite::readRow(db, key);
+    if (const auto* problem = std::get_if<sqlite::Problem>(&stored)) {
+      reason = problem->reason;
+      return fail();
+    }
+    const auto& current = std::get<std::optional<StoredValue>>(stored);
+    int dropped = 0;
+    const auto wanted = apply(writes, current, &dropped);
+    if (dropped > 0) heldBack.push_back(key + " left at " + (current ? describe(*current) : "its default"));
+    if (wanted && wanted != current && !upsert(db, key, *wanted, reason)) return fail();
+  }
+  if (!exec(db, "COMMIT", reason)) return fail();
+
+  if (saveFailing_) log_.write("progress store " + name_ + ": wrote the pending " + pendingKeys());
+  for (const auto& line : heldBack)
+    log_.write("progress store " + name_ + ": " + line +
+               ": the file no longer holds the value it stepped from");
+  saveFailing_ = false;
+  pending_.clear();
+  storedVersion_ = -1;
   return true;
 }
 
 bool SqliteStore::deleteAll() {
-  if (!step(begin_.get()) || !step(deleteRows_.get()) || !step(commit_.get())) return abandon("delete all");
-  values_.clear();
-  dirtyCount_ = 0;
-  return true;
+  const Lock lock(mutex_);
+  pending_.clear();
+  saveFailing_ = false;
+  std::string reason;
+  if (readyForWriting(reason) && exec(db_.get(), "BEGIN IMMEDIATE", reason)) {
+    if (exec(db_.get(), "DELETE FROM kv", reason) && exec(db_.get(), "COMMIT", reason)) {
+      stored_.clear();
+      storedVersion_ = -1;
+      return true;
+    }
+    if (sqlite3_get_autocommit(db_.get()) == 0)
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  log_.write("progress store " + name_ + ": could not delete all (" + reason + ")");
+  return false;
 }
 
 std::vector<StoredEntry> SqliteStore::entries() const {
+  const Lock lock(mutex_);
+  refresh();
   std::vector<StoredEntry> result;
-  result.reserve(values_.size());
-  for (const auto& [key, slot] : values_) result.push_back({key, slot.value});
+  auto stored = stored_.begin();
+  auto pending = pending_.begin();
+  // Both maps are sorted by key; walk them together.
+  while (stored != stored_.end() || pending != pending_.end()) {
+    const bool takeStored =
+        pending == pending_.end() || (stored != stored_.end() && stored->first <= pending->first);
+    const std::string& key = takeStored ? stored->first : pending->first;
+    std::optional<StoredValue> value;
+    if (takeStored) value = stored->second;
+    if (pending != pending_.end() && pending->first == key) value = apply((pending++)->second, value);
+    if (takeStored) ++stored;
+    if (value) result.push_back({key, *value});
+  }
   return result;
 }
 
-bool SqliteStore::writeRow(const std::string& key, const StoredValue& value) {
-  sqlite3_stmt* statement = upsert_.get();
-  const bool isBool = std::holds_alternative<bool>(value);
-  const int number = isBool ? static_cast<int>(std::get<bool>(value)) : std::get<int>(value);
-  const bool bound =
-      sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK &&
-      sqlite3_bind_text(statement, 2, isBool ? "bool" : "int", -1, SQLITE_STATIC) == SQLITE_OK &&
-      sqlite3_bind_int(statement, 3, number) == SQLITE_OK;
-  if (!bound) lastError_ = sqlite3_errmsg(db_);
-  const bool written = bound && step(statement);
-  // The key's bytes are bound without a copy; drop them before the map can free them.
-  sqlite3_clear_bindings(statement);
-  return written;
+void SqliteStore::refresh() const {
+  if (!db_) return;
+  // A read must never stall the game: while another connection holds the lock, the last rows read
+  // stand in.
+  sqlite3_busy_timeout(db_.get(), 0);
+  const auto version = dataVersion(db_.get());
+  if (version && *version != storedVersion_) {
+    auto read = checked_ ? sqlite::readRows(db_.get()) : sqlite::readStore(db_.get(), false);
+    if (auto* rows = std::get_if<sqlite::Rows>(&read)) adopt(std::move(*rows), *version);
+  }
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
 }
 
-bool SqliteStore::step(sqlite3_stmt* statement) {
-  const int rc = sqlite3_step(statement);
-  const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) lastError_ = sqlite3_errmsg(db_);
-  sqlite3_reset(statement);
-  return ok;
+void SqliteStore::adopt(sqlite::Rows rows, long long version) const {
+  for (const auto& line : rows.skipped)
+    if (reported_.insert(line).second) log_.write("progress store " + name_ + ": " + line);
+  stored_ = std::move(rows.values);
+  storedVersion_ = version;
 }
 
-bool SqliteStore::abandon(std::string_view what) {
-  const std::string reason = lastError_;
-  if (sqlite3_get_autocommit(db_) == 0) step(rollback_.get());
-  log_.write("progress store " + name_ + ": could not " + std::string(what) + " (" + reason +
-             "); the values stay in memory");
-  return false;
+std::optional<StoredValue> SqliteStore::view(std::string_view key) const {
+  refresh();
+  std::optional<StoredValue> value;
+  if (const auto it = stored_.find(key); it != stored_.end()) value = it->second;
+  if (const auto it = pending_.find(key); it != pending_.end()) value = apply(it->second, value);
+  return value;
+}
+
+std::optional<StoredValue> SqliteStore::apply(const Writes& writes, std::optional<StoredValue> value,
+                                              int* dropped) {
+  for (const Write& write : writes) {
+    if (write.onlyFrom) {
+      const int* number = value ? std::get_if<int>(&*value) : nullptr;
+      if ((number ? *number : write.defaultValue) != *write.onlyFrom) {
+        if (dropped) ++*dropped;
+        continue;
+      }
+    }
+    value = write.value;
+  }
+  return value;
+}
+
+void SqliteStore::failedToSave(const std::string& reason) {
+  // Retries come at every save and scene change; one line when saving stops working is enough.
+  if (!saveFailing_) {
+    log_.write("progress store " + name_ + ": could not save (" + reason + "); " + pendingKeys() +
+               " stay pending, written at the next save, scene change or quit");
+  }
+  saveFailing_ = true;
+  cannotSave(reason);
+}
+
+void SqliteStore::cannotSave(const std::string& reason) {
+  if (noticed_) return;
+  noticed_ = true;
+  const std::string line = "progress store " + name_ + ": progress cannot be saved (" + reason +
+                           "); it is kept while the game runs and saved once the file can be written";
+  log_.write(line);
+  if (notices_) notices_->write(line);
+}
+
+std::string SqliteStore::pendingKeys() const {
+  std::string keys;
+  for (const auto& [key, writes] : pending_) {
+    if (!keys.empty()) keys += ", ";
+    keys += sqlite::printableKey(key);
+  }
+  return keys;
 }
 
 }  // namespace platform

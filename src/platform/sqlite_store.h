@@ -1,38 +1,50 @@
-// platform/sqlite_store.h — progress kept in an SQLite file, written only when the game saves.
+// platform/sqlite_store.h — progress kept in an SQLite file, shared safely with other copies of the game.
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/sqlite_checks.h"
 
 namespace platform {
 
-// Every row is read into memory at open and reads are served from there, so a locked or failing disk
-// never stalls a read; set*() only marks keys dirty and save() writes them all in one transaction.
-// A file that cannot be used is moved aside, never deleted, and the store starts from defaults.
-// `log` must outlive the store.
+// A path that must not be used as a progress store at all; the message names it and why.
+class StoreRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads come from a copy of the rows that is read again whenever the file's change counter says another
+// connection has written it, so another copy of the game's progress is seen at once. Values set are
+// pending until a save writes them in one transaction; a write that fails stays pending and is tried
+// again at every later save. A damaged file is moved aside, never deleted, and the store starts afresh.
 class SqliteStore final : public KeyValueStore {
  public:
-  // How long open() and save() wait for another connection's lock before giving up. Saves run on the
-  // game's thread, so this bounds the hitch; other holders (a second copy of the game, a database
-  // browser) keep the lock for milliseconds unless they are stuck, and then waiting longer won't help.
+  // How long a save waits for another connection's lock before leaving its values pending. Saves run
+  // on the game's thread, so this bounds the hitch; reads never wait.
   static constexpr std::chrono::milliseconds kBusyTimeout{500};
 
-  // Null when no usable store could be made at `file`; the reason has been logged.
-  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file, Log& log);
+  // Always a store, even when the file cannot be read or written yet: a read-only file is read, a file
+  // locked by another program is read without the lock, and what cannot be written is kept pending.
+  // Throws StoreRefused when `file` is there but is not a regular file, or holds another program's
+  // database. `notices`, when given, is told once that progress cannot be saved, and why. `log` and
+  // `notices` must outlive the store.
+  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file, Log& log,
+                                           Log* notices = nullptr);
 
+  // Writes what is still pending after a failed save.
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -41,6 +53,7 @@ class SqliteStore final : public KeyValueStore {
   bool getBool(std::string_view key, bool defaultValue) const override;
   void setInt(std::string_view key, int value) override;
   void setBool(std::string_view key, bool value) override;
+  bool setIntIf(std::string_view key, int expected, int value, int defaultValue) override;
 
   bool save() override;
   bool deleteAll() override;
@@ -48,35 +61,50 @@ class SqliteStore final : public KeyValueStore {
   std::vector<StoredEntry> entries() const override;
 
  private:
-  struct Slot {
+  // A pending write; with `onlyFrom` it holds only while the key reads that value (`defaultValue` when
+  // absent), tested again against the file when it is written.
+  struct Write {
     StoredValue value;
-    bool dirty;  // differs from (or is missing in) the file
+    std::optional<int> onlyFrom;
+    int defaultValue = 0;
   };
-  struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+  using Writes = std::vector<Write>;
 
-  SqliteStore(sqlite3* db, std::string name, Log& log, std::vector<StoredEntry> loaded);
+  SqliteStore(std::filesystem::path file, Log& log, Log* notices);
 
-  bool prepareStatements();
-  void set(std::string_view key, StoredValue value);
-  bool writeRow(const std::string& key, const StoredValue& value);
-  bool step(sqlite3_stmt* statement);
-  bool abandon(std::string_view what);
+  void openFile();
+  void readWithoutLock();
+  void startAfresh(const std::string& reason);
+  bool connect(std::string& reason);
+  bool readyForWriting(std::string& reason);
+  bool writePending(std::string& reason);
+  bool saveLocked();
+  void refresh() const;
+  void adopt(sqlite::Rows rows, long long version) const;
+  std::optional<StoredValue> view(std::string_view key) const;
+  static std::optional<StoredValue> apply(const Writes& writes, std::optional<StoredValue> value,
+                                          int* dropped = nullptr);
+  void failedToSave(const std::string& reason);
+  void cannotSave(const std::string& reason);
+  std::string pendingKeys() const;
 
-  sqlite3* db_;
+  std::filesystem::path file_;
   std::string name_;  // the file's path, UTF-8, for log lines
   Log& log_;
-  std::map<std::string, Slot, std::less<>> values_;
-  std::size_t dirtyCount_ = 0;
-  std::string lastError_;
+  Log* notices_;
+  // Only the signal path reaches the store from another thread, to write what is pending before the
+  // program ends; everything else runs on the game's thread.
+  mutable std::recursive_mutex mutex_;
 
-  Statement begin_;
-  Statement commit_;
-  Statement rollback_;
-  Statement upsert_;
-  Statement deleteRows_;
+  sqlite::DbHandle db_;
+  bool writable_ = false;
+  bool checked_ = false;  // the file at db_ is known to be ours
+  mutable sqlite::Values stored_;
+  mutable long long storedVersion_ = -1;  // the change counter stored_ was read at; -1: read it again
+  mutable std::set<std::string> reported_;
+  std::map<std::string, Writes, std::less<>> pending_;
+  bool saveFailing_ = false;
+  bool noticed_ = false;
 };
 
 }  // namespace platform

@@ -237,6 +237,8 @@ void ScriptRunner::set(std::string_view rest) {
 void ScriptRunner::store(std::string_view rest) {
   auto [key, value] = firstWord(rest);
   if (key.empty() || value.empty()) throw ScriptError("store: expected \"store KEY VALUE\"");
+  // Keys are text: one that is not would be written to the file and then break every reader of it.
+  if (!platform::utf8ToUtf16(key)) throw ScriptError("store: the key is not valid UTF-8");
   auto& kv = program_.store();
   int number = 0;
   if (auto b = parseBool(value))
@@ -246,7 +248,8 @@ void ScriptRunner::store(std::string_view rest) {
   else
     throw ScriptError("store " + std::string(key) + ": expected an integer, true or false, got \"" +
                       std::string(value) + "\"");
-  if (!kv.save()) throw ScriptError("store " + std::string(key) + ": the progress store could not be saved");
+  // A value the store could not write yet stays pending, as in the game; the store logs why.
+  kv.save();
 }
 
 void ScriptRunner::load(std::string_view scene) {

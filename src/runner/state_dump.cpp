@@ -79,9 +79,16 @@ json bgm(platform::Engine& engine) {
   return {{"instance", live->gameObject().name()}, {"volume", source ? tidy(source->volume) : 0.0}};
 }
 
+// The store holds only UTF-8 keys, but a dump must not fail on one whatever got in: its bad bytes are
+// shown replaced.
+std::string printable(const std::string& key) {
+  if (platform::utf8ToUtf16(key)) return key;
+  return json::parse(json(key).dump(-1, ' ', false, json::error_handler_t::replace)).get<std::string>();
+}
+
 json storeEntries(const platform::KeyValueStore& store) {
   json out = json::object();
-  for (const auto& e : store.entries()) std::visit([&](auto v) { out[e.key] = v; }, e.value);
+  for (const auto& e : store.entries()) std::visit([&](auto v) { out[printable(e.key)] = v; }, e.value);
   return out;
 }
 

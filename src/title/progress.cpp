@@ -14,7 +14,8 @@ constexpr std::array<int, 5> kCompletionOrder = {1, 2, 4, 3, 5};
 
 void save(platform::KeyValueStore& store, platform::Log& log, std::string_view what) {
   if (!store.save())
-    log.write("progress: could not save " + std::string(what) + "; it holds only until the game closes");
+    log.write("progress: could not save " + std::string(what) +
+              " yet; it is written as soon as the store allows");
 }
 
 // True endings and flowers are only ever set, so a second visit of the page writes nothing.
@@ -33,8 +34,7 @@ void setMarker(platform::KeyValueStore& store, platform::Log& log, std::string_v
 
 void chapterStep(platform::KeyValueStore& store, platform::Log& log, int route, int n) {
   const HeroineKeys* keys = heroineKeys(route);
-  if (keys == nullptr || store.getInt(keys->Day, kChapterDefault) != n) return;
-  store.setInt(keys->Day, n + 1);
+  if (keys == nullptr || !store.setIntIf(keys->Day, n, n + 1, kChapterDefault)) return;
   save(store, log, std::string(keys->Day) + " = " + std::to_string(n + 1));
 }
 

@@ -6,12 +6,13 @@
 
 namespace title {
 
-// Every writer saves before it returns. When the store cannot make a change durable the writer logs
-// what was lost, once, and carries on: the value still holds for the rest of the run, and the player is
-// never stopped over it. (The store may log its own reason as well; this line says what it cost.)
+// Every writer saves before it returns. When the store cannot make a change durable yet the writer logs
+// what is waiting and carries on: the store keeps the value and writes it at its next chance, and the
+// player is never stopped over it. (The store logs its own reason as well; this line says what waits.)
 
 // "Save1" to "Save4" (n = 1 to 4): a heroine route's chapter value steps from exactly n to n + 1, so
-// replaying an early chapter never lowers it and a later chapter's save row never skips ahead.
+// replaying an early chapter never lowers it and a later chapter's save row never skips ahead; the test
+// is made again against the file when the value is written.
 void chapterStep(platform::KeyValueStore& store, platform::Log& log, int route, int n);
 // "Save5": the heroine route's true ending; written only the first time.
 void markTrueEnding(platform::KeyValueStore& store, platform::Log& log, int route);

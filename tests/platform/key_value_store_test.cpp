@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -287,27 +289,18 @@ TEST_F(SqliteStoreTest, ALeftoverJournalMovesWithTheFile) {
   EXPECT_EQ(readBytes(moved[1]), "its journal");
 }
 
-TEST_F(SqliteStoreTest, ADatabaseThatIsNotOursIsMovedAside) {
+TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
   const struct {
     const char* what;
     const char* sql;
   } cases[] = {
       {"a table of its own",
        "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)"},
+      {"our table beside one of its own",
+       "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
+       "CREATE TABLE scores(name TEXT)"},
       {"kv with other columns", "CREATE TABLE kv(k TEXT, v BLOB)"},
       {"kv with a missing column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL)"},
-      {"an unknown type",
-       "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
-       "INSERT INTO kv VALUES('a', 'float', 1)"},
-      {"a bool that is 2",
-       "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
-       "INSERT INTO kv VALUES('a', 'bool', 2)"},
-      {"an int too wide",
-       "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
-       "INSERT INTO kv VALUES('a', 'int', 4294967296)"},
-      {"a value that is text",
-       "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
-       "INSERT INTO kv VALUES('a', 'int', 'many')"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -317,16 +310,56 @@ TEST_F(SqliteStoreTest, ADatabaseThatIsNotOursIsMovedAside) {
     const std::string original = readBytes(db);
     CollectingLog caseLog;
 
-    auto store = SqliteStore::open(db, caseLog);
-    ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(store->entries().empty());
-    const auto moved = filesStartingWith(db.parent_path(), "progress.db.corrupt-");
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(readBytes(moved[0]), original);
-    ASSERT_EQ(caseLog.lines.size(), 1u);
-    EXPECT_NE(caseLog.lines[0].find(db.string() + " is unreadable"), std::string::npos) << caseLog.lines[0];
-    EXPECT_NE(caseLog.lines[0].find(moved[0].string()), std::string::npos) << caseLog.lines[0];
+    try {
+      SqliteStore::open(db, caseLog);
+      ADD_FAILURE() << "opened";
+    } catch (const StoreRefused& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("progress store " + db.string() +
+                                                    " is another program's database ("))
+          << e.what();
+    }
+    EXPECT_EQ(readBytes(db), original);
+    EXPECT_TRUE(filesStartingWith(db.parent_path(), "progress.db.").empty());
   }
+}
+
+TEST_F(SqliteStoreTest, APathThatIsNotARegularFileIsRefused) {
+  fs::create_directories(file);
+  for (const fs::path& path : {file, fs::path("/dev/null")}) {
+    SCOPED_TRACE(path);
+    EXPECT_THROW(SqliteStore::open(path, log), StoreRefused);
+  }
+  EXPECT_FALSE(fs::exists("/dev/null-journal"));
+  EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(SqliteStoreTest, RowsThatAreNotOursAreSkippedAndLoggedOnce) {
+  fs::create_directories(file.parent_path());
+  Connection other(file);
+  other.exec(
+      "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
+      "INSERT INTO kv VALUES('MTRDay', 'int', 4);"
+      "INSERT INTO kv VALUES(CAST(x'4d5452ff446179' AS TEXT), 'int', 1);"
+      "INSERT INTO kv VALUES(x'01', 'int', 1);"
+      "INSERT INTO kv VALUES('float', 'float', 1);"
+      "INSERT INTO kv VALUES('two', 'bool', 2);"
+      "INSERT INTO kv VALUES('wide', 'int', 4294967296);"
+      "INSERT INTO kv VALUES('words', 'int', 'many')");
+
+  auto store = open();
+  EXPECT_EQ(flatten(store->entries()), (std::vector<std::pair<std::string, StoredValue>>{{"MTRDay", 4}}));
+  ASSERT_EQ(log.lines.size(), 6u);
+  EXPECT_THAT(log.lines,
+              testing::Contains("progress store " + file.string() +
+                                ": skipped the row of key 'MTR\\xffDay': the key is not UTF-8 text"));
+  EXPECT_THAT(log.lines, testing::Contains("progress store " + file.string() +
+                                           ": skipped the row of key 'float': its value of type 'float' is "
+                                           "not ours"));
+  // Read again after another connection's write, the same rows are not reported again.
+  other.exec("UPDATE kv SET value = 5 WHERE key = 'MTRDay'");
+  EXPECT_EQ(store->getInt("MTRDay", 1), 5);
+  EXPECT_EQ(log.lines.size(), 6u);
+  EXPECT_TRUE(filesStartingWith(file.parent_path(), "progress.db.").empty());
 }
 
 TEST_F(SqliteStoreTest, ALaterCorruptionNeverOverwritesAnEarlierMovedFile) {
@@ -353,30 +386,148 @@ TEST_F(SqliteStoreTest, AFailedSaveKeepsTheValuesAndALaterSaveRetries) {
     store->setInt("a", 2);
     store->setBool("b", true);
     EXPECT_FALSE(store->save());
-    EXPECT_FALSE(store->deleteAll());
+    EXPECT_FALSE(store->save());
     EXPECT_EQ(store->getInt("a", 0), 2);
     EXPECT_TRUE(store->getBool("b", false));
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0], "progress store " + file.string() +
-                                ": could not save (database is locked); the values stay in memory");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "progress store " + file.string() +
+                                 ": could not save (database is locked); 'a', 'b' stay pending, written at "
+                                 "the next save, scene change or quit",
+                             "progress store " + file.string() +
+                                 ": progress cannot be saved (database is locked); it is kept while the game "
+                                 "runs and saved once the file can be written"}));
     other.exec("ROLLBACK");
   }
 
   EXPECT_TRUE(store->save());
+  EXPECT_EQ(log.lines.back(), "progress store " + file.string() + ": wrote the pending 'a', 'b'");
   store.reset();
   store = open();
   EXPECT_EQ(flatten(store->entries()),
             (std::vector<std::pair<std::string, StoredValue>>{{"a", 2}, {"b", true}}));
 }
 
-TEST_F(SqliteStoreTest, AnUncreatableLocationGivesNoStore) {
+TEST_F(SqliteStoreTest, WhatAFailedSaveLeftPendingIsWrittenWhenTheStoreCloses) {
+  auto store = open();
+  {
+    Connection other(file);
+    other.exec("BEGIN EXCLUSIVE");
+    store->setInt("MTRDay", 4);
+    EXPECT_FALSE(store->save());
+    other.exec("ROLLBACK");
+  }
+  store.reset();
+  EXPECT_EQ(open()->getInt("MTRDay", 1), 4);
+}
+
+TEST_F(SqliteStoreTest, DeleteAllDropsEveryPendingWrite) {
+  auto store = open();
+  {
+    Connection other(file);
+    other.exec("BEGIN EXCLUSIVE");
+    store->setInt("a", 1);
+    EXPECT_FALSE(store->save());
+    EXPECT_FALSE(store->deleteAll());
+    other.exec("ROLLBACK");
+  }
+  EXPECT_EQ(store->getInt("a", 0), 0);
+  EXPECT_TRUE(store->save());
+  store.reset();
+  EXPECT_TRUE(open()->entries().empty());
+}
+
+TEST_F(SqliteStoreTest, ReadsSeeWhatAnotherConnectionWrote) {
+  auto store = open();
+  store->setInt("MTRDay", 2);
+  ASSERT_TRUE(store->save());
+  EXPECT_EQ(store->getInt("MTRDay", 1), 2);
+  Connection(file).exec(
+      "UPDATE kv SET value = 4 WHERE key = 'MTRDay'; INSERT INTO kv VALUES('PushF', 'int', 1)");
+  EXPECT_EQ(store->getInt("MTRDay", 1), 4);
+  EXPECT_EQ(flatten(store->entries()),
+            (std::vector<std::pair<std::string, StoredValue>>{{"MTRDay", 4}, {"PushF", 1}}));
+}
+
+TEST_F(SqliteStoreTest, AConditionalWriteIsTestedAgainstTheFileWhenItIsWritten) {
+  auto store = open();
+  store->setInt("MTRDay", 1);
+  ASSERT_TRUE(store->save());
+  {
+    Connection other(file);
+    other.exec("BEGIN EXCLUSIVE");
+    EXPECT_TRUE(store->setIntIf("MTRDay", 1, 2, 1));
+    EXPECT_FALSE(store->save());
+    EXPECT_EQ(store->getInt("MTRDay", 1), 2);
+    // Another copy of the game moves the value on while this one waits to write.
+    other.exec("UPDATE kv SET value = 3 WHERE key = 'MTRDay'; COMMIT");
+  }
+  EXPECT_EQ(store->getInt("MTRDay", 1), 3);
+  EXPECT_FALSE(store->setIntIf("MTRDay", 1, 2, 1));
+  EXPECT_TRUE(store->save());
+  EXPECT_THAT(log.lines, testing::Contains("progress store " + file.string() +
+                                           ": MTRDay left at 3: the file no longer holds the value it "
+                                           "stepped from"));
+  store.reset();
+  EXPECT_EQ(open()->getInt("MTRDay", 1), 3);
+}
+
+TEST_F(SqliteStoreTest, AStoreLockedAtStartIsStillRead) {
+  {
+    auto store = open();
+    store->setInt("MTRDay", 4);
+    ASSERT_TRUE(store->save());
+  }
+  Connection other(file);
+  other.exec("BEGIN EXCLUSIVE");
+  auto store = open();
+  EXPECT_EQ(store->getInt("MTRDay", 1), 4);
+  store->setInt("PushF", 1);
+  EXPECT_FALSE(store->save());
+  other.exec("ROLLBACK");
+  EXPECT_TRUE(store->save());
+  EXPECT_TRUE(filesStartingWith(file.parent_path(), "progress.db.").empty());
+  store.reset();
+  EXPECT_EQ(flatten(open()->entries()),
+            (std::vector<std::pair<std::string, StoredValue>>{{"MTRDay", 4}, {"PushF", 1}}));
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFileIsReadAndSavedToOnceItIsWritable) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  {
+    auto store = open();
+    store->setInt("MTRDay", 4);
+    ASSERT_TRUE(store->save());
+  }
+  fs::permissions(file, fs::perms::owner_read);
+  CollectingLog notices;
+  auto store = SqliteStore::open(file, log, &notices);
+  EXPECT_EQ(store->getInt("MTRDay", 1), 4);
+  store->setInt("PushF", 1);
+  EXPECT_FALSE(store->save());
+  EXPECT_FALSE(store->save());
+  ASSERT_EQ(notices.lines.size(), 1u);
+  EXPECT_THAT(notices.lines[0], testing::HasSubstr("progress cannot be saved (the file is read-only)"));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(store->save());
+  store.reset();
+  EXPECT_EQ(open()->getInt("PushF", 0), 1);
+}
+
+TEST_F(SqliteStoreTest, AnUncreatableLocationReadsDefaultsAndSaysOnceItCannotSave) {
   const fs::path blocker = dir.path() / "blocker";
   writeBytes(blocker, "a file where a directory should be");
-  EXPECT_EQ(SqliteStore::open(blocker / "progress.db", log), nullptr);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_TRUE(
-      log.lines[0].starts_with("progress store " + (blocker / "progress.db").string() + " cannot be used ("))
-      << log.lines[0];
+  CollectingLog notices;
+  auto store = SqliteStore::open(blocker / "progress.db", log, &notices);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->getInt("MTRDay", 1), 1);
+  store->setInt("MTRDay", 2);
+  EXPECT_FALSE(store->save());
+  EXPECT_FALSE(store->save());
+  EXPECT_EQ(store->getInt("MTRDay", 1), 2);
+  ASSERT_EQ(notices.lines.size(), 1u);
+  EXPECT_TRUE(notices.lines[0].starts_with("progress store " + (blocker / "progress.db").string() +
+                                           ": progress cannot be saved (cannot create " + blocker.string()))
+      << notices.lines[0];
   EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
 }
 

@@ -44,6 +44,11 @@ class CountingStore final : public platform::KeyValueStore {
     written.emplace_back(key);
     inner.setBool(key, value);
   }
+  bool setIntIf(std::string_view key, int expected, int value, int defaultValue) override {
+    if (inner.getInt(key, defaultValue) != expected) return false;
+    setInt(key, value);
+    return true;
+  }
   bool save() override {
     ++saves;
     return !failing;

@@ -1,0 +1,50 @@
+#include "app/exit_signals.h"
+
+#include <pthread.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace app {
+
+ExitSignals::ExitSignals() {
+  sigemptyset(&signals_);
+  sigaddset(&signals_, SIGINT);
+  sigaddset(&signals_, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
+  waiter_ = std::thread([this] { wait(); });
+}
+
+ExitSignals::~ExitSignals() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  // Wakes the waiter, which sees it is stopping rather than asked to end the program.
+  pthread_kill(waiter_.native_handle(), SIGTERM);
+  waiter_.join();
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void ExitSignals::wait() {
+  for (;;) {
+    int signal = 0;
+    if (sigwait(&signals_, &signal) != 0) continue;
+    const std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    if (flush_) flush_();
+    std::_Exit(128 + signal);
+  }
+}
+
+ExitSignals::Flush::Flush(ExitSignals& signals, std::function<void()> flush) : signals_(signals) {
+  const std::lock_guard lock(signals_.mutex_);
+  signals_.flush_ = std::move(flush);
+}
+
+ExitSignals::Flush::~Flush() {
+  const std::lock_guard lock(signals_.mutex_);
+  signals_.flush_ = nullptr;
+}
+
+}  // namespace app

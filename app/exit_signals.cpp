@@ -16,12 +16,14 @@ ExitSignals::ExitSignals() {
 }
 
 ExitSignals::~ExitSignals() {
+  bool waiting = false;
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
+    waiting = !ended_;
   }
   // Wakes the waiter, which sees it is stopping rather than asked to end the program.
-  pthread_kill(waiter_.native_handle(), SIGTERM);
+  if (waiting) pthread_kill(waiter_.native_handle(), SIGTERM);
   waiter_.join();
   pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
@@ -31,7 +33,12 @@ void ExitSignals::wait() {
     int signal = 0;
     if (sigwait(&signals_, &signal) != 0) continue;
     const std::lock_guard lock(mutex_);
-    if (stopping_) return;
+    // Once the program is ending by itself, it writes what is pending on its way out; ending it here
+    // would cut that short.
+    if (stopping_ || ending_) {
+      ended_ = true;
+      return;
+    }
     if (flush_) flush_();
     std::_Exit(128 + signal);
   }
@@ -45,6 +52,7 @@ ExitSignals::Flush::Flush(ExitSignals& signals, std::function<void()> flush) : s
 ExitSignals::Flush::~Flush() {
   const std::lock_guard lock(signals_.mutex_);
   signals_.flush_ = nullptr;
+  signals_.ending_ = true;
 }
 
 }  // namespace app

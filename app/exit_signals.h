@@ -18,7 +18,8 @@ class ExitSignals {
   ExitSignals& operator=(const ExitSignals&) = delete;
 
   // While one lives, a signal runs `flush` (after whatever store call is under way) and then ends the
-  // process with status 128 + the signal's number.
+  // process with status 128 + the signal's number. Once it is gone the program is taken to be ending
+  // by itself, and a signal no longer cuts that short.
   class Flush {
    public:
     Flush(ExitSignals& signals, std::function<void()> flush);
@@ -38,6 +39,8 @@ class ExitSignals {
   std::mutex mutex_;
   std::function<void()> flush_;
   bool stopping_ = false;
+  bool ending_ = false;  // a Flush has come and gone
+  bool ended_ = false;   // the waiter has returned
   std::thread waiter_;
 };
 

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -168,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frames -1\n", "frames: expected a whole number"},
         BadLine{"load Nowhere\n", "load: no scene named \"Nowhere\""},
         BadLine{"frames 1\ntype Label x\n", "type: object \"Label\" has no text input"},
-        BadLine{"store PushF maybe\n", "store PushF: expected an integer, true or false"}));
+        BadLine{"store PushF maybe\n", "store PushF: expected an integer, true or false"},
+        BadLine{"frames 1\nstore MTR\xff"
+                "Day 1\n",
+                "script line 2: store: the key is not valid UTF-8"}));
 
 TEST_F(ScriptRunnerTest, ABrokenSceneFileStopsWithStatus4NamingTheFile) {
   content.scene("Broken", R"({"objects": [{"name": "A", "imagee": {}}]})");
@@ -233,6 +239,168 @@ TEST(RunExecutable, AnUnreadableStoreIsMovedAsideAndTheRunStartsFromDefaults) {
   json dump = json::parse(r.out);
   EXPECT_TRUE(dump["store"].empty());
   EXPECT_THAT(dump["log"][0].get<std::string>(), HasSubstr("moved it to"));
+}
+
+// Runs SQL on a store file, as another program would.
+void execOn(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(RunExecutable, AStoreThatMustNotBeUsedIsRefusedWithStatus2) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  const auto foreign = content.dir() / "other.db";
+  execOn(foreign, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('mine')");
+  std::filesystem::create_directories(content.dir() / "folder");
+  const struct {
+    std::filesystem::path store;
+    std::string message;
+  } cases[] = {
+      {"/dev/null", "--store: progress store /dev/null is not a regular file"},
+      {content.dir() / "folder",
+       "--store: progress store " + (content.dir() / "folder").string() + " is a directory"},
+      {foreign, "--store: progress store " + foreign.string() + " is another program's database"},
+  };
+  const std::string before = [&] {
+    std::ifstream in(foreign, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.store);
+    RunResult r = runExecutable("--content " + content.dir().string() + " --store " + c.store.string(),
+                                "frames 1\ndump\n");
+    EXPECT_EQ(r.status, runner::kBadArguments);
+    EXPECT_THAT(r.out, HasSubstr("yamitsubaki-run: " + c.message)) << r.out;
+  }
+  std::ifstream in(foreign, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+  for (const auto& item : std::filesystem::directory_iterator(content.dir()))
+    EXPECT_THAT(item.path().filename().string(), testing::Not(HasSubstr("corrupt")));
+}
+
+TEST(RunExecutable, AKeyThatIsNotUtf8InTheFileNeverBreaksTheDump) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  const auto file = content.dir() / "progress.db";
+  execOn(file,
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL, value INTEGER NOT NULL);"
+         "INSERT INTO kv VALUES('MTRDay', 'int', 4);"
+         "INSERT INTO kv VALUES(CAST(x'4d5452ff446179' AS TEXT), 'int', 1)");
+  for (int run = 0; run < 2; ++run) {
+    RunResult r = runExecutable("--content " + content.dir().string() + " --store " + file.string(),
+                                "frames 1\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    json dump = json::parse(r.out);
+    EXPECT_EQ(dump["store"], json::parse(R"({"MTRDay": 4})"));
+    EXPECT_THAT(dump["log"].dump(), HasSubstr("skipped the row of key 'MTR\\\\xffDay'"));
+  }
+}
+
+// The runner on a pipe, so that the test can act between its commands.
+struct PipedRun {
+  pid_t pid = -1;
+  int in = -1;   // the script
+  int err = -1;  // its standard error
+
+  explicit PipedRun(const std::string& arguments) {
+    int script[2], errors[2];
+    EXPECT_EQ(pipe(script), 0);
+    EXPECT_EQ(pipe(errors), 0);
+    pid = fork();
+    if (pid == 0) {
+      dup2(script[0], 0);
+      dup2(errors[1], 2);
+      close(script[1]);
+      close(errors[0]);
+      execl("/bin/sh", "sh", "-c",
+            ("exec " + std::string(YAMI_RUN_EXE) + " " + arguments + " >/dev/null").c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(script[0]);
+    close(errors[1]);
+    in = script[1];
+    err = errors[0];
+  }
+  ~PipedRun() {
+    if (in >= 0) close(in);
+    close(err);
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+
+  void send(const std::string& line) { EXPECT_EQ(write(in, line.data(), line.size()), ssize_t(line.size())); }
+
+  // Standard error up to and including the first line holding `text`, or all of it after 20 s.
+  std::string readUntil(const std::string& text) {
+    std::string seen;
+    char buffer[512];
+    pollfd waiting{err, POLLIN, 0};
+    while (seen.find(text) == std::string::npos && poll(&waiting, 1, 20000) == 1) {
+      const ssize_t n = read(err, buffer, sizeof buffer);
+      if (n <= 0) break;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    return seen;
+  }
+
+  // Waits for the end, after closing the script unless the run was sent a signal.
+  int end(bool signalled = false) {
+    if (!signalled) {
+      close(in);
+      in = -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return status;
+  }
+};
+
+int storedInt(const std::filesystem::path& file, const char* key) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &statement, nullptr);
+  sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+  const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+TEST(RunExecutable, AValueSavedWhileTheStoreIsLockedIsWrittenWhenTheRunEnds) {
+  for (const bool terminated : {false, true}) {
+    SCOPED_TRACE(terminated ? "ended by SIGTERM" : "ended normally");
+    testing_support::TempContent content;
+    content.scene("Start", R"({"objects": []})");
+    const auto file = content.dir() / "progress.db";
+    const std::string args = "--content " + content.dir().string() + " --store " + file.string();
+    ASSERT_EQ(runExecutable(args, "store MTRDay 1\n").status, 0);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    PipedRun run(args);
+    run.send("store MTRDay 4\n");
+    const std::string said = run.readUntil("yamitsubaki-run: progress store");
+    EXPECT_THAT(said, HasSubstr("yamitsubaki-run: progress store " + file.string() +
+                                ": progress cannot be saved (database is locked)"));
+    EXPECT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_close(other), SQLITE_OK);
+
+    if (terminated) kill(run.pid, SIGTERM);
+    const int status = run.end(terminated);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), terminated ? 128 + SIGTERM : 0);
+    EXPECT_EQ(storedInt(file, "MTRDay"), 4);
+  }
 }
 
 }  // namespace

@@ -100,15 +100,16 @@ std::uint64_t declaredObjects(const json& decl) {
     return readRange(text, range).empty() ? range.members() : 1;
   };
   std::uint64_t members = 1;
-  if (auto each = decl.find("each"); each != decl.end()) {
-    members = each->is_array() ? 0 : membersOf(*each);
-    if (each->is_array())
-      for (const json& pattern : *each) members = std::min(cap, members + membersOf(pattern));
+  if (auto each = decl.find("each"); each != decl.end() && each->is_array()) {
+    members = 0;
+    for (const json& pattern : *each) members = std::min(cap, members + membersOf(pattern));
+  } else if (each != decl.end()) {
+    members = membersOf(*each);
   }
-  std::uint64_t each = 1;
+  std::uint64_t perMember = 1;
   if (auto children = decl.find("children"); children != decl.end() && children->is_array())
-    for (const json& child : *children) each = std::min(cap, each + declaredObjects(child));
-  return std::min(cap, members * each);
+    for (const json& child : *children) perMember = std::min(cap, perMember + declaredObjects(child));
+  return std::min(cap, members * perMember);
 }
 
 class SceneParser {

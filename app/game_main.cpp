@@ -5,10 +5,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -264,7 +264,9 @@ int main(int argc, char** argv) {
   } catch (const platform::StoreRefused& e) {
     std::cerr << "yamitsubaki: " << e.what() << '\n';
     status = kBadArguments;
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {
+    // Whatever else loading or playing can throw (memory, a library's own error) ends with its
+    // message, never with an abort.
     std::cerr << "yamitsubaki: " << e.what() << '\n';
     status = kFailed;
   }

@@ -18,7 +18,7 @@ Typewriter::Typewriter(const Typewriter& other)
 void Typewriter::configure(platform::FieldReader& reader) {
   reader.read("IgnoreWhiteSpaces", IgnoreWhiteSpaces);
   reader.read("StartOnEnable", StartOnEnable);
-  reader.read("CharFadeDuration", CharFadeDuration);
+  reader.readNonNegative("CharFadeDuration", CharFadeDuration);
 }
 
 void Typewriter::PerformAnimation() {

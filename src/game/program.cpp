@@ -19,7 +19,7 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   store_ = openStore(options.store, backend.log, options.storeNotices);
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
-  scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_);
+  scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_, handlers_);
   platform::EngineServices services{backend.log,   backend.device, backend.audio,
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,

@@ -1,34 +1,26 @@
 #include "game/settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <vector>
 
 #include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/field_reader.h"
+#include "platform/json_file.h"
 #include "platform/resources.h"
 
 namespace game {
 
 Settings loadSettings(const std::filesystem::path& file) {
   Settings settings;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw platform::ContentError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw platform::ContentError(file.string() + ": " + e.what());
-  }
+  nlohmann::json root = platform::readJsonFile(file);
   if (!root.is_object()) throw platform::ContentError(file.string() + ": expected one JSON object");
-  std::vector<std::pair<std::string, std::string>> noReferences;
+  platform::SceneReferences noReferences;
   platform::FieldReader reader(root, file.string(), "settings", noReferences);
   reader.read("startupScene", settings.startupScene);
   reader.read("clearPassword", settings.clearPassword);
+  // The route endings hand out its letters; without it they would show empty pieces.
+  if (settings.clearPassword.empty())
+    reader.fail("clearPassword", root.contains("clearPassword") ? "must not be empty" : "is missing");
   reader.read("shareUrl", settings.shareUrl);
   if (root.contains("links")) {
     reader.skip("links");

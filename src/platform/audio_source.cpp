@@ -14,7 +14,7 @@ void AudioSource::setVolume(float value) {
 void AudioSource::configure(FieldReader& reader) {
   clip = reader.objectName();
   reader.readAsset("clip", clip);
-  reader.read("volume", volume);
+  reader.readNonNegative("volume", volume);
   reader.read("loop", loop);
   std::string kindName = "effect";
   reader.readChoice("kind", kindName, {"music", "effect", "voice"});

@@ -5,7 +5,7 @@
 namespace platform {
 
 void Button::configure(FieldReader& reader) {
-  reader.read("handler", handler);
+  reader.readHandler("handler", handler);
   reader.read("interactable", interactable);
 }
 

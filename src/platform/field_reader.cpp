@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "platform/content_error.h"
 #include "platform/edit_distance.h"
+#include "platform/json_file.h"
 #include "platform/utf.h"
 
 namespace platform {
 
 FieldReader::FieldReader(const nlohmann::json& object, std::string where, std::string objectName,
-                         std::vector<std::pair<std::string, std::string>>& references)
+                         SceneReferences& references)
     : object_(object),
       where_(std::move(where)),
       objectName_(std::move(objectName)),
@@ -41,30 +44,51 @@ void FieldReader::skip(std::string_view key) {
   used_.emplace(key);
 }
 
+namespace {
+
+// Whole numbers outside int, and numbers too large for a float, are refused rather than wrapped or
+// turned into infinity.
+bool asInt(const nlohmann::json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+  } else if (!j.is_number_integer() || j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+             j.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+    return false;
+  }
+  out = j.get<int>();
+  return true;
+}
+
+bool asFloat(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  double v = j.get<double>();
+  if (!(std::abs(v) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+}  // namespace
+
 void FieldReader::read(std::string_view key, bool& value) {
   if (const auto* j = get(key)) {
-    if (!j->is_boolean()) fail(key, "expected true or false, got " + j->dump());
+    if (!j->is_boolean()) fail(key, "expected true or false, got " + jsonExcerpt(*j));
     value = j->get<bool>();
   }
 }
 
 void FieldReader::read(std::string_view key, int& value) {
-  if (const auto* j = get(key)) {
-    if (!j->is_number_integer()) fail(key, "expected an integer, got " + j->dump());
-    value = j->get<int>();
-  }
+  if (const auto* j = get(key))
+    if (!asInt(*j, value)) fail(key, "expected a 32-bit integer, got " + jsonExcerpt(*j));
 }
 
 void FieldReader::read(std::string_view key, float& value) {
-  if (const auto* j = get(key)) {
-    if (!j->is_number()) fail(key, "expected a number, got " + j->dump());
-    value = j->get<float>();
-  }
+  if (const auto* j = get(key))
+    if (!asFloat(*j, value)) fail(key, "expected a number, got " + jsonExcerpt(*j));
 }
 
 void FieldReader::read(std::string_view key, std::string& value) {
   if (const auto* j = get(key)) {
-    if (!j->is_string()) fail(key, "expected a string, got " + j->dump());
+    if (!j->is_string()) fail(key, "expected a string, got " + jsonExcerpt(*j));
     value = j->get<std::string>();
   }
 }
@@ -83,10 +107,7 @@ template <std::size_t N>
 std::array<float, N> numbers(const nlohmann::json& j, bool& ok) {
   std::array<float, N> out{};
   ok = j.is_array() && j.size() == N;
-  for (std::size_t i = 0; ok && i < N; ++i) {
-    ok = j[i].is_number();
-    if (ok) out[i] = j[i].get<float>();
-  }
+  for (std::size_t i = 0; ok && i < N; ++i) ok = asFloat(j[i], out[i]);
   return out;
 }
 }  // namespace
@@ -95,7 +116,7 @@ void FieldReader::read(std::string_view key, Color& value) {
   if (const auto* j = get(key)) {
     bool ok = false;
     auto n = numbers<4>(*j, ok);
-    if (!ok) fail(key, "expected a colour [r, g, b, a], got " + j->dump());
+    if (!ok) fail(key, "expected a colour [r, g, b, a], got " + jsonExcerpt(*j));
     value = {n[0], n[1], n[2], n[3]};
   }
 }
@@ -104,7 +125,7 @@ void FieldReader::read(std::string_view key, Vec2& value) {
   if (const auto* j = get(key)) {
     bool ok = false;
     auto n = numbers<2>(*j, ok);
-    if (!ok) fail(key, "expected [x, y], got " + j->dump());
+    if (!ok) fail(key, "expected [x, y], got " + jsonExcerpt(*j));
     value = {n[0], n[1]};
   }
 }
@@ -113,7 +134,34 @@ void FieldReader::read(std::string_view key, ObjectRef& value) {
   if (!has(key)) return;
   read(key, value.name);
   if (!value.name.empty())
-    references_.emplace_back(where_ + ": field \"" + std::string(key) + "\"", value.name);
+    references_.objects.emplace_back(where_ + ": field \"" + std::string(key) + "\"", value.name);
+}
+
+void FieldReader::readNonNegative(std::string_view key, int& value) {
+  read(key, value);
+  if (value < 0) failNegative(key);
+}
+
+void FieldReader::readNonNegative(std::string_view key, float& value) {
+  read(key, value);
+  if (value < 0) failNegative(key);
+}
+
+void FieldReader::readNonNegative(std::string_view key, Vec2& value) {
+  read(key, value);
+  if (value.x < 0 || value.y < 0) failNegative(key);
+}
+
+void FieldReader::failNegative(std::string_view key) const {
+  auto it = object_.find(key);
+  fail(key, "must not be negative" + (it == object_.end() ? "" : ", got " + jsonExcerpt(*it)));
+}
+
+void FieldReader::readHandler(std::string_view key, std::string& value) {
+  if (!has(key)) return;
+  read(key, value);
+  if (!value.empty())
+    references_.handlers.emplace_back(where_ + ": field \"" + std::string(key) + "\"", value);
 }
 
 void FieldReader::readAsset(std::string_view key, std::string& value) {

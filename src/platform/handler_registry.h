@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -32,6 +33,7 @@ class HandlerRegistry {
   }
 
   const Handler* find(std::string_view qualifiedName) const;
+  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Handler, std::less<>> handlers_;

@@ -1,14 +1,16 @@
 // Scene files: a tree of objects, each with its elements and components. Like objects are declared
 // once as a collection: "each": "BGM{01..44}" makes BGM01 … BGM44, and "{n}" / "{name}" in any string
 // of the declaration stand for the number and the name of each one.
+#include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cstdint>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/component_registry.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
+#include "platform/handler_registry.h"
+#include "platform/json_file.h"
 #include "platform/scene_library.h"
 
 namespace platform {
@@ -52,38 +54,69 @@ json substitute(const json& value, const Expansion& e) {
   return value;
 }
 
-std::string lineAndColumn(const std::string& text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
+// A few ranges typed one digit too long must not make a scene that takes minutes and gigabytes to load.
+constexpr std::size_t kMaxSceneObjects = 100000;
+
+struct PatternRange {
+  std::size_t open = std::string::npos;  // npos: the pattern holds no range and names one object
+  std::size_t close = 0;
+  std::string from, to;  // the bounds as written
+  int first = 0, last = 0;
+
+  std::uint64_t members() const {
+    return open == std::string::npos ? 1 : static_cast<std::uint64_t>(std::int64_t{last} - first + 1);
   }
-  return std::to_string(line) + ":" + std::to_string(column);
+};
+
+// Finds the "{01..29}" of a pattern; the fault, or empty when the pattern is sound.
+std::string readRange(const std::string& pattern, PatternRange& range) {
+  range.open = pattern.find('{');
+  if (range.open == std::string::npos) return "";
+  range.close = pattern.find('}', range.open);
+  auto dots = pattern.find("..", range.open);
+  if (range.close == std::string::npos || dots == std::string::npos || dots > range.close)
+    return "pattern \"" + pattern + "\" must hold one range like {01..29}";
+  range.from = pattern.substr(range.open + 1, dots - range.open - 1);
+  range.to = pattern.substr(dots + 2, range.close - dots - 2);
+  auto whole = [](const std::string& text, int& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+  };
+  if (!whole(range.from, range.first) || !whole(range.to, range.last) || range.first > range.last)
+    return "pattern \"" + pattern + "\" must hold a range of whole numbers like {01..29}";
+  return "";
 }
 
-json readJson(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    if (auto at = what.find("]: "); at != std::string::npos) what = what.substr(at + 3);
-    throw ContentError(file.string() + ":" + lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + what);
+// How many objects a declaration makes with all its children, counted without making them and capped
+// just above the limit. The children's "{n}" and "{name}" are not filled in yet; a range that needs
+// them counts as one, and is counted again when its parent's members are made.
+std::uint64_t declaredObjects(const json& decl) {
+  constexpr std::uint64_t cap = kMaxSceneObjects + 1;
+  if (!decl.is_object() || decl.contains("include")) return 0;
+  auto membersOf = [](const json& pattern) -> std::uint64_t {
+    if (!pattern.is_string()) return 0;
+    PatternRange range;
+    std::string text = replaceAll(replaceAll(pattern.get<std::string>(), "{n}", "x"), "{name}", "x");
+    return readRange(text, range).empty() ? range.members() : 1;
+  };
+  std::uint64_t members = 1;
+  if (auto each = decl.find("each"); each != decl.end() && each->is_array()) {
+    members = 0;
+    for (const json& pattern : *each) members = std::min(cap, members + membersOf(pattern));
+  } else if (each != decl.end()) {
+    members = membersOf(*each);
   }
+  std::uint64_t perMember = 1;
+  if (auto children = decl.find("children"); children != decl.end() && children->is_array())
+    for (const json& child : *children) perMember = std::min(cap, perMember + declaredObjects(child));
+  return std::min(cap, members * perMember);
 }
 
 class SceneParser {
  public:
-  SceneParser(std::filesystem::path file, const ComponentRegistry& registry, ScenePrototype& out)
-      : file_(std::move(file)), registry_(registry), out_(out) {}
+  SceneParser(std::filesystem::path file, const ComponentRegistry& registry, const HandlerRegistry& handlers,
+              ScenePrototype& out)
+      : file_(std::move(file)), registry_(registry), handlers_(handlers), out_(out) {}
 
   void parse(const json& root) {
     if (!root.is_object()) fail("", "a scene file holds one JSON object with the key \"objects\"");
@@ -135,28 +168,18 @@ class SceneParser {
   // "Haikei{01..29}" → Haikei01 … Haikei29 (zero-padded like the first bound); no braces → itself.
   void expandPattern(const std::string& pattern, const std::string& path, const std::filesystem::path& file,
                      std::vector<Expansion>& out) {
-    auto open = pattern.find('{');
-    if (open == std::string::npos) {
+    PatternRange range;
+    if (std::string fault = readRange(pattern, range); !fault.empty()) fail(file, path, fault);
+    if (range.open == std::string::npos) {
       out.push_back({pattern, pattern});
       return;
     }
-    auto close = pattern.find('}', open);
-    auto dots = pattern.find("..", open);
-    if (close == std::string::npos || dots == std::string::npos || dots > close)
-      fail(file, path, "pattern \"" + pattern + "\" must hold one range like {01..29}");
-    std::string from = pattern.substr(open + 1, dots - open - 1);
-    std::string to = pattern.substr(dots + 2, close - dots - 2);
-    int a = 0, b = 0;
-    auto okA = std::from_chars(from.data(), from.data() + from.size(), a);
-    auto okB = std::from_chars(to.data(), to.data() + to.size(), b);
-    if (from.empty() || to.empty() || okA.ptr != from.data() + from.size() ||
-        okB.ptr != to.data() + to.size() || a > b || b - a > 100000)
-      fail(file, path, "pattern \"" + pattern + "\" must hold a range of whole numbers like {01..29}");
-    std::size_t width = from.size() > 1 && from[0] == '0' ? from.size() : 0;
-    for (int n = a; n <= b; ++n) {
+    std::size_t width = range.from.size() > 1 && range.from[0] == '0' ? range.from.size() : 0;
+    // Counted in 64 bits: the last bound may be the largest int.
+    for (std::int64_t n = range.first; n <= range.last; ++n) {
       std::string number = std::to_string(n);
       if (number.size() < width) number.insert(0, width - number.size(), '0');
-      out.push_back({pattern.substr(0, open) + number + pattern.substr(close + 1), number});
+      out.push_back({pattern.substr(0, range.open) + number + pattern.substr(range.close + 1), number});
     }
   }
 
@@ -164,9 +187,23 @@ class SceneParser {
                         const std::filesystem::path& file) {
     if (!decl.is_object()) fail(file, path, "an object declaration must be a JSON object");
     if (decl.contains("include")) return include(decl, parent, path, file);
+    // Checked before any of it is made: a few nested ranges can declare millions of objects.
+    if (out_.objects.size() + declaredObjects(decl) > kMaxSceneObjects) {
+      auto each = decl.find("each");
+      auto name = decl.find("name");
+      std::string what = each != decl.end()   ? "collection " + jsonExcerpt(*each)
+                         : name != decl.end() ? "object " + jsonExcerpt(*name) + " with its children"
+                                              : "this object with its children";
+      fail(file, path,
+           what + " would make the scene hold more than " + std::to_string(kMaxSceneObjects) + " objects");
+    }
     for (const Expansion& e : expand(decl, path, file)) {
-      json object = e.number.empty() ? decl : substitute(decl, e);
-      parseObject(object, e.name, parent, path, file);
+      if (e.number.empty()) {
+        parseObject(decl, e.name, parent, path, file);
+      } else {
+        json object = substitute(decl, e);
+        parseObject(object, e.name, parent, path, file);
+      }
     }
   }
 
@@ -181,7 +218,7 @@ class SceneParser {
       fail(file, path, "include \"" + decl["include"].get<std::string>() + "\" is outside the scenes folder");
     if (includeDepth_ >= 8) fail(file, path, "includes nest more than 8 deep (does a file include itself?)");
     std::filesystem::path included = file_.parent_path() / relative;
-    json root = readJson(included);
+    json root = readJsonFile(included);
     auto objects = root.is_object() ? root.find("objects") : root.end();
     if (objects == root.end() || !objects->is_array())
       fail(included, "", "an included file holds {\"objects\": [...]}");
@@ -207,7 +244,7 @@ class SceneParser {
     reader.skip("each");
     reader.read("active", proto.active);
     reader.read("position", proto.rect.position);
-    reader.read("size", proto.rect.size);
+    reader.readNonNegative("size", proto.rect.size);
     proto.rect.authoredPosition = proto.rect.position;
 
     for (auto [key, type] : kElementKeys)
@@ -258,32 +295,40 @@ class SceneParser {
 
   void checkReferences() const {
     std::vector<std::string> names;
-    for (const auto& [where, target] : references_) {
+    for (const auto& [where, target] : references_.objects) {
       if (out_.index.contains(target)) continue;
-      if (names.empty())
-        for (const auto& o : out_.objects) names.push_back(o.name);
-      std::string hint = nearestWord(target, names);
-      throw ContentError(where + ": no object named \"" + target + "\" in this scene" +
-                         (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
+      for (const auto& o : out_.objects) names.push_back(o.name);
+      unknown(where, "no object named \"" + target + "\" in this scene", target, names);
     }
+    for (const auto& [where, handler] : references_.handlers)
+      if (handlers_.find(handler) == nullptr)
+        unknown(where, "no handler named \"" + handler + "\"", handler, handlers_.names());
+  }
+
+  [[noreturn]] static void unknown(const std::string& where, const std::string& message,
+                                   const std::string& name, const std::vector<std::string>& known) {
+    std::string hint = nearestWord(name, known);
+    throw ContentError(where + ": " + message + (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
   }
 
   std::filesystem::path file_;
   const ComponentRegistry& registry_;
+  const HandlerRegistry& handlers_;
   ScenePrototype& out_;
-  std::vector<std::pair<std::string, std::string>> references_;
+  SceneReferences references_;
   int includeDepth_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<ScenePrototype> parseSceneFile(const std::filesystem::path& file, std::string name,
-                                               const ComponentRegistry& registry) {
-  json root = readJson(file);
+                                               const ComponentRegistry& registry,
+                                               const HandlerRegistry& handlers) {
+  json root = readJsonFile(file);
   auto prototype = std::make_unique<ScenePrototype>();
   prototype->name = std::move(name);
   prototype->file = file;
-  SceneParser(file, registry, *prototype).parse(root);
+  SceneParser(file, registry, handlers, *prototype).parse(root);
   return prototype;
 }
 

@@ -41,8 +41,9 @@ GameObject* SceneInstance::findAny(std::string_view objectName) const {
   return i < 0 ? nullptr : byIndex_[static_cast<std::size_t>(i)];
 }
 
-SceneLibrary::SceneLibrary(std::filesystem::path contentDir, const ComponentRegistry& registry)
-    : contentDir_(std::move(contentDir)), registry_(registry) {}
+SceneLibrary::SceneLibrary(std::filesystem::path contentDir, const ComponentRegistry& registry,
+                           const HandlerRegistry& handlers)
+    : contentDir_(std::move(contentDir)), registry_(registry), handlers_(handlers) {}
 
 const ScenePrototype& SceneLibrary::get(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return *it->second;
@@ -51,7 +52,7 @@ const ScenePrototype& SceneLibrary::get(const std::string& name) {
     throw ContentError((contentDir_ / "scenes").string() + ": no scene named \"" + name + "\"" +
                        (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
   }
-  auto prototype = parseSceneFile(contentDir_ / "scenes" / (name + ".json"), name, registry_);
+  auto prototype = parseSceneFile(contentDir_ / "scenes" / (name + ".json"), name, registry_, handlers_);
   return *cache_.emplace(name, std::move(prototype)).first->second;
 }
 

@@ -14,6 +14,7 @@
 namespace platform {
 
 class ComponentRegistry;
+class HandlerRegistry;
 
 struct ObjectPrototype {
   std::string name;
@@ -58,7 +59,9 @@ class SceneInstance {
 
 class SceneLibrary {
  public:
-  SceneLibrary(std::filesystem::path contentDir, const ComponentRegistry& registry);
+  // Scene files may name the component types of `registry` and the button handlers of `handlers`.
+  SceneLibrary(std::filesystem::path contentDir, const ComponentRegistry& registry,
+               const HandlerRegistry& handlers);
 
   // Parses content/scenes/NAME.json on first use; throws ContentError.
   const ScenePrototype& get(const std::string& name);
@@ -69,11 +72,13 @@ class SceneLibrary {
  private:
   std::filesystem::path contentDir_;
   const ComponentRegistry& registry_;
+  const HandlerRegistry& handlers_;
   std::unordered_map<std::string, std::unique_ptr<ScenePrototype>> cache_;
 };
 
 // Parses one scene file; throws ContentError naming the file and place.
 std::unique_ptr<ScenePrototype> parseSceneFile(const std::filesystem::path& file, std::string name,
-                                               const ComponentRegistry& registry);
+                                               const ComponentRegistry& registry,
+                                               const HandlerRegistry& handlers);
 
 }  // namespace platform

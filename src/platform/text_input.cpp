@@ -14,8 +14,8 @@ void TextInput::edit(std::u16string newText) {
 void TextInput::configure(FieldReader& reader) {
   reader.read("text", text);
   reader.read("placeholder", placeholder);
-  reader.read("onValueChanged", onValueChanged);
-  reader.read("onEndEdit", onEndEdit);
+  reader.readHandler("onValueChanged", onValueChanged);
+  reader.readHandler("onEndEdit", onEndEdit);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 
 void TextLabel::configure(FieldReader& reader) {
   reader.read("text", text);
-  reader.read("size", fontSize);
+  reader.readNonNegative("size", fontSize);
   reader.read("color", color);
   std::string alignName = "left";
   reader.readChoice("align", alignName, {"left", "center"});

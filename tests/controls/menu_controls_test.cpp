@@ -112,8 +112,9 @@ TEST(Links, TheShareTextEndsWithTheAddressAfterAnIdeographicSpace) {
 
 TEST(Links, OnlyWebAddressesAreOpened) {
   testing_support::TempContent content;
-  content.file("settings.json",
-               R"json({"startupScene": "Start", "links": {"SakuyamiURL": "https://store.example/app",
+  content.file(
+      "settings.json",
+      R"json({"startupScene": "Start", "clearPassword": "はるのゆめ", "links": {"SakuyamiURL": "https://store.example/app",
       "HotarubiURL": "javascript:alert(1)", "MyTwitterURL": "file:///etc/passwd", "PraivasyURL": "", "KESTRELURL": "http://k.example"}})json");
   content.scene("Start", R"({"objects": []})");
   game::ProgramOptions options;

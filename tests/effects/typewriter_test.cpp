@@ -1,9 +1,11 @@
 // The letter-by-letter reveal: one step per letter, one letter per frame at most, and its end tests.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "effects/text_fader.h"
+#include "platform/content_error.h"
 #include "platform/letter_effects.h"
 #include "platform/line_breaking_text.h"
 #include "platform/text_label.h"
@@ -120,6 +122,13 @@ TEST_F(TypewriterTest, SwitchingItOffAndOnRestartsOrResumes) {
   typewriter().setEnabled(false);
   typewriter().setEnabled(true);
   EXPECT_EQ(typewriter().currentLetterIndex(), 2);
+}
+
+TEST_F(TypewriterTest, ANegativeDurationIsAContentError) {
+  start(u"ああ", false, "TextFader", -0.25f);
+  EXPECT_THAT([&] { session->frames(1); },
+              testing::ThrowsMessage<platform::ContentError>(
+                  testing::HasSubstr(R"(field "CharFadeDuration": must not be negative, got -0.25)")));
 }
 
 TEST_F(TypewriterTest, AZeroDurationCompletesALetterPerFrameAndAZeroFrameShowsItTransparent) {

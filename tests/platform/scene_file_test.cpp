@@ -32,6 +32,14 @@ TEST(SceneFile, ACollectionDeclaresLikeObjectsByRangeWithTheirNumberInEveryStrin
   EXPECT_EQ(world.engine->find("Haikei3")->getComponent<platform::Image>()->picture, "bg/Haikei3");
 }
 
+TEST(SceneFile, ARangeUpToTheIntLimitEndsThere) {
+  EngineWorld world;
+  world.content.scene("S", R"({"objects": [{"each": "X{2147483600..2147483647}"}]})");
+  const auto& scene = world.scenes.get("S");
+  ASSERT_EQ(scene.objects.size(), 48u);
+  EXPECT_EQ(scene.objects.back().name, "X2147483647");
+}
+
 TEST(SceneFile, IsParsedOnceAndEveryLoadStartsFromTheAuthoredState) {
   EngineWorld world;
   world.content.scene("S", R"({"objects": [{"name": "A", "active": false}]})");
@@ -46,9 +54,14 @@ TEST(SceneFile, IsParsedOnceAndEveryLoadStartsFromTheAuthoredState) {
 
 struct BadScene {
   const char* what;
-  const char* json;
+  std::string json;
   const char* message;
 };
+
+std::string nested(const std::string& inner, int levels) {
+  return std::string(static_cast<std::size_t>(levels), '[') + inner +
+         std::string(static_cast<std::size_t>(levels), ']');
+}
 
 class BadSceneFile : public testing::TestWithParam<BadScene> {};
 
@@ -90,7 +103,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"no name", R"({"objects": [{"active": true}]})",
                  "needs exactly one of \"name\" or \"each\""},
         BadScene{"bad choice", R"({"objects": [{"name": "A", "image": {"style": "poster"}}]})",
-                 R"("poster" is not one of card, background, sprite)"}),
+                 R"("poster" is not one of card, background, sprite)"},
+        BadScene{"number overflow", R"({"objects": [{"name": "A", "size": [1e999, 1]}]})",
+                 "S.json:1:41: number overflow parsing '1e999'"},
+        BadScene{"too large for a float", R"({"objects": [{"name": "A", "size": [1e300, 1]}]})",
+                 R"(field "size": expected [x, y], got [1e+300, 1])"},
+        BadScene{"negative size", R"({"objects": [{"name": "A", "size": [-1, 5]}]})",
+                 R"(objects[0] ("A"): field "size": must not be negative, got [-1, 5])"},
+        BadScene{"negative volume", R"({"objects": [{"name": "A", "audio": {"volume": -0.5}}]})",
+                 R"(audio: field "volume": must not be negative, got -0.5)"},
+        BadScene{"deep field",
+                 R"({"objects": [{"name": "A", "image": {"tint": )" + nested("1", 60000) + "}}]}",
+                 "S.json:1:106: values nest more than 64 levels deep"},
+        BadScene{"deep each", R"({"objects": [{"each": )" + nested("", 60000) + "}]}",
+                 "S.json:1:84: values nest more than 64 levels deep"},
+        BadScene{
+            "whole int range", R"({"objects": [{"each": ["A", "X{-2147483648..2147483647}"]}]})",
+            R"(objects[0]: collection ["A", "X{-2147483648..2147483647}"] would make the scene hold more than 100000 objects)"},
+        BadScene{"range beyond int", R"({"objects": [{"each": "X{0..2147483648}"}]})",
+                 "must hold a range of whole numbers"},
+        BadScene{"collections of collections",
+                 R"({"objects": [{"each": "X{1..1000}", "children": [{"each": "{name}_{1..2000}"}]}]})",
+                 R"(objects[0]: collection "X{1..1000}" would make the scene hold more than 100000 objects)"},
+        BadScene{
+            "children of one object",
+            R"({"objects": [{"name": "P", "children": [{"each": "C{1..60000}"}, {"each": "D{1..60000}"}]}]})",
+            R"(objects[0]: object "P" with its children would make the scene hold more than 100000 objects)"},
+        BadScene{
+            "range filled in by the parent",
+            R"({"objects": [{"each": "X{1..2}", "children": [{"each": "{name}_{1..{n}99999}"}]}]})",
+            R"(objects[0].children[0]: collection "X1_{1..199999}" would make the scene hold more than 100000 objects)"},
+        BadScene{
+            "unknown handler", R"({"objects": [{"name": "B", "button": {"handler": "Probe.Tapp"}}]})",
+            R"(objects[0] ("B"): button: field "handler": no handler named "Probe.Tapp" (did you mean "Probe.Tap"?))"},
+        BadScene{"unknown input handler",
+                 R"({"objects": [{"name": "I", "input": {"onEndEdit": "Prob.Tap"}}]})",
+                 R"(input: field "onEndEdit": no handler named "Prob.Tap" (did you mean "Probe.Tap"?))"}),
     [](const auto& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

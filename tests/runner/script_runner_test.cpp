@@ -16,6 +16,7 @@
 #include "platform/text_input.h"
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
+#include "support/bad_content.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -216,6 +217,22 @@ TEST(RunExecutable, BadArgumentsExitWith2) {
   EXPECT_EQ(runExecutable("--content " + content.dir().string() + " --start Missing", "").status,
             runner::kBadArguments);
 }
+
+class RunExecutableOnBadContent : public testing::TestWithParam<testing_support::BadContent> {};
+
+TEST_P(RunExecutableOnBadContent, ExitsWith4NamingFileAndPlace) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  content.file(GetParam().file, GetParam().text);
+  RunResult r = runExecutable("--content " + content.dir().string(), "frames 1\n");
+  EXPECT_EQ(r.status, runner::kContentError) << r.out;
+  EXPECT_THAT(r.out, HasSubstr((content.dir() / GetParam().file).string()));
+  EXPECT_THAT(r.out, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunExecutableOnBadContent,
+                         testing::ValuesIn(testing_support::badContentCases()),
+                         [](const auto& info) { return info.param.what; });
 
 TEST(RunExecutable, AStoreFileKeepsSavedValuesAcrossRuns) {
   testing_support::TempContent content;

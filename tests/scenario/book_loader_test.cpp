@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBook{"empty object", R"({})", "the book holds no \"sheets\" list"},
         BadBook{"syntax", R"({"sheets": [)", "book1.json: "},
         BadBook{"null", R"({"sheets": [{"list": [{"Else": null}]}]})",
-                R"(field "Else": expected text, got null)"}),
+                R"(field "Else": expected text, got null)"},
+        BadBook{"number overflow", R"({"sheets": [{"list": [{"BGM": 1e999}]}]})",
+                R"(sheet 0, row 0, field "BGM": number overflow parsing '1e999')"},
+        BadBook{"deep nesting", R"({"sheets": [{"list": [{"MainText": )" + std::string(60000, '[') + "]}]}]}",
+                R"(sheet 0, row 0, field "MainText": expected text, got a list)"}),
     [](const auto& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');

@@ -3,6 +3,7 @@
 
 #include "game/registration.h"
 #include "platform/component_registry.h"
+#include "platform/handler_registry.h"
 #include "platform/scene_library.h"
 #include "scenario/tables/stage_object_names.h"
 #include "scenario/tables/voice_table.h"
@@ -11,11 +12,25 @@ namespace {
 
 class RouteScene : public testing::TestWithParam<const char*> {};
 
-TEST_P(RouteScene, HoldsEveryStageObjectAndThePageFrame) {
+// The game's own component types and button handlers, as every scene file may name them.
+struct GameScenes {
+  GameScenes() {
+    game::registerComponents(registry);
+    game::registerHandlers(handlers);
+  }
   platform::ComponentRegistry registry;
-  game::registerComponents(registry);
-  platform::SceneLibrary scenes(YAMI_CONTENT_DIR, registry);
-  const platform::ScenePrototype& scene = scenes.get(GetParam());
+  platform::HandlerRegistry handlers;
+  platform::SceneLibrary scenes{YAMI_CONTENT_DIR, registry, handlers};
+};
+
+TEST(BundledScenes, AllReadWithoutErrorNamingOnlyTheGamesHandlers) {
+  GameScenes game;
+  for (const auto& name : game.scenes.names()) EXPECT_NO_THROW(game.scenes.get(name)) << name;
+}
+
+TEST_P(RouteScene, HoldsEveryStageObjectAndThePageFrame) {
+  GameScenes game;
+  const platform::ScenePrototype& scene = game.scenes.get(GetParam());
   std::vector<std::string> names = scenario::allStageObjectNames();
   for (auto& voice : scenario::allVoiceObjectNames()) names.push_back(std::move(voice));
   for (const char* other :

@@ -68,7 +68,7 @@ class EngineWorld {
   platform::headless::HeadlessFontMetrics fonts;
   platform::MemoryStore store;
   platform::Resources resources{content.dir()};
-  platform::SceneLibrary scenes{content.dir(), registry};
+  platform::SceneLibrary scenes{content.dir(), registry, handlers};
   std::unique_ptr<platform::Engine> engine;
 
   void frames(int count = 1, double dt = 1.0 / 60.0);

@@ -12,7 +12,7 @@ TempContent::TempContent() {
          ("yami-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_ / "scenes");
-  file("settings.json", R"({"startupScene": "Start"})");
+  file("settings.json", R"({"startupScene": "Start", "clearPassword": "はるのゆめ"})");
 }
 
 TempContent::~TempContent() {

@@ -12,6 +12,7 @@
 
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
+#include "support/bad_content.h"
 #include "support/temp_content.h"
 
 namespace sdl_testing {
@@ -92,6 +93,22 @@ TEST(GameMain, AContentErrorNamesTheFileAndExitsWith4) {
   EXPECT_EQ(run.status, 4) << run.output;
   EXPECT_NE(run.output.find("Start.json"), std::string::npos) << run.output;
 }
+
+class GameMainOnBadContent : public testing::TestWithParam<testing_support::BadContent> {};
+
+TEST_P(GameMainOnBadContent, ExitsWith4NamingFileAndPlaceOnStderr) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  content.file(GetParam().file, GetParam().text);
+  GameRun run = runGame("--content " + content.dir().string() + " --frames 1", content.dir());
+  EXPECT_EQ(run.status, 4) << run.output;
+  std::string err = readFile(content.dir() / "err.txt");
+  EXPECT_NE(err.find((content.dir() / GetParam().file).string()), std::string::npos) << err;
+  EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameMainOnBadContent, testing::ValuesIn(testing_support::badContentCases()),
+                         [](const auto& info) { return info.param.what; });
 
 TEST(GameMain, BadArgumentsExitWith2) {
   testing_support::TempContent content;

@@ -11,6 +11,7 @@
 
 #include "platform/audio_source.h"
 #include "platform/component_registry.h"
+#include "platform/handler_registry.h"
 #include "platform/scene_library.h"
 #include "scenario/tables/voice_table.h"
 #include "support/temp_content.h"
@@ -243,8 +244,9 @@ TEST(VoiceScene, DeclaresEveryVoiceObjectSwitchedOffInOrder) {
 
   platform::ComponentRegistry registry;
   platform::addPlatformComponents(registry);
-  const auto scene =
-      platform::parseSceneFile(content.dir() / "scenes" / "VoiceStage.json", "VoiceStage", registry);
+  platform::HandlerRegistry noHandlers;
+  const auto scene = platform::parseSceneFile(content.dir() / "scenes" / "VoiceStage.json", "VoiceStage",
+                                              registry, noHandlers);
 
   ASSERT_FALSE(scene->objects.empty());
   EXPECT_EQ(scene->objects.front().name, "Voices");

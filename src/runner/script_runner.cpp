@@ -1,9 +1,11 @@
 #include "runner/script_runner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -269,7 +271,9 @@ void ScriptRunner::type(std::string_view rest) {
 }
 
 void ScriptRunner::set(std::string_view rest) {
-  auto [name, value] = firstWord(rest);
+  // Not a structured binding: the lambda below captures both, which clang 14 does not allow.
+  const auto split = firstWord(rest);
+  const std::string_view name = split.first, value = split.second;
   auto values = program_.state().namedValues();
   for (auto& named : values) {
     if (named.name != name) continue;
@@ -289,7 +293,15 @@ void ScriptRunner::set(std::string_view rest) {
             *p = std::move(*text);
           } else {
             T number{};
-            if (!parseNumber(v, number))
+            bool read = false;
+            if constexpr (std::is_floating_point_v<T>) {
+              double decimal = 0;
+              read = parseDecimal(v, decimal) && std::abs(decimal) <= std::numeric_limits<T>::max();
+              number = static_cast<T>(decimal);
+            } else {
+              read = parseNumber(v, number);
+            }
+            if (!read)
               throw ScriptError("set " + std::string(name) + ": expected a number, got \"" +
                                 std::string(value) + "\"");
             *p = number;

@@ -46,8 +46,9 @@ Options:
   --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db); a
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
-  --script FILE      first play a yamitsubaki-run script (frames, wait, press, call, type, set, store,
-                     load, dump) in the window; dump prints JSON to standard output
+  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, press, call, type,
+                     set, store, load, dump) in the window; dump prints JSON to standard output. Its
+                     taps and keys go where the player's would; key escape quits
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
@@ -183,18 +184,23 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   FrameLoop loop(engine, window, renderer, input);
 
   long long scripted = 0;
+  bool quit = false;
   if (run.script != nullptr) {
     runner::ScriptRunner script(
         program, [&] { return runner::dumpState(program, recordedDevice.record, keptLog.kept); },
-        FrameLoop::kFrameSeconds, std::cout);
-    if (int status = script.run(*run.script, std::cerr); status != runner::kDone) return status;
+        renderer.drawn(), FrameLoop::kFrameSeconds, std::cout);
+    renderer.holdDrawing(true);
+    int status = script.run(*run.script, std::cerr);
+    renderer.holdDrawing(false);
+    if (status != runner::kDone) return status;
     scripted = static_cast<long long>(engine.frameCount());
+    quit = script.quitRequested();
   }
 
-  bool quit = false;
-  if (run.frames)
+  // Escape in the script ends the game as the player's would.
+  if (!quit && run.frames)
     quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
-  else if (run.script == nullptr || !run.screenshot)
+  else if (!quit && (run.script == nullptr || !run.screenshot))
     quit = loop.run({}) == FrameLoop::End::Quit;
   bool shotFailed = false;
   // After a quit, the screenshot shows the stage as it was left.

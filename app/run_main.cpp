@@ -20,8 +20,12 @@ constexpr std::string_view kUsage =
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
-  frames N            run N frames
-  wait S              run ceil(S / dt) frames
+  frames N            run N frames (at most 1000000 at a time)
+  wait S              run ceil(S / dt) frames (likewise at most 1000000)
+  key NAME            press a key as the player would: space, enter or right turn the page unless a
+                      panel covers it; escape quits, ending the script
+  tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses
+                      what is on top there, as a click in the window would
   press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
   call HANDLER        run HANDLER on the handler object of the scene's first button bound to it
   type OBJECT TEXT    set the text of the one-line input on OBJECT and fire its edit events

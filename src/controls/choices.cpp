@@ -15,7 +15,7 @@ void choose(BTN& button, const std::array<ChoiceTests, 9>& offsets) {
   platform::Engine& engine = button.engine();
   auto& main = game::state(engine).Main;
   const auto route = static_cast<std::size_t>(main.RootInt);
-  if (route < offsets.size()) main.I += choiceOffset(offsets[route], scenario::currentRow(main));
+  if (route < offsets.size()) main.moveRows(choiceOffset(offsets[route], scenario::currentRow(main)));
   engine.device().haptic(platform::Haptic::Medium);
   GoMain(engine);
 }
@@ -35,7 +35,7 @@ void SentakuP(BTN& button) {
   auto& state = game::state(engine);
   for (const FlowerBranch& branch : kSentakuPOffsets)
     if (state.Title.*branch.chapter == 1) {
-      state.Main.I += branch.offset;
+      state.Main.moveRows(branch.offset);
       break;
     }
   GoMain(engine);

@@ -15,7 +15,7 @@ namespace {
 // page being left carry over into the next one.
 void advance(platform::Engine& engine) {
   auto& state = game::state(engine);
-  state.Main.I += rowsToMove(scenario::currentRow(state.Main).ManageScene);
+  state.Main.moveRows(rowsToMove(scenario::currentRow(state.Main).ManageScene));
   state.fades.clearForPageAdvance();
 }
 
@@ -47,13 +47,13 @@ void GoMain(platform::Engine& engine) {
 }
 
 void BackPage(BTN& button) {
-  game::state(button.engine()).Main.I -= 1;
+  game::state(button.engine()).Main.moveRows(-1);
   GoMain(button.engine());
 }
 
 void SentakuNextPage(BTN& button) {
   button.engine().device().haptic(platform::Haptic::Medium);
-  game::state(button.engine()).Main.I += 1;
+  game::state(button.engine()).Main.moveRows(1);
   GoMain(button.engine());
 }
 

@@ -126,7 +126,7 @@ void PV::enterRouteStart() {
 
 void PV::resumeStory(int rows, bool endMusic) {
   if (!rowMoved_) {
-    game::state(engine()).Main.I += rows;
+    game::state(engine()).Main.moveRows(rows);
     rowMoved_ = true;
   }
   if (endMusic) Sound::DeleteInstance(engine());

@@ -1,13 +1,19 @@
 #include "runner/script_runner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
+#include <locale>
 #include <ostream>
+#include <sstream>
 
 #include "platform/button.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
+#include "platform/headless/stage_layout.h"
 #include "platform/text_input.h"
 #include "platform/utf.h"
 #include "runner/headless_session.h"
@@ -38,6 +44,24 @@ bool parseNumber(std::string_view text, T& value) {
   auto end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// A finite decimal, read the same whatever the user's locale (from_chars has no floats everywhere).
+bool parseDecimal(std::string_view text, double& value) {
+  if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())))
+    return false;
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
+  in >> value;
+  return !in.fail() && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
+
+// Frames to run as a count the runner accepts; `what` is the argument as written, for the message.
+long long frameCount(double frames, std::string_view command, std::string_view what) {
+  if (!(frames <= static_cast<double>(ScriptRunner::kMostFrames)))
+    throw ScriptError(std::string(command) + " " + std::string(what) + ": more than " +
+                      std::to_string(ScriptRunner::kMostFrames) + " frames, the most one command may run");
+  return static_cast<long long>(frames);
 }
 
 std::optional<bool> parseBool(std::string_view text) {
@@ -75,15 +99,25 @@ bool boundTo(const platform::GameObject& object, std::string_view handler) {
 ScriptRunner::ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out)
     : ScriptRunner(
           session.program(),
-          [&session] { return dumpState(session.program(), session.services(), session.log()); },
+          [&session] { return dumpState(session.program(), session.services(), session.log()); }, nullptr,
           frameSeconds, out) {}
 
-ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, double frameSeconds, std::ostream& out)
-    : program_(program), dump_(std::move(dump)), frameSeconds_(frameSeconds), out_(out) {}
+ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, const platform::DrawnObjects& shown,
+                           double frameSeconds, std::ostream& out)
+    : ScriptRunner(program, std::move(dump), &shown, frameSeconds, out) {}
+
+ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, const platform::DrawnObjects* shown,
+                           double frameSeconds, std::ostream& out)
+    : program_(program),
+      dump_(std::move(dump)),
+      frameSeconds_(frameSeconds),
+      out_(out),
+      shown_(shown),
+      routing_(program.engine(), shown != nullptr ? *shown : layout_, program.engine().log()) {}
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1; !quit_ && std::getline(script, line); ++number) {
     try {
       execute(line);
     } catch (const ScriptError& e) {
@@ -111,14 +145,22 @@ void ScriptRunner::execute(std::string_view rawLine) {
 
   if (command == "frames") {
     long long n = 0;
-    if (!parseNumber(argument, n) || n < 0)
+    bool whole = parseNumber(argument, n);
+    // A count too large for any integer is still a whole number, and refused as too many frames.
+    if (!whole && !argument.empty() && argument.find_first_not_of("0123456789") == std::string_view::npos)
+      n = kMostFrames + 1;
+    else if (!whole || n < 0)
       throw ScriptError("frames: expected a whole number of frames, got \"" + std::string(argument) + "\"");
-    runFrames(n);
+    runFrames(frameCount(static_cast<double>(n), command, argument));
   } else if (command == "wait") {
     double seconds = 0;
-    if (!parseNumber(argument, seconds) || seconds < 0 || !std::isfinite(seconds))
+    if (!parseDecimal(argument, seconds) || seconds < 0)
       throw ScriptError("wait: expected seconds, got \"" + std::string(argument) + "\"");
-    runFrames(static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-9)));
+    runFrames(frameCount(std::ceil(seconds / frameSeconds_ - 1e-9), command, argument));
+  } else if (command == "key") {
+    key(argument);
+  } else if (command == "tap") {
+    tap(argument);
   } else if (command == "press") {
     press(argument);
   } else if (command == "call") {
@@ -135,8 +177,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait",  "press", "call", "type",
-                                                       "set",    "store", "load",  "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait", "key",   "tap",  "press", "call",
+                                                       "type",   "set",  "store", "load", "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
@@ -145,6 +187,37 @@ void ScriptRunner::execute(std::string_view rawLine) {
 
 void ScriptRunner::runFrames(long long count) {
   for (long long i = 0; i < count; ++i) program_.engine().runFrame(frameSeconds_);
+}
+
+void ScriptRunner::key(std::string_view name) {
+  auto key = platform::keyNamed(name);
+  if (!key) {
+    std::string known;
+    for (const auto& k : platform::keyNames()) known += (known.empty() ? "" : ", ") + k;
+    std::string hint = platform::nearestWord(name, platform::keyNames());
+    throw ScriptError("key: no key named \"" + std::string(name) + "\"" +
+                      (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)") + "; the keys are " + known);
+  }
+  stage();
+  if (routing_.key(*key) == platform::InputRouting::KeyResult::Quit) quit_ = true;
+}
+
+void ScriptRunner::tap(std::string_view rest) {
+  auto [xText, yText] = firstWord(rest);
+  double x = 0, y = 0;
+  if (!parseDecimal(xText, x) || !parseDecimal(trim(yText), y))
+    throw ScriptError("tap: expected \"tap X Y\" in canvas units, got \"" + std::string(rest) + "\"");
+  // Far off the canvas every point hits nothing alike; the bound keeps the point a float.
+  constexpr double kFarOff = 1e6;
+  stage();
+  routing_.tap({static_cast<float>(std::clamp(x, -kFarOff, kFarOff)),
+                static_cast<float>(std::clamp(y, -kFarOff, kFarOff))});
+}
+
+const platform::DrawnObjects& ScriptRunner::stage() {
+  if (shown_ != nullptr) return *shown_;
+  platform::headless::layOutStage(program_.engine(), layout_);
+  return layout_;
 }
 
 void ScriptRunner::press(std::string_view handler) {
@@ -166,7 +239,7 @@ void ScriptRunner::press(std::string_view handler) {
   if (target == nullptr)
     throw ScriptError("press " + std::string(handler) + ": no active button is bound to " +
                       std::string(handler) + " in scene \"" + engine.sceneName() + "\"");
-  engine.click(*target);
+  routing_.press(*target);
 }
 
 void ScriptRunner::call(std::string_view handler) {
@@ -198,7 +271,9 @@ void ScriptRunner::type(std::string_view rest) {
 }
 
 void ScriptRunner::set(std::string_view rest) {
-  auto [name, value] = firstWord(rest);
+  // Not a structured binding: the lambda below captures both, which clang 14 does not allow.
+  const auto split = firstWord(rest);
+  const std::string_view name = split.first, value = split.second;
   auto values = program_.state().namedValues();
   for (auto& named : values) {
     if (named.name != name) continue;
@@ -218,7 +293,15 @@ void ScriptRunner::set(std::string_view rest) {
             *p = std::move(*text);
           } else {
             T number{};
-            if (!parseNumber(v, number))
+            bool read = false;
+            if constexpr (std::is_floating_point_v<T>) {
+              double decimal = 0;
+              read = parseDecimal(v, decimal) && std::abs(decimal) <= std::numeric_limits<T>::max();
+              number = static_cast<T>(decimal);
+            } else {
+              read = parseNumber(v, number);
+            }
+            if (!read)
               throw ScriptError("set " + std::string(name) + ": expected a number, got \"" +
                                 std::string(value) + "\"");
             *p = number;

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drawn_objects.h"
+#include "platform/input_routing.h"
+
 namespace game {
 class Program;
 }
@@ -30,16 +33,30 @@ class ScriptRunner {
   // What dump prints: the whole observable state as one JSON object.
   using StateDump = std::function<nlohmann::json()>;
 
-  ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out);
-  ScriptRunner(game::Program& program, StateDump dump, double frameSeconds, std::ostream& out);
+  // Enough for any play-through at a sane frame time, small enough that a typo cannot hang the run.
+  static constexpr long long kMostFrames = 1'000'000;
 
-  // Runs the script line by line, flushing every dump at once; the error goes to `err`.
+  ScriptRunner(HeadlessSession& session, double frameSeconds, std::ostream& out);
+  // In the window: taps and keys land on what its last frame showed, `shown`.
+  ScriptRunner(game::Program& program, StateDump dump, const platform::DrawnObjects& shown,
+               double frameSeconds, std::ostream& out);
+
+  // Runs the script line by line, flushing every dump at once, until its end or `key escape`; the error
+  // goes to `err`.
   int run(std::istream& script, std::ostream& err);
   // One line of script; throws ScriptError, or platform::ContentError from a frame.
   void execute(std::string_view line);
+  // The script pressed Escape, which quits the game.
+  bool quitRequested() const { return quit_; }
 
  private:
+  ScriptRunner(game::Program& program, StateDump dump, const platform::DrawnObjects* shown,
+               double frameSeconds, std::ostream& out);
+
   void runFrames(long long count);
+  void key(std::string_view name);
+  void tap(std::string_view rest);
+  const platform::DrawnObjects& stage();
   void press(std::string_view handler);
   void call(std::string_view handler);
   void type(std::string_view rest);
@@ -52,6 +69,10 @@ class ScriptRunner {
   StateDump dump_;
   double frameSeconds_;
   std::ostream& out_;
+  const platform::DrawnObjects* shown_;  // null: the stage is laid out afresh for each tap or key
+  platform::DrawnObjects layout_;
+  platform::InputRouting routing_;
+  bool quit_ = false;
 };
 
 }  // namespace runner

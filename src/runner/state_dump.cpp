@@ -55,7 +55,7 @@ json services(platform::headless::RecordingServices& s) {
   for (const auto& n : s.notifications)
     notifications.push_back({{"delay", n.delaySeconds}, {"title", n.title}, {"body", n.body}});
   json haptics = json::array();
-  for (auto h : s.haptics) haptics.push_back(h == platform::Haptic::Light ? "light" : "medium");
+  for (auto h : s.takeHaptics()) haptics.push_back(h == platform::Haptic::Light ? "light" : "medium");
   return {{"notifications", notifications},
           {"reviews", s.recordedReview().launched},
           {"haptics", haptics},

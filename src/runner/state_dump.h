@@ -14,7 +14,7 @@ class RecordingServices;
 namespace runner {
 
 // Keys: frame, time, scene, state, on, texts, typewriters, fades, tints, positions, audio, bgm, store,
-// services, log (the log lines since the previous dump).
+// services, log. The log lines and the services' haptic pulses are those since the previous dump.
 nlohmann::json dumpState(game::Program& program, platform::headless::RecordingServices& services,
                          platform::headless::RecordingLog& log);
 

@@ -71,7 +71,7 @@ void flower(Context& c) {
 }
 
 void darkGo(Context& c) {
-  c.state.Main.I += 1;
+  c.state.Main.moveRows(1);
   c.stage.switchOn("StartFade");
   controls::GoMain(c.engine);
 }

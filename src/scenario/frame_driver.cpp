@@ -22,7 +22,7 @@ bool runOut(float& countdown, float deltaTime) {
 }
 
 void rowsOn(platform::Engine& engine, int rows) {
-  game::state(engine).Main.I += rows;
+  game::state(engine).Main.moveRows(rows);
   controls::GoMain(engine);
 }
 

@@ -1,6 +1,9 @@
 // scenario/main_statics.h — the story's process-wide values: which route, which row, which settings.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "scenario/entity_sheet.h"
@@ -13,6 +16,14 @@ struct MainStatics {
   std::shared_ptr<const Entity_Sheet> Es;  // the scenario book, loaded by the first route scene
   bool VoiceF = true;                      // voice lines play
   bool KaihatuF = false;                   // developer mode
+
+  // Every page move goes through here. It stops at the ends of int rather than wrap: a row outside the
+  // book already reads as an empty page, and a scripted or corrupt row may sit at either end.
+  void moveRows(int rows) {
+    std::int64_t to = static_cast<std::int64_t>(I) + rows;
+    I = static_cast<int>(
+        std::clamp<std::int64_t>(to, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
 };
 
 }  // namespace scenario

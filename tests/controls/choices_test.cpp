@@ -192,6 +192,24 @@ INSTANTIATE_TEST_SUITE_P(Branches, FlowerChoice,
                                          FlowerCase{"none", nullptr, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// The card lies over the page control's centre; the panel around it covers the page all the same.
+TEST(Choices, KeysDoNotTurnThePageBeneathTheFlowerPanelButATapOnItsCardChooses) {
+  StorySession story(FixtureBook().row(0, kRow, {{"Else", "SentakuP"}}), "MainElse");
+  story.state().Title.MHMInt = 1;
+  enter(story, 0);
+  ASSERT_TRUE(story.on("SentakuP"));
+  std::ostringstream ignored;
+  runner::ScriptRunner runner(story.session(), 1.0 / 60.0, ignored);
+  for (const char* line : {"key space", "key enter", "key right", "key space", "tap 600 -300"}) {
+    runner.execute(line);
+    runner.execute("frames 1");
+    EXPECT_EQ(story.state().Main.I, kRow) << line;
+  }
+  runner.execute("tap 0 60");
+  runner.execute("frames 1");
+  EXPECT_EQ(story.state().Main.I, kRow + 6);
+}
+
 TEST(Choices, TheFlowerPanelTakesTheFirstChosenRouteInItsOwnOrder) {
   StorySession story(FixtureBook(), "MainElse");
   story.state().Title.MEKInt = 1;

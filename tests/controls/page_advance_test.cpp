@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <sstream>
+#include <string>
+
 #include "effects/fade_classes.h"
 #include "runner/script_runner.h"
 #include "support/story_session.h"
@@ -108,6 +112,56 @@ TEST(PageAdvance, BackAndChoiceContinueMoveOneRowWithoutClearingFlags) {
   EXPECT_THAT(story.session().services().haptics,
               testing::ElementsAre(platform::Haptic::Medium, platform::Haptic::Medium));
 }
+
+TEST(PageAdvance, TheNextPageKeysAndATapTurnThePageAsTheButtonDoes) {
+  StorySession story(FixtureBook(), "MainMTR");
+  story.state().Title.MTRInt = 1;
+  story.state().Main.I = 10;
+  story.frames(1);
+  std::ostringstream ignored;
+  runner::ScriptRunner runner(story.session(), 1.0 / 60.0, ignored);
+  // The first of each pair shows the empty page whole; the second turns it.
+  for (const char* line : {"key space", "key enter", "key right", "key right", "tap 0 0", "tap -300 100"}) {
+    runner.execute(line);
+    runner.execute("frames 1");
+  }
+  EXPECT_EQ(story.state().Main.I, 13);
+}
+
+struct RowLimitCase {
+  const char* what;
+  int from;
+  const char* handler;
+  int to;
+};
+
+class RowLimits : public testing::TestWithParam<RowLimitCase> {};
+
+// A row moved past either end of int stays there, as any row outside the book, instead of wrapping.
+TEST_P(RowLimits, PageMovesStopAtTheEndsOfInt) {
+  const RowLimitCase& c = GetParam();
+  StorySession story(FixtureBook(), "MainMTR");
+  story.state().Title.MTRInt = 1;
+  story.frames(1);
+  std::ostringstream ignored;
+  runner::ScriptRunner runner(story.session(), 1.0 / 60.0, ignored);
+  runner.execute("set Main.I " + std::to_string(c.from));
+  runner.execute(std::string("call ") + c.handler);
+  runner.execute(std::string("call ") + c.handler);
+  runner.execute("frames 2");
+  EXPECT_EQ(story.state().Main.I, c.to);
+}
+
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowLimits,
+                         testing::Values(RowLimitCase{"NextPage", kMost, "BTN.NextPage", kMost},
+                                         RowLimitCase{"SentakuNextPage", kMost - 1, "BTN.SentakuNextPage",
+                                                      kMost},
+                                         RowLimitCase{"BackPage", kLeast + 1, "BTN.BackPage", kLeast},
+                                         RowLimitCase{"BackPageFromBelowTheBook", -5, "BTN.BackPage", -7}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PageAdvance, BackToTheTitleForgetsTheSelectionButNotTheRow) {
   StorySession story(FixtureBook(), "MainMTR");

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/device_services.h"
+#include "platform/engine.h"
 #include "platform/text_input.h"
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
@@ -29,6 +31,7 @@ class Counter final : public platform::ComponentOf<Counter> {
  public:
   void Add() { game::state(engine()).Main.I += ++presses; }
   void Echo() { game::state(engine()).Aikotoba.str = gameObject().getComponent<platform::TextInput>()->text; }
+  void Buzz() { engine().device().haptic(platform::Haptic::Light); }
   int presses = 0;
 };
 
@@ -55,6 +58,7 @@ class ScriptRunnerTest : public testing::Test {
     session->program().addHandlers([](platform::HandlerRegistry& h) {
       h.add<Counter>("Counter", "Add", &Counter::Add);
       h.add<Counter>("Counter", "Echo", &Counter::Echo);
+      h.add<Counter>("Counter", "Buzz", &Counter::Buzz);
     });
   }
 
@@ -177,6 +181,75 @@ INSTANTIATE_TEST_SUITE_P(
                 "Day 1\n",
                 "script line 2: store: the key is not valid UTF-8"}));
 
+// No command runs more than a million frames, however its count is written.
+INSTANTIATE_TEST_SUITE_P(
+    FrameCounts, BadScript,
+    testing::Values(
+        BadLine{"frames 1000001\n", "frames 1000001: more than 1000000 frames, the most one command may run"},
+        BadLine{"frames 9223372036854775807\n", "frames 9223372036854775807: more than 1000000 frames"},
+        BadLine{"frames 99999999999999999999999\n", "frames 99999999999999999999999: more than 1000000"},
+        BadLine{"wait 1e300\n", "wait 1e300: more than 1000000 frames"},
+        BadLine{"wait 1.6e17\n", "wait 1.6e17: more than 1000000 frames"},
+        BadLine{"wait 250001\n", "wait 250001: more than 1000000 frames"},  // at 0.25 s a frame
+        BadLine{"wait 1e999\n", "wait: expected seconds"}, BadLine{"wait inf\n", "wait: expected seconds"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, BadScript,
+    testing::Values(BadLine{"key spce\n",
+                            "key: no key named \"spce\" (did you mean \"space\"?); the keys are "
+                            "space, enter, right, escape"},
+                    BadLine{"key\n", "key: no key named \"\""},
+                    BadLine{"tap 10\n", "tap: expected \"tap X Y\""},
+                    BadLine{"tap 1 2 3\n", "tap: expected \"tap X Y\""},
+                    BadLine{"tap a b\n", "tap: expected \"tap X Y\""}));
+
+TEST_F(ScriptRunnerTest, ATapPressesWhatIsOnTopAtThePointAndAPanelKeepsItFromWhatLiesBelow) {
+  content.scene("Taps", R"({"objects": [
+    {"name": "Wide", "size": [1600, 900], "button": {"handler": "Counter.Add"}},
+    {"name": "Panel", "position": [400, 0], "size": [800, 900], "image": {"blocksTaps": true}, "children": [
+      {"name": "Option", "position": [0, 100], "size": [200, 100], "button": {"handler": "Counter.Add"}}]},
+    {"name": "Small", "position": [-400, -300], "size": [100, 100], "button": {"handler": "Counter.Add"}}]})");
+  ASSERT_EQ(run("load Taps\nframes 1\nset Main.I 0\n"
+                "tap -700 0\n"      // Wide: 1
+                "tap -400 -300\n"   // Small, over Wide: 1
+                "tap 400 -300\n"    // the panel: nothing
+                "tap 400.5 120\n"   // Option: 1
+                "tap 5000 1e300\n"  // nowhere
+                "dump\n"),
+            runner::kDone)
+      << err.str();
+  EXPECT_EQ(lastDump()["state"]["Main.I"], 3);
+}
+
+TEST_F(ScriptRunnerTest, ATapWhileTheNextSceneLoadsIsIgnoredAndTheLogSaysWhy) {
+  ASSERT_EQ(run("frames 1\nload Other\npress Counter.Add\ndump\n"), runner::kDone) << err.str();
+  json dump = lastDump();
+  EXPECT_EQ(dump["state"]["Main.I"], 0);
+  EXPECT_EQ(dump["log"], json({"button Go: tap ignored, the next scene is still loading"}));
+}
+
+TEST_F(ScriptRunnerTest, EscapeQuitsAndEndsTheScript) {
+  runner::ScriptRunner runner(*session, 0.25, out);
+  std::istringstream script("frames 1\nkey escape\nframes 1\ndump\n");
+  ASSERT_EQ(runner.run(script, err), runner::kDone) << err.str();
+  EXPECT_TRUE(runner.quitRequested());
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(session->engine().frameCount(), 1u);
+}
+
+TEST_F(ScriptRunnerTest, TheDumpListsTheHapticPulsesSinceThePreviousDump) {
+  ASSERT_EQ(run("frames 1\ncall Counter.Buzz\ncall Counter.Buzz\ndump\ncall Counter.Buzz\ndump\ndump\n"),
+            runner::kDone)
+      << err.str();
+  std::istringstream lines(out.str());
+  std::vector<json> dumps;
+  for (std::string line; std::getline(lines, line);) dumps.push_back(json::parse(line));
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["services"]["haptics"], json({"light", "light"}));
+  EXPECT_EQ(dumps[1]["services"]["haptics"], json({"light"}));
+  EXPECT_EQ(dumps[2]["services"]["haptics"], json::array());
+}
+
 TEST_F(ScriptRunnerTest, ABrokenSceneFileStopsWithStatus4NamingTheFile) {
   content.scene("Broken", R"({"objects": [{"name": "A", "imagee": {}}]})");
   EXPECT_EQ(run("load Broken\nframes 1\n"), runner::kContentError);
@@ -233,6 +306,15 @@ TEST_P(RunExecutableOnBadContent, ExitsWith4NamingFileAndPlace) {
 INSTANTIATE_TEST_SUITE_P(Cases, RunExecutableOnBadContent,
                          testing::ValuesIn(testing_support::badContentCases()),
                          [](const auto& info) { return info.param.what; });
+
+
+TEST(RunExecutable, ATinyFrameTimeCannotTurnAWaitIntoNoFrames) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": []})");
+  RunResult r = runExecutable("--content " + content.dir().string() + " --dt 1e-300", "wait 1\n");
+  EXPECT_EQ(r.status, runner::kScriptError);
+  EXPECT_THAT(r.out, HasSubstr("script line 1: wait 1: more than 1000000 frames"));
+}
 
 TEST(RunExecutable, AStoreFileKeepsSavedValuesAcrossRuns) {
   testing_support::TempContent content;

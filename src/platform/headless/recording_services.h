@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device_services.h"
@@ -43,6 +44,8 @@ class RecordingServices final : public DeviceServices {
   void advanceFrame() override { review_.advanceFrame(); }
 
   RecordingReview& recordedReview() { return review_; }
+  // The pulses since the last take, forgotten once taken: a long run keeps no history of them.
+  std::vector<Haptic> takeHaptics() { return std::exchange(haptics, {}); }
 
   bool keepAwake = false;
   std::vector<Haptic> haptics;

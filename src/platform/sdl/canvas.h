@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas_rect.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 
@@ -14,20 +15,6 @@ namespace platform::sdl {
 
 inline constexpr int kCanvasWidth = 1600;
 inline constexpr int kCanvasHeight = 900;
-
-// A box on the canvas, by its centre.
-struct CanvasRect {
-  Vec2 centre;
-  Vec2 size;
-
-  // Half-open, so that boxes side by side never share a point and an empty box holds none.
-  bool contains(Vec2 p) const {
-    float dx = p.x - centre.x, dy = p.y - centre.y;
-    return dx >= -size.x / 2 && dx < size.x / 2 && dy > -size.y / 2 && dy <= size.y / 2;
-  }
-  float left() const { return centre.x - size.x / 2; }
-  float top() const { return centre.y + size.y / 2; }
-};
 
 inline float screenX(float canvasX) {
   return canvasX + kCanvasWidth / 2.0f;

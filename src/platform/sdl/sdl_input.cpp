@@ -1,32 +1,15 @@
 #include "platform/sdl/sdl_input.h"
 
-#include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/drawn_objects.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/drawn_objects.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/text_input.h"
 #include "platform/utf.h"
 
 namespace platform::sdl {
-namespace {
-
-// What a press lands on: a button, a text input, or a panel that keeps presses from what lies below.
-bool acceptsPress(const GameObject& o) {
-  if (auto* button = o.getComponent<Button>(); button != nullptr && button->enabled() && button->interactable)
-    return true;
-  if (auto* image = o.getComponent<Image>(); image != nullptr && image->enabled() && image->blocksTaps)
-    return true;
-  auto* input = o.getComponent<TextInput>();
-  return input != nullptr && input->enabled();
-}
-
-}  // namespace
 
 SdlInput::SdlInput(Engine& engine, const SdlWindow& window, const DrawnObjects& drawn, Log& log)
-    : engine_(engine), window_(window), drawn_(drawn), log_(log) {}
+    : window_(window), drawn_(drawn), routing_(engine, drawn, log) {}
 
 SdlInput::~SdlInput() {
   if (SDL_IsTextInputActive()) SDL_StopTextInput();
@@ -78,12 +61,8 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
   return Outcome::Continue;
 }
 
-GameObject* SdlInput::pressable(Vec2 point) const {
-  return drawn_.topmost(point, acceptsPress);
-}
-
 void SdlInput::pointerDown(Vec2 point) {
-  GameObject* target = pressable(point);
+  GameObject* target = routing_.pressable(point);
   pressed_ = target != nullptr ? target->weak_from_this() : std::weak_ptr<GameObject>();
   if (target == nullptr || target->getComponent<TextInput>() == nullptr) endEditing();
 }
@@ -92,17 +71,9 @@ void SdlInput::pointerDown(Vec2 point) {
 void SdlInput::pointerUp(Vec2 point) {
   auto pressed = pressed_.lock();
   pressed_.reset();
-  GameObject* target = pressable(point);
+  GameObject* target = routing_.pressable(point);
   if (target == nullptr || target != pressed.get()) return;
-  if (auto* input = target->getComponent<TextInput>(); input != nullptr && input->enabled()) {
-    focus(*target);
-    return;
-  }
-  auto* button = target->getComponent<Button>();
-  if (button == nullptr) return;  // a panel took the press
-  if (!engine_.click(*target)) {
-    log_.write("button " + target->name() + ": no handler named \"" + (button ? button->handler : "") + "\"");
-  }
+  if (routing_.press(*target) == InputRouting::Press::Focus) focus(*target);
 }
 
 SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
@@ -114,34 +85,28 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE) endEditing();
     return Outcome::Continue;
   }
-  if (code == SDLK_ESCAPE) return Outcome::Quit;
-  if (event.repeat != 0 || (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0)
+  std::optional<Key> key = keyOf(code);
+  if (!key) return Outcome::Continue;
+  if (*key != Key::Escape &&
+      (event.repeat != 0 || (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0))
     return Outcome::Continue;
-  if (code == SDLK_SPACE || code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_RIGHT)
-    pressNextPage();
-  return Outcome::Continue;
+  return routing_.key(*key) == InputRouting::KeyResult::Quit ? Outcome::Quit : Outcome::Continue;
 }
 
-bool SdlInput::pressNextPage() {
-  GameObject* target = nullptr;
-  auto search = [&](auto& self, GameObject& o) -> void {
-    if (target != nullptr || !o.activeInHierarchy()) return;
-    auto* button = o.getComponent<Button>();
-    if (button != nullptr && button->enabled() && button->interactable && button->handler == kNextPage) {
-      target = &o;
-      return;
-    }
-    for (const auto& child : o.children()) self(self, *child);
-  };
-  engine_.forEachRoot([&](GameObject& root) { search(search, root); });
-  if (target == nullptr) return false;
-  // A key turns the page only where a tap on it would: not while a choice or a menu covers it.
-  if (auto area = drawn_.areaOf(*target)) {
-    GameObject* over = pressable(area->centre);
-    auto* panel = over != nullptr && over != target ? over->getComponent<Image>() : nullptr;
-    if (panel != nullptr && panel->blocksTaps) return false;
+std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    default:
+      return std::nullopt;
   }
-  return engine_.click(*target);
 }
 
 void SdlInput::focus(GameObject& object) {

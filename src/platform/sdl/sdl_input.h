@@ -1,29 +1,29 @@
-// platform/sdl/sdl_input.h — the player's hands: a click or tap presses what was drawn on top under it,
-// Space / Enter / → turn the page, typing goes to the text input last clicked.
+// platform/sdl/sdl_input.h — the player's hands: clicks, touches and keys, turned into the taps and keys
+// of the input routing; typing goes to the text input last clicked.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/game_object.h"
+#include "platform/input_routing.h"
 #include "platform/sdl/text_entry.h"
 
 namespace platform {
+class DrawnObjects;
 class Engine;
 class Log;
 }  // namespace platform
 
 namespace platform::sdl {
 
-class DrawnObjects;
 class SdlWindow;
 
 class SdlInput {
  public:
-  static constexpr const char* kNextPage = "BTN.NextPage";
-
   enum class Outcome { Continue, Quit };
 
   SdlInput(Engine& engine, const SdlWindow& window, const DrawnObjects& drawn, Log& log);
@@ -38,19 +38,17 @@ class SdlInput {
  private:
   void pointerDown(Vec2 canvasPoint);
   void pointerUp(Vec2 canvasPoint);
-  GameObject* pressable(Vec2 canvasPoint) const;
   Outcome key(const SDL_KeyboardEvent& event);
-  bool pressNextPage();
+  static std::optional<Key> keyOf(SDL_Keycode code);
 
   void focus(GameObject& object);
   void endEditing();
   void type(const char* utf8);
   void eraseLetter();
 
-  Engine& engine_;
   const SdlWindow& window_;
   const DrawnObjects& drawn_;
-  Log& log_;
+  InputRouting routing_;
   TextEntry entry_;
   std::weak_ptr<GameObject> pressed_;  // under the pointer when it went down
 };

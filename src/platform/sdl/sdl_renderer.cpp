@@ -51,7 +51,12 @@ void SdlRenderer::render(const Engine& engine) {
   drawn_.clear();
   engine.forEachRoot([&](GameObject& root) { drawTree(root, Vec2{}); });
   if (movies_ != nullptr) movies_->endFrame();
-  drewLastFrame_ = list_.draw(renderer_);
+  drewLastFrame_ = !held_ && list_.draw(renderer_);
+}
+
+void SdlRenderer::holdDrawing(bool hold) {
+  held_ = hold;
+  if (!hold) list_.invalidate();
 }
 
 void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/drawn_objects.h"
 #include "platform/image.h"
 #include "platform/renderer.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/draw_list.h"
-#include "platform/sdl/drawn_objects.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/text_layout.h"
@@ -56,6 +56,9 @@ class SdlRenderer final : public Renderer {
   bool drewLastFrame() const { return drewLastFrame_; }
   // The next render() draws whatever it finds: the window was uncovered or resized, or is to be read.
   void invalidate() { list_.invalidate(); }
+  // While held, render() notes where everything is but draws nothing: frames that will never be presented
+  // (a script's) would otherwise pile up in SDL's queue of draw calls. Letting go draws the next frame whole.
+  void holdDrawing(bool hold);
 
   // What the last frame drew, for finding what a click hits.
   const DrawnObjects& drawn() const { return drawn_; }
@@ -89,6 +92,7 @@ class SdlRenderer final : public Renderer {
   GlyphCache glyphs_;
   DrawList list_;
   bool drewLastFrame_ = false;
+  bool held_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
   SdlMovies* movies_ = nullptr;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
@@ -154,6 +155,26 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
               content.dir());
   EXPECT_EQ(bad.status, 3) << bad.output;
   EXPECT_NE(bad.output.find("script line 2"), std::string::npos) << bad.output;
+}
+
+TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeQuits) {
+  testing_support::TempContent content;
+  content.scene("Start", R"({"objects": [
+    {"name": "Off", "position": [-400, 0], "size": [200, 200], "image": {}, "button": {"handler": "BTN.VoiceOffGo"}}]})");
+  content.file(
+      "script.txt",
+      "frames 1\ntap 0 0\nframes 1\ndump\ntap -400 50\nframes 1\ndump\nkey escape\nframes 5\ndump\n");
+  GameRun run =
+      runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string(),
+              content.dir());
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::istringstream lines(run.out);
+  std::vector<nlohmann::json> dumps;
+  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  EXPECT_EQ(dumps[0]["state"]["Main.VoiceF"], true);
+  EXPECT_EQ(dumps[1]["state"]["Main.VoiceF"], false);
+  EXPECT_NE(run.output.find("quit after 3 frames (closed by the player)"), std::string::npos) << run.output;
 }
 
 TEST(GameMain, WithoutADisplayItSaysHowToRunItAndExitsWith1) {

@@ -162,3 +162,27 @@ TEST(SdlInput, APanelOverThePageKeepsTapsAndKeysFromTurningIt) {
 
 }  // namespace
 }  // namespace sdl_testing
+
+namespace sdl_testing {
+namespace {
+
+// The flower panel: its card lies over the page's centre, on top there, and the panel around it still
+// covers the page.
+TEST(SdlInput, KeysDoNotTurnThePageWhateverOfAPanelIsOnTopAtItsCentre) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "Page", "size": [1600, 900], "button": {"handler": "BTN.NextPage"}},
+    {"name": "Flowers", "size": [1600, 900], "image": {"tint": [0, 0, 0, 0.3], "blocksTaps": true}, "children": [
+      {"name": "Card", "position": [0, 60], "size": [900, 160], "button": {"handler": "Test.Tap"}}]}]})");
+  stage.frames(1);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  for (SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_RIGHT}) {
+    e.key.keysym.sym = key;
+    stage.send(e);
+  }
+  EXPECT_TRUE(Tapper::pressed().empty());
+}
+
+}  // namespace
+}  // namespace sdl_testing

@@ -30,6 +30,23 @@ TEST(SdlRender, APlaceholderBackgroundFillsTheCanvasInTheColourOfItsName) {
   EXPECT_FALSE(near(art::backgroundColorOf("Haikei01"), art::backgroundColorOf("Haikei02")));
 }
 
+// A script's frames in the window: laid out for its taps, never drawn, so nothing piles up unshown.
+TEST(SdlRender, HeldFramesAreLaidOutButNotDrawnAndTheFirstAfterIsDrawnWhole) {
+  SdlStage stage;
+  stage.start(R"({"objects": [{"name": "Haikei01", "image": {"style": "background"}},
+    {"name": "Haikei02", "active": false, "image": {"style": "background"}}]})");
+  stage.renderer->holdDrawing(true);
+  stage.engine().find("Haikei01")->setActive(false);
+  stage.engine().scene()->findAny("Haikei02")->setActive(true);
+  stage.frames(1);
+  EXPECT_FALSE(stage.renderer->drewLastFrame());
+  EXPECT_TRUE(stage.renderer->drawn().areaOf(*stage.engine().find("Haikei02")));
+  stage.renderer->holdDrawing(false);
+  stage.frames(1);
+  EXPECT_TRUE(stage.renderer->drewLastFrame());
+  EXPECT_COLOR(stage.pixel(800, 450), art::backgroundColorOf("Haikei02"));
+}
+
 TEST(SdlRender, TheTintMultipliesThePictureAndItsAlphaIsItsOpacity) {
   SdlStage stage;
   stage.start(R"({"objects": [

@@ -1,5 +1,5 @@
-// platform/sdl/drawn_objects.h — what the last frame drew where, in drawing order, so that a click is
-// given to what the player saw under the pointer.
+// platform/drawn_objects.h — what the stage shows where, in drawing order, so that a tap is given to what
+// the player saw under it. The window records its last frame; the headless backend lays out the stage.
 #pragma once
 
 #include <functional>
@@ -7,18 +7,22 @@
 #include <optional>
 #include <vector>
 
+#include "platform/canvas_rect.h"
 #include "platform/game_object.h"
-#include "platform/sdl/canvas.h"
 
-namespace platform::sdl {
+namespace platform {
 
 class DrawnObjects {
  public:
+  using Accepts = std::function<bool(const GameObject&)>;
+
   void clear() { entries_.clear(); }
   void add(GameObject& object, const CanvasRect& area);
 
   // The last drawn object whose area holds the point and that `accepts`; null when none.
-  GameObject* topmost(Vec2 point, const std::function<bool(const GameObject&)>& accepts) const;
+  GameObject* topmost(Vec2 point, const Accepts& accepts) const;
+  // Whether anything drawn after `object` (over it) holds the point and `accepts`.
+  bool drawnOver(const GameObject& object, Vec2 point, const Accepts& accepts) const;
   std::optional<CanvasRect> areaOf(const GameObject& object) const;
   std::size_t size() const { return entries_.size(); }
 
@@ -30,4 +34,4 @@ class DrawnObjects {
   std::vector<Entry> entries_;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/input_routing.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/button.h"
+#include "platform/drawn_objects.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/text_input.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Key>, 4> kKeys = {{
+    {"space", Key::Space},
+    {"enter", Key::Enter},
+    {"right", Key::Right},
+    {"escape", Key::Escape},
+}};
+
+bool liveButton(const GameObject& o) {
+  auto* button = o.getComponent<Button>();
+  return button != nullptr && button->enabled() && button->interactable;
+}
+
+bool blockingPanel(const GameObject& o) {
+  auto* image = o.getComponent<Image>();
+  return image != nullptr && image->enabled() && image->blocksTaps;
+}
+
+bool acceptsPress(const GameObject& o) {
+  if (liveButton(o) || blockingPanel(o)) return true;
+  auto* input = o.getComponent<TextInput>();
+  return input != nullptr && input->enabled();
+}
+
+}  // namespace
+
+std::optional<Key> keyNamed(std::string_view name) {
+  for (const auto& [known, key] : kKeys)
+    if (known == name) return key;
+  return std::nullopt;
+}
+
+const std::vector<std::string>& keyNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const auto& entry : kKeys) out.emplace_back(entry.first);
+    return out;
+  }();
+  return names;
+}
+
+InputRouting::InputRouting(Engine& engine, const DrawnObjects& drawn, Log& log)
+    : engine_(engine), drawn_(drawn), log_(log) {}
+
+GameObject* InputRouting::pressable(Vec2 point) const {
+  return drawn_.topmost(point, acceptsPress);
+}
+
+InputRouting::Press InputRouting::press(GameObject& target) {
+  if (auto* input = target.getComponent<TextInput>(); input != nullptr && input->enabled())
+    return Press::Focus;
+  auto* button = target.getComponent<Button>();
+  if (button == nullptr) return Press::Blocked;
+  // The screen is already being replaced: a tap now would overrule where it is going.
+  if (engine_.loadPending()) {
+    log_.write("button " + target.name() + ": tap ignored, the next scene is still loading");
+    return Press::Dropped;
+  }
+  if (!engine_.click(target)) {
+    log_.write("button " + target.name() + ": no handler named \"" + button->handler + "\"");
+    return Press::Unhandled;
+  }
+  return Press::Clicked;
+}
+
+InputRouting::Press InputRouting::tap(Vec2 point) {
+  GameObject* target = pressable(point);
+  return target != nullptr ? press(*target) : Press::Blocked;
+}
+
+InputRouting::KeyResult InputRouting::key(Key key) {
+  if (key == Key::Escape) return KeyResult::Quit;
+  GameObject* page = pageControl();
+  if (page == nullptr) return KeyResult::Ignored;
+  // A key turns the page only where a tap could: not while a choice or a menu lies over it, whatever
+  // of that panel (an option, say) is on top at the page's centre.
+  if (auto area = drawn_.areaOf(*page); area && drawn_.drawnOver(*page, area->centre, blockingPanel))
+    return KeyResult::Ignored;
+  return press(*page) == Press::Clicked ? KeyResult::Pressed : KeyResult::Ignored;
+}
+
+GameObject* InputRouting::pageControl() const {
+  GameObject* found = nullptr;
+  auto search = [&](auto& self, GameObject& o) -> void {
+    if (found != nullptr || !o.activeInHierarchy()) return;
+    if (liveButton(o) && o.getComponent<Button>()->handler == kNextPage) {
+      found = &o;
+      return;
+    }
+    for (const auto& child : o.children()) self(self, *child);
+  };
+  engine_.forEachRoot([&](GameObject& root) { search(search, root); });
+  return found;
+}
+
+}  // namespace platform

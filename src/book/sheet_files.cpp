@@ -329,14 +329,18 @@ std::vector<std::filesystem::path> exportBook(const scenario::Entity_Sheet& book
   std::vector<std::string> names;
   for (std::size_t i = 0; i < book.sheets.size(); ++i) {
     const Sheet& sheet = book.sheets[i];
-    if (sheet.name.find_first_of("/\\") != std::string::npos || sheet.name == "." || sheet.name == "..")
-      throw platform::ContentError("sheet " + std::to_string(i) + ": the name \"" + sheet.name +
-                                   "\" cannot be a file name");
+    auto refuse = [&](const std::string& why) {
+      throw platform::ContentError("sheet " + std::to_string(i) + ": the name \"" +
+                                   platform::escapeControlCharacters(sheet.name) + "\" " + why);
+    };
+    // The system ends a file name at a NUL, so the file would lose its extension and not come back in.
+    constexpr std::string_view kNotInFileNames("/\\\0", 3);
+    if (sheet.name.find_first_of(kNotInFileNames) != std::string::npos || sheet.name == "." ||
+        sheet.name == "..")
+      refuse("cannot be a file name");
     names.push_back(sheetFileName(static_cast<int>(i), sheet));
     // A name beginning with a separator would lose it on the way back in.
-    if (sheetNameOf(names.back()) != sheet.name)
-      throw platform::ContentError("sheet " + std::to_string(i) + ": the name \"" + sheet.name +
-                                   "\" would not survive a file name");
+    if (sheetNameOf(names.back()) != sheet.name) refuse("would not survive a file name");
   }
   std::filesystem::create_directories(dir);
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {

@@ -98,13 +98,14 @@ struct Run {
 class KeptLog final : public platform::Log {
  public:
   explicit KeptLog(platform::Log& out) : out_(out) {}
-  void write(std::string_view line) override {
-    out_.write(line);
-    kept.write(line);
-  }
   platform::headless::RecordingLog kept;
 
  private:
+  void writeLine(std::string_view line) override {
+    out_.write(line);
+    kept.write(line);
+  }
+
   platform::Log& out_;
 };
 

@@ -1,6 +1,7 @@
 #include "book/book_json.h"
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "scenario/book_fields.h"
 
@@ -31,21 +32,29 @@ void appendRow(std::string& out, const scenario::Param& row) {
 }  // namespace
 
 std::string bookJson(const scenario::Entity_Sheet& book) {
-  std::string out = "{\n  \"sheets\": [";
+  std::ostringstream out;
+  writeBookJson(out, book);
+  return std::move(out).str();
+}
+
+void writeBookJson(std::ostream& out, const scenario::Entity_Sheet& book) {
+  out << "{\n  \"sheets\": [";
+  std::string text;
   for (std::size_t s = 0; s < book.sheets.size(); ++s) {
     const scenario::Sheet& sheet = book.sheets[s];
-    out += s == 0 ? "\n" : ",\n";
-    out += "    {\n      \"name\": ";
-    appendString(out, sheet.name);
-    out += ",\n      \"list\": [";
+    text = s == 0 ? "\n" : ",\n";
+    text += "    {\n      \"name\": ";
+    appendString(text, sheet.name);
+    text += ",\n      \"list\": [";
+    out << text;
     for (std::size_t r = 0; r < sheet.list.size(); ++r) {
-      out += r == 0 ? "\n        " : ",\n        ";
-      appendRow(out, sheet.list[r]);
+      text = r == 0 ? "\n        " : ",\n        ";
+      appendRow(text, sheet.list[r]);
+      out << text;
     }
-    out += sheet.list.empty() ? "]\n    }" : "\n      ]\n    }";
+    out << (sheet.list.empty() ? "]\n    }" : "\n      ]\n    }");
   }
-  out += book.sheets.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return out;
+  out << (book.sheets.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 }  // namespace book

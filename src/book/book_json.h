@@ -1,6 +1,7 @@
 // book/book_json.h — writes the book in the form the game loads (book1.json).
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "scenario/entity_sheet.h"
@@ -10,5 +11,7 @@ namespace book {
 // The same book always gives the same bytes: every field of every row, in the authored field order,
 // one row per line so that a changed page shows as a changed line; Japanese stays as it is.
 std::string bookJson(const scenario::Entity_Sheet& book);
+// The same bytes, row by row, so that a large book is never held twice.
+void writeBookJson(std::ostream& out, const scenario::Entity_Sheet& book);
 
 }  // namespace book

@@ -1,6 +1,7 @@
 // platform/image.h — a picture, drawn multiplied by its tint colour.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -16,6 +17,10 @@ class Image final : public ComponentOf<Image> {
  public:
   std::string picture;  // asset name below content/assets; the object's name when not authored
   Color tint;
+  // The picture's own look while it has no art file: a plain sheet of this colour and opacity (a black
+  // or red card, a translucent filter), so that it keeps that look under the tint that fades write.
+  // Without it, the stand-in is a card, silhouette or background coloured by the picture's name.
+  std::optional<Color> colour;
   PictureStyle style = PictureStyle::Card;
   // A panel that takes taps on itself, so that controls drawn below it are not pressed through it.
   bool blocksTaps = false;

@@ -9,7 +9,12 @@ namespace platform {
 class Log {
  public:
   virtual ~Log() = default;
-  virtual void write(std::string_view line) = 0;
+  // Lines quote content (addresses, names, texts); their control characters are written as escapes,
+  // so that no quoted text can break a line in two or forge a line of its own.
+  void write(std::string_view line);
+
+ protected:
+  virtual void writeLine(std::string_view line) = 0;
 };
 
 }  // namespace platform

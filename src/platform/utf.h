@@ -11,4 +11,9 @@ namespace platform {
 std::optional<std::u16string> utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);
 
+// The text with each control character (C0, DEL, C1, and the line and paragraph separators) written as
+// an escape: "\n", "\t", "\r", "\x1b", "\u0085", "\u2028". Everything else, backslashes and bytes
+// that are not UTF-8 included, stays as it is, so escaping twice changes nothing more.
+std::string escapeControlCharacters(std::string_view text);
+
 }  // namespace platform

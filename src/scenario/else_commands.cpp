@@ -39,9 +39,14 @@ void nullHaikei(Context& c) {
   c.stage.switchOff("Menu");
 }
 
+// The shake's amplitude counts in units of 100 canvas units, so 0.2 is a jolt of up to 20 canvas units,
+// one that can be seen on the 1600 x 900 canvas; every other position is in canvas units.
+constexpr float kShakeUnit = 100;
+
 void shake(Context& c) {
   for (std::string_view name : kShaken)
-    if (auto* object = c.stage.object(name)) c.engine.tweens().shake(*object, {0.2f, 0.2f}, 0.8f);
+    if (auto* object = c.stage.object(name))
+      c.engine.tweens().shake(*object, {0.2f * kShakeUnit, 0.2f * kShakeUnit}, 0.8f);
 }
 
 void dark(Context& c) {

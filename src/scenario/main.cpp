@@ -36,6 +36,7 @@ void Main::start() {
   runSceneCommands(engine, waits_);
   runElseCommands(engine, waits_);
   showDeveloperButton(stage, main);
+  offerBackPage(stage, main);
 
   std::string line = "page: route " + std::to_string(main.RootInt) + ", row " + std::to_string(main.I);
   if (!rowExists(main)) line += " (outside the book: shown as an empty page)";

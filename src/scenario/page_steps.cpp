@@ -21,6 +21,8 @@
 namespace scenario {
 namespace {
 
+constexpr std::string_view kBackPageHandler = "BTN.BackPage";
+
 void setLabel(const Stage& stage, std::string_view object, std::string_view utf8) {
   if (auto* label = stage.component<platform::TextLabel>(object))
     label->text = platform::utf8ToUtf16(utf8).value_or(std::u16string());
@@ -110,6 +112,11 @@ void playVoice(const Stage& stage, const game::ProcessState& state) {
 
 void showDeveloperButton(const Stage& stage, const MainStatics& main) {
   stage.set("KaihatuBtn", main.KaihatuF);
+}
+
+void offerBackPage(const Stage& stage, const MainStatics& main) {
+  // From the first row of a sheet a step back would leave the book: row -1 reads as another chapter.
+  if (main.I <= 0) stage.setControls(kBackPageHandler, false);
 }
 
 }  // namespace scenario

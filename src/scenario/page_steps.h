@@ -21,5 +21,7 @@ void showSoundEffect(const Stage& stage, const MainStatics& main);
 // Voice lines play only while the voice setting is on; it is read once per page.
 void playVoice(const Stage& stage, const game::ProcessState& state);
 void showDeveloperButton(const Stage& stage, const MainStatics& main);
+// The back control is not offered where there is no row before the current one.
+void offerBackPage(const Stage& stage, const MainStatics& main);
 
 }  // namespace scenario

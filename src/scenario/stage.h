@@ -17,6 +17,8 @@ class Stage {
   void switchOn(std::string_view name) const { set(name, true); }
   void switchOff(std::string_view name) const { set(name, false); }
   void set(std::string_view name, bool active) const;
+  // Every object of the scene whose button runs `handler` ("BTN.BackPage"), wherever the scene puts it.
+  void setControls(std::string_view handler, bool active) const;
 
   template <class T>
   T* component(std::string_view name) const {

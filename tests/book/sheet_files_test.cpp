@@ -99,4 +99,39 @@ TEST(BookExport, ImportingTheExportGivesTheSameBookByteForByte) {
   EXPECT_EQ(book::bookJson(book::importBook(dir.dir() / "book")), json);
 }
 
+struct RefusedName {
+  const char* what;
+  std::string name;
+  const char* said;  // how the error quotes it
+};
+
+void PrintTo(const RefusedName& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class BookExportNames : public testing::TestWithParam<RefusedName> {};
+
+// Nothing is written: a name the file system would cut short or change cannot come back on import.
+TEST_P(BookExportNames, ANameThatCannotBeAFileNameIsRefusedNamingTheSheet) {
+  auto book = book_testing::minimalBook();
+  book.sheets[3].name = GetParam().name;
+  testing_support::TempContent dir;
+  try {
+    book::exportBook(book, dir.dir() / "book");
+    FAIL() << "exported";
+  } catch (const platform::ContentError& e) {
+    const std::string message = e.what();
+    EXPECT_THAT(message, HasSubstr("sheet 3"));
+    EXPECT_THAT(message, HasSubstr(GetParam().said));
+    EXPECT_EQ(message.find('\0'), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.dir() / "book" / "0_prologue.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BookExportNames,
+                         testing::Values(RefusedName{"Slash", "M/EK", "\"M/EK\""},
+                                         RefusedName{"Dots", "..", "\"..\""},
+                                         RefusedName{"Nul", std::string("MEK\0.txt", 8), "\"MEK\\x00.txt\""}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace

@@ -30,8 +30,10 @@ namespace fs = std::filesystem;
 
 class CollectingLog final : public Log {
  public:
-  void write(std::string_view line) override { lines.emplace_back(line); }
   std::vector<std::string> lines;
+
+ private:
+  void writeLine(std::string_view line) override { lines.emplace_back(line); }
 };
 
 class TempDir {

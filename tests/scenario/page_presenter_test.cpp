@@ -116,6 +116,38 @@ TEST(PagePresenter, AnEmptyRowShowsOnlyThePageFrame) {
   EXPECT_THAT(page.story.session().log().lines(), testing::Contains("page: route 1, row 2"));
 }
 
+struct BackControlCase {
+  int route;
+  int row;
+  bool offered;
+};
+
+class BackControl : public testing::TestWithParam<BackControlCase> {};
+
+TEST_P(BackControl, IsOfferedOnlyWhereARowComesBefore) {
+  const auto& c = GetParam();
+  Page page(c.route, c.row, json::object(), std::string(scenario::sceneOfRoute(c.route)));
+  EXPECT_TRUE(page.story.on("MenuPanel"));
+  EXPECT_EQ(page.story.on("BackPageButton"), c.offered);
+  EXPECT_TRUE(page.story.on("TitleBackButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BackControl,
+                         testing::Values(BackControlCase{1, 0, false}, BackControlCase{0, 0, false},
+                                         BackControlCase{3, 0, false}, BackControlCase{1, 1, true},
+                                         BackControlCase{0, 5, true}));
+
+TEST(PagePresenter, OnTheFirstRowNoTapOrPressGoesBackOutOfTheBook) {
+  StorySession story(FixtureBook(), "MainMTR");
+  story.state().Title.MTRInt = 1;
+  story.frames(1);
+  ASSERT_EQ(story.state().Main.I, 0);
+  EXPECT_THROW(story.press("BTN.BackPage"), std::exception);
+  story.frames(1);
+  EXPECT_EQ(story.state().Main.I, 0);
+  EXPECT_EQ(story.state().Title.MTRInt, 1);
+}
+
 TEST(PagePresenter, TheDeveloperFlagShowsTheDeveloperButtonOnEveryPage) {
   StorySession story(FixtureBook(), "MainMTR");
   story.state().Main.KaihatuF = true;

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/line_breaking_text.h"
 #include "platform/utf.h"
 #include "scenario/routes.h"
@@ -184,6 +187,18 @@ TEST(RowCommands, ShakeMovesTheNineObjectsAndTheyComeToRest) {
   auto* hidden = story->engine().scene()->findAny("blood1");
   EXPECT_NE(bg->rect.position, bg->rect.authoredPosition);
   EXPECT_NE(hidden->rect.position, hidden->rect.authoredPosition);  // shaken whether shown or not
+  // Strong enough to see: some frame of the first few moves it by more than a few canvas units, and
+  // none by more than 20 on either axis.
+  float largest = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    platform::Vec2 offset{bg->rect.position.x - bg->rect.authoredPosition.x,
+                          bg->rect.position.y - bg->rect.authoredPosition.y};
+    EXPECT_LE(std::abs(offset.x), 20.0f);
+    EXPECT_LE(std::abs(offset.y), 20.0f);
+    largest = std::max({largest, std::abs(offset.x), std::abs(offset.y)});
+    story->frames(1);
+  }
+  EXPECT_GT(largest, 5.0f);
   story->frames(60);
   EXPECT_EQ(bg->rect.position, bg->rect.authoredPosition);
 }

@@ -4,7 +4,7 @@
 
 namespace platform::headless {
 
-void RecordingLog::write(std::string_view line) {
+void RecordingLog::writeLine(std::string_view line) {
   lines_.emplace_back(line);
   if (echo_ != nullptr) *echo_ << line << '\n';
 }

@@ -49,7 +49,7 @@ SdlLog::SdlLog(const std::optional<std::filesystem::path>& file) {
     std::cerr << timestamp() << " log: cannot write " << file->string() << "; logging to stderr only\n";
 }
 
-void SdlLog::write(std::string_view line) {
+void SdlLog::writeLine(std::string_view line) {
   std::string stamped = timestamp() + " " + std::string(line) + "\n";
   std::cerr << stamped << std::flush;
   if (file_.is_open()) file_ << stamped << std::flush;

@@ -16,7 +16,6 @@ class SdlLog final : public Log {
   // The file's folder is made when missing. A file that cannot be written is said once on stderr, and
   // stderr still gets every line; so it does without a file.
   explicit SdlLog(const std::optional<std::filesystem::path>& file);
-  void write(std::string_view line) override;
 
   bool fileOpen() const { return file_.is_open(); }
 
@@ -25,6 +24,8 @@ class SdlLog final : public Log {
   static std::optional<std::filesystem::path> defaultFile();
 
  private:
+  void writeLine(std::string_view line) override;
+
   std::ofstream file_;
 };
 

@@ -99,6 +99,9 @@ CanvasRect SdlRenderer::drawImage(const Image& image, Vec2 centre, Vec2 size) {
 
   if (file != nullptr) {
     drawTexture(file, toScreen(area), image.tint);
+  } else if (image.colour) {
+    const Color& own = *image.colour;
+    fill(area, {toByte(own.r), toByte(own.g), toByte(own.b), toByte(own.a)}, image.tint);
   } else if (image.style == PictureStyle::Background) {
     fill(area, placeholder_art::backgroundColorOf(image.picture), image.tint);
     if (SDL_Texture* label = placeholder(PictureStyle::Background, image.picture, 0, 0)) {

@@ -14,6 +14,7 @@
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
 #include "support/bad_content.h"
+#include "support/fixture_book.h"
 #include "support/temp_content.h"
 
 namespace sdl_testing {
@@ -85,6 +86,38 @@ TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
   EXPECT_NEAR(centre.r, expected.r, 2);
   EXPECT_NEAR(centre.g, expected.g, 2);
   EXPECT_NEAR(centre.b, expected.b, 2);
+}
+
+// An overlay that a fade cue brings in ends in its own colour, although the fade writes white into its
+// tint: the bundled scenes with one page of MTR over a background, and the screenshot's middle.
+TEST(GameMain, AFadedInOverlayEndsInItsOwnColourOnScreen) {
+  struct Case {
+    const char* overlay;
+    SDL_Color colour;
+  };
+  for (const Case& c : {Case{"kuro", {0, 0, 0, 255}}, Case{"aka", {255, 26, 26, 255}}}) {
+    testing_support::TempContent content;
+    const std::filesystem::path bundled = YAMI_CONTENT_DIR;
+    const auto replace =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(bundled / "scenes", content.dir() / "scenes", replace);
+    std::filesystem::copy(bundled / "settings.json", content.dir() / "settings.json", replace);
+    testing_support::FixtureBook()
+        .row(1, 5, {{"Haikei1", "bg05"}, {"Haikei2", c.overlay}, {"HFade2", std::string(c.overlay) + "S"}})
+        .write(content.dir());
+    content.file("script.txt", "set Title.MTRInt 1\nset Main.I 5\nframes 150\n");
+    auto shot = content.dir() / "shot.png";
+    GameRun run =
+        runGame("--content " + content.dir().string() + " --start MainMTR --script " +
+                    (content.dir() / "script.txt").string() + " --frames 1 --screenshot " + shot.string(),
+                content.dir());
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (auto [x, y] : {std::pair{640, 150}, std::pair{400, 300}, std::pair{900, 250}}) {
+      SDL_Color seen = pixelOf(shot, x, y);
+      EXPECT_TRUE(sameColour(seen, c.colour)) << c.overlay << " at " << x << "," << y << ": " << int(seen.r)
+                                              << " " << int(seen.g) << " " << int(seen.b);
+    }
+  }
 }
 
 TEST(GameMain, AContentErrorNamesTheFileAndExitsWith4) {

@@ -48,8 +48,8 @@ Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
 
 // What the person running the script must see at once, not only in a later dump's log.
 class StderrNotices final : public platform::Log {
- public:
-  void write(std::string_view line) override { std::cerr << "yamitsubaki-run: " << line << '\n'; }
+ protected:
+  void writeLine(std::string_view line) override { std::cerr << "yamitsubaki-run: " << line << '\n'; }
 };
 
 }  // namespace

@@ -307,7 +307,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunExecutableOnBadContent,
                          testing::ValuesIn(testing_support::badContentCases()),
                          [](const auto& info) { return info.param.what; });
 
-
 TEST(RunExecutable, ATinyFrameTimeCannotTurnAWaitIntoNoFrames) {
   testing_support::TempContent content;
   content.scene("Start", R"({"objects": []})");

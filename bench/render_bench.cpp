@@ -62,7 +62,7 @@ struct WindowedStory {
     input = std::make_unique<SdlInput>(program->engine(), *window, renderer->drawn(), log);
     loop = std::make_unique<FrameLoop>(program->engine(), *window, *renderer, *input);
     script = std::make_unique<runner::ScriptRunner>(
-        *program, [] { return nlohmann::json(); }, FrameLoop::kFrameSeconds, ignored);
+        *program, [] { return nlohmann::json(); }, renderer->drawn(), FrameLoop::kFrameSeconds, ignored);
   }
   ~WindowedStory() {
     script.reset();

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "book/row_words.h"
-#include "controls/choice_offsets.h"
-#include "controls/jump_words.h"
-#include "effects/pv_route_movies.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/choice_panels.h"
 #include "scenario/else_words.h"
+#include "scenario/pv_route_movies.h"
 #include "scenario/routes.h"
 #include "scenario/scene_commands.h"
+#include "scenario/tables/choice_offsets.h"
+#include "scenario/tables/jump_words.h"
 
 namespace book {
 namespace {
@@ -42,10 +42,10 @@ Move movieReturn(int route, int row, int heroine) {
   const int movieRoute = route == 0 ? heroine : route;
   if (!scenario::isHeroineRoute(movieRoute))
     return {MoveKind::Stuck, -1, field, "the movie scene has no movie for " + routeLabel(route)};
-  const auto& movies = effects::kRouteMovies[static_cast<std::size_t>(movieRoute - 1)];
+  const auto& movies = scenario::kRouteMovies[static_cast<std::size_t>(movieRoute - 1)];
   const int chapter = route == 0 ? 1 : scenario::chapterOfRow(route, row);
   if (movies.specialMovie != nullptr && row == movies.specialRow)
-    return toRow(row + effects::kSpecialMovieAdvance, field, "the special movie");
+    return toRow(row + scenario::kSpecialMovieAdvance, field, "the special movie");
   if (chapter == 1) return toRow(0, field, "the opening movie");
   Move back = toRow(row + movies.endingAdvance, field, "the ending movie");
   back.afterEnding = true;
@@ -55,7 +55,7 @@ Move movieReturn(int route, int row, int heroine) {
 int flowerOffset(int heroine) {
   if (!scenario::isHeroineRoute(heroine)) return 0;
   const auto chosen = scenario::kRoutes[static_cast<std::size_t>(heroine)].chapter;
-  for (const auto& branch : controls::kSentakuPOffsets)
+  for (const auto& branch : scenario::kSentakuPOffsets)
     if (branch.chapter == chosen) return branch.offset;
   return 0;
 }
@@ -68,7 +68,7 @@ std::optional<Move> timedMove(int route, int row, const Param& p) {
   if (isEyeCatchWord(route, p.ManageScene)) return toRow(row + 1, "ManageScene", "the eye-catch");
   if (command != nullptr && command->setSceneF) {
     const int rows =
-        command->end == scenario::WaitEnd::NextPageGo ? controls::rowsToMove(p.ManageScene) : command->rows;
+        command->end == scenario::WaitEnd::NextPageGo ? scenario::rowsToMove(p.ManageScene) : command->rows;
     return toRow(row + rows, "ManageScene", "the timed command");
   }
   if (elseCommand(p.Else) == scenario::ElseCommand::Dark) return toRow(row + 1, "Else", "the darkening");
@@ -83,9 +83,9 @@ std::vector<Move> panelMoves(const scenario::Sheet& sheet, int route, int row, i
   const auto index = static_cast<std::size_t>(route);
   if (scenario::isHeroineRoute(route) &&
       (p.MainText == scenario::kChoiceMarker || isImportantChoiceWord(route, p.Else))) {
-    moves.push_back({MoveKind::Row, row + controls::choiceOffset(controls::kSentaku1Offsets[index], p),
+    moves.push_back({MoveKind::Row, row + scenario::choiceOffset(scenario::kSentaku1Offsets[index], p),
                      "Sentaku1", "the first option", true});
-    moves.push_back({MoveKind::Row, row + controls::choiceOffset(controls::kSentaku2Offsets[index], p),
+    moves.push_back({MoveKind::Row, row + scenario::choiceOffset(scenario::kSentaku2Offsets[index], p),
                      "Sentaku2", "the second option", true});
   }
   if (route == 0 && p.Else == scenario::kFlowerPanelWord)
@@ -117,7 +117,7 @@ std::vector<Move> pageMoves(const scenario::Sheet& sheet, int route, int row, in
   const bool nextPageOff = (scene != nullptr && scene->nextPageOff) || command == scenario::ElseCommand::Dark;
   // A panel covers the page: only its options move on.
   if (!panel && !nextPageOff) {
-    const int rows = controls::rowsToMove(p.ManageScene);
+    const int rows = scenario::rowsToMove(p.ManageScene);
     moves.push_back(toRow(row + rows, rows > 1 ? "ManageScene" : "", "a tap"));
   }
   return moves;

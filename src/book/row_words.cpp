@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/jump_words.h"
 #include "platform/edit_distance.h"
 #include "platform/field_reader.h"
 #include "platform/utf.h"
@@ -22,6 +21,7 @@
 #include "scenario/tables/background_table.h"
 #include "scenario/tables/day_title_table.h"
 #include "scenario/tables/event_picture_table.h"
+#include "scenario/tables/jump_words.h"
 #include "scenario/tables/overlay_table.h"
 #include "scenario/tables/sound_tables.h"
 #include "scenario/tables/sprite_lookup.h"
@@ -153,7 +153,7 @@ Words sceneCommandWords(int route) {
   Words words;
   for (const auto& command : scenario::kSceneCommands) words.emplace_back(command.word);
   words.emplace_back(scenario::kEndingMovieWord);
-  for (const auto& [word, rows] : controls::kJumpWords) words.emplace_back(word);
+  for (const auto& [word, rows] : scenario::kJumpWords) words.emplace_back(word);
   if (route == 0) {
     for (std::string_view word : scenario::kPrologueEyeCatchWords) words.emplace_back(word);
   } else {

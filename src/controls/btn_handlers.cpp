@@ -9,6 +9,7 @@
 #include "controls/page_advance.h"
 #include "controls/password_entry.h"
 #include "platform/handler_registry.h"
+#include "scenario/page_turn.h"
 
 namespace controls {
 
@@ -20,8 +21,8 @@ void registerBtnHandlers(platform::HandlerRegistry& handlers) {
   };
 
   add("NextPage", NextPage);
-  addStatic("NextPageGo", NextPageGo);
-  addStatic("GoMain", GoMain);
+  addStatic("NextPageGo", scenario::NextPageGo);
+  addStatic("GoMain", scenario::GoMain);
   add("BackPage", BackPage);
   add("SentakuNextPage", SentakuNextPage);
   add("TitleBack", TitleBack);

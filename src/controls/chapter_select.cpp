@@ -3,8 +3,8 @@
 #include <string>
 
 #include "extras/gallary.h"
-#include "game/process_state.h"
 #include "platform/handler_registry.h"
+#include "state/process_state.h"
 
 namespace controls {
 namespace {
@@ -18,7 +18,7 @@ void addChapterButtons(platform::HandlerRegistry& handlers) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       int value = static_cast<int>(i) + 1;
       handlers.add<BTN>("BTN", std::string(names[i]), [chapter, value](BTN& button) {
-        auto& title = game::state(button.engine()).Title;
+        auto& title = state::of(button.engine()).Title;
         title.EndF = true;
         title.*chapter = value;
         if (value == 1) title.ProBool = true;
@@ -26,38 +26,38 @@ void addChapterButtons(platform::HandlerRegistry& handlers) {
     }
   for (const auto& [name, chapter] : kExtraChapterButtons)
     handlers.add<BTN>("BTN", std::string(name), [chapter](BTN& button) {
-      auto& state = game::state(button.engine());
+      auto& state = state::of(button.engine());
       state.Hana.SceneF = true;
       state.Title.*chapter = kExtraChapter;
     });
 }
 
 void EndScene(BTN& button) {
-  game::state(button.engine()).Title.EndF = true;
+  state::of(button.engine()).Title.EndF = true;
 }
 
 void HanaScene(BTN& button) {
-  auto& title = game::state(button.engine()).Title;
+  auto& title = state::of(button.engine()).Title;
   title.EndF = true;
   title.HanaF = true;
 }
 
 void GallayScene(BTN& button) {
-  auto& title = game::state(button.engine()).Title;
+  auto& title = state::of(button.engine()).Title;
   title.EndF = true;
   title.GallaryF = true;
 }
 
 void GallayPlus(BTN& button) {
-  int& page = game::state(button.engine()).Gallary.PageInt;
-  if (page >= extras::Gallary::kPages) return;
+  int& page = state::of(button.engine()).Gallary.PageInt;
+  if (page >= state::GallaryStatics::kPages) return;
   page += 1;
   button.engine().loadScene(kGallaryScene);
 }
 
 // Back from the first page leaves the gallery altogether, and the next visit starts afresh.
 void GallayMinus(BTN& button) {
-  auto& state = game::state(button.engine());
+  auto& state = state::of(button.engine());
   int& page = state.Gallary.PageInt;
   if (page > 1) {
     page -= 1;

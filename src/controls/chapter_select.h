@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "controls/btn.h"
-#include "title/title_statics.h"
+#include "state/title_statics.h"
 
 namespace platform {
 class HandlerRegistry;
@@ -17,16 +17,16 @@ namespace controls {
 // The title screen's chapter buttons, by the chapter value they choose (1 to 6) of the route whose
 // value they set. The first day also plays the prologue.
 struct RouteChapterButtons {
-  int title::TitleStatics::*chapter;
+  int state::TitleStatics::*chapter;
   std::array<std::string_view, 6> handlers;  // chapter values 1 to 6
 };
 
 inline constexpr std::array<RouteChapterButtons, 5> kChapterButtons = {{
-    {&title::TitleStatics::MTRInt, {"MTR1Day", "MTR2Day", "MTR3Day", "MTR4Day", "MTR4BadDay", "MTR4trueDay"}},
-    {&title::TitleStatics::MHMInt, {"MHM1Day", "MHM2Day", "MHM3Day", "MHM4Day", "MHM4BadDay", "MHM4trueDay"}},
-    {&title::TitleStatics::MEKInt, {"MEK1Day", "MEK2Day", "MEK3Day", "MEK4Day", "MEK4BadDay", "MEK4trueDay"}},
-    {&title::TitleStatics::AYMInt, {"AYM1Day", "AYM2Day", "AYM3Day", "AYM4Day", "AYM4BadDay", "AYM4trueDay"}},
-    {&title::TitleStatics::NNNInt, {"NNN1Day", "NNN2Day", "NNN3Day", "NNN4Day", "NNN4BadDay", "NNN4trueDay"}},
+    {&state::TitleStatics::MTRInt, {"MTR1Day", "MTR2Day", "MTR3Day", "MTR4Day", "MTR4BadDay", "MTR4trueDay"}},
+    {&state::TitleStatics::MHMInt, {"MHM1Day", "MHM2Day", "MHM3Day", "MHM4Day", "MHM4BadDay", "MHM4trueDay"}},
+    {&state::TitleStatics::MEKInt, {"MEK1Day", "MEK2Day", "MEK3Day", "MEK4Day", "MEK4BadDay", "MEK4trueDay"}},
+    {&state::TitleStatics::AYMInt, {"AYM1Day", "AYM2Day", "AYM3Day", "AYM4Day", "AYM4BadDay", "AYM4trueDay"}},
+    {&state::TitleStatics::NNNInt, {"NNN1Day", "NNN2Day", "NNN3Day", "NNN4Day", "NNN4BadDay", "NNN4trueDay"}},
 }};
 
 // The flower screen's entries each choose the extra chapter of one route.
@@ -34,17 +34,17 @@ inline constexpr int kExtraChapter = 7;
 
 struct ExtraChapterButton {
   std::string_view handler;
-  int title::TitleStatics::*chapter;
+  int state::TitleStatics::*chapter;
 };
 
 inline constexpr std::array<ExtraChapterButton, 7> kExtraChapterButtons = {{
-    {"ExMTR", &title::TitleStatics::MTRInt},
-    {"ExMHM", &title::TitleStatics::MHMInt},
-    {"ExMEK", &title::TitleStatics::MEKInt},
-    {"ExAYM", &title::TitleStatics::AYMInt},
-    {"ExNNN", &title::TitleStatics::NNNInt},
-    {"ExTEA", &title::TitleStatics::TEAInt},
-    {"ExYKM", &title::TitleStatics::YKMInt},
+    {"ExMTR", &state::TitleStatics::MTRInt},
+    {"ExMHM", &state::TitleStatics::MHMInt},
+    {"ExMEK", &state::TitleStatics::MEKInt},
+    {"ExAYM", &state::TitleStatics::AYMInt},
+    {"ExNNN", &state::TitleStatics::NNNInt},
+    {"ExTEA", &state::TitleStatics::TEAInt},
+    {"ExYKM", &state::TitleStatics::YKMInt},
 }};
 
 // Registers BTN.<handler> for every button of both tables.

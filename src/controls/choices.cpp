@@ -2,43 +2,45 @@
 
 #include <cstddef>
 
-#include "controls/choice_offsets.h"
 #include "controls/page_advance.h"
-#include "game/process_state.h"
 #include "platform/device_services.h"
+#include "scenario/page_turn.h"
 #include "scenario/scenario_book.h"
+#include "scenario/tables/choice_offsets.h"
+#include "state/process_state.h"
 
 namespace controls {
 namespace {
 
-void choose(BTN& button, const std::array<ChoiceTests, 9>& offsets) {
+void choose(BTN& button, const std::array<scenario::ChoiceTests, 9>& offsets) {
   platform::Engine& engine = button.engine();
-  auto& main = game::state(engine).Main;
+  auto& main = state::of(engine).Main;
   const auto route = static_cast<std::size_t>(main.RootInt);
-  if (route < offsets.size()) main.moveRows(choiceOffset(offsets[route], scenario::currentRow(main)));
+  if (route < offsets.size())
+    main.moveRows(scenario::choiceOffset(offsets[route], scenario::currentRow(main)));
   engine.device().haptic(platform::Haptic::Medium);
-  GoMain(engine);
+  scenario::GoMain(engine);
 }
 
 }  // namespace
 
 void Sentaku1(BTN& button) {
-  choose(button, kSentaku1Offsets);
+  choose(button, scenario::kSentaku1Offsets);
 }
 
 void Sentaku2(BTN& button) {
-  choose(button, kSentaku2Offsets);
+  choose(button, scenario::kSentaku2Offsets);
 }
 
 void SentakuP(BTN& button) {
   platform::Engine& engine = button.engine();
-  auto& state = game::state(engine);
-  for (const FlowerBranch& branch : kSentakuPOffsets)
+  auto& state = state::of(engine);
+  for (const scenario::FlowerBranch& branch : scenario::kSentakuPOffsets)
     if (state.Title.*branch.chapter == 1) {
       state.Main.moveRows(branch.offset);
       break;
     }
-  GoMain(engine);
+  scenario::GoMain(engine);
 }
 
 }  // namespace controls

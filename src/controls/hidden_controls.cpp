@@ -2,8 +2,9 @@
 
 #include "controls/page_advance.h"
 #include "effects/sound.h"
-#include "game/process_state.h"
-#include "title/progress.h"
+#include "progress/progress.h"
+#include "scenario/page_turn.h"
+#include "state/process_state.h"
 
 namespace controls {
 namespace {
@@ -18,15 +19,15 @@ bool reached(BTN& button, int threshold) {
 
 void Kaihatsu(BTN& button) {
   if (!reached(button, kDeveloperTaps)) return;
-  game::state(button.engine()).Main.KaihatuF = true;
-  GoMain(button.engine());
+  state::of(button.engine()).Main.KaihatuF = true;
+  scenario::GoMain(button.engine());
 }
 
 void KankeiAll(BTN& button) {
   if (!reached(button, kProgressTaps)) return;
   platform::Engine& engine = button.engine();
   effects::Sound::DeleteInstance(engine);
-  title::completeEverything(engine.store(), engine.log());
+  progress::completeEverything(engine.store(), engine.log());
   engine.loadScene("Title");
 }
 
@@ -34,7 +35,7 @@ void KankeiDelete(BTN& button) {
   if (!reached(button, kProgressTaps)) return;
   platform::Engine& engine = button.engine();
   effects::Sound::DeleteInstance(engine);
-  title::deleteEverything(engine.store(), engine.log());
+  progress::deleteEverything(engine.store(), engine.log());
   engine.loadScene("Title");
 }
 

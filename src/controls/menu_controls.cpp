@@ -1,7 +1,7 @@
 #include "controls/menu_controls.h"
 
-#include "game/process_state.h"
 #include "platform/game_object.h"
+#include "state/process_state.h"
 
 namespace controls {
 namespace {
@@ -25,15 +25,15 @@ void Close(BTN& button) {
 }
 
 void VoiceOnGo(BTN& button) {
-  game::state(button.engine()).Main.VoiceF = true;
+  state::of(button.engine()).Main.VoiceF = true;
 }
 
 void VoiceOffGo(BTN& button) {
-  game::state(button.engine()).Main.VoiceF = false;
+  state::of(button.engine()).Main.VoiceF = false;
 }
 
 void PvSkip(BTN& button) {
-  game::state(button.engine()).PV.SkipF = true;
+  state::of(button.engine()).PV.SkipF = true;
 }
 
 void PvOp(BTN& button) {

@@ -1,5 +1,5 @@
-// controls/page_advance.h — moving through the story: the page-advance handlers and the reload of
-// the route scene that every other way into a story page goes through.
+// controls/page_advance.h — the page-advance handlers: taps and the menu's controls, onto the story
+// engine's page turn.
 #pragma once
 
 #include "controls/btn.h"
@@ -8,9 +8,6 @@
 namespace controls {
 
 void NextPage(BTN& button);
-void NextPageGo(platform::Engine& engine);
-// Picks the route when none is set yet and loads its scene, which presents row Main.I.
-void GoMain(platform::Engine& engine);
 void BackPage(BTN& button);
 void SentakuNextPage(BTN& button);
 void TitleBack(BTN& button);

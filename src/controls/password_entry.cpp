@@ -4,15 +4,16 @@
 
 #include "controls/page_advance.h"
 #include "effects/sound.h"
-#include "game/process_state.h"
-#include "game/settings.h"
+#include "scenario/page_turn.h"
+#include "state/process_state.h"
+#include "state/settings.h"
 
 namespace controls {
 
 void GRDScene(BTN& button) {
   platform::Engine& engine = button.engine();
-  auto& state = game::state(engine);
-  const std::u16string& password = game::settings(engine).clearPassword;
+  auto& state = state::of(engine);
+  const std::u16string& password = state::settings(engine).clearPassword;
   // Content that sets no password keeps the hidden route closed, even to an empty entry.
   if (password.empty() || state.Aikotoba.str != password) {
     state.Aikotoba.GRDF = true;
@@ -20,7 +21,7 @@ void GRDScene(BTN& button) {
   }
   state.Title.GRDInt = 1;
   effects::Sound::DeleteInstance(engine);
-  GoMain(engine);
+  scenario::GoMain(engine);
 }
 
 }  // namespace controls

@@ -11,9 +11,10 @@
 namespace effects {
 
 void registerFadeControllers(platform::ComponentRegistry& registry) {
-  for (std::size_t i = 0; i < kFadeClasses.size(); ++i) {
-    auto id = static_cast<FadeClassId>(i);
-    registry.addFactory(std::string(kFadeClasses[i].name), [id] { return std::make_unique<FlagFade>(id); });
+  for (std::size_t i = 0; i < state::kFadeClasses.size(); ++i) {
+    auto id = static_cast<state::FadeClassId>(i);
+    registry.addFactory(std::string(state::kFadeClasses[i].name),
+                        [id] { return std::make_unique<FlagFade>(id); });
   }
   registry.add<Fade>("Fade");
   registry.add<FadeOut>("FadeOut");

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "effects/fade.h"
-#include "game/process_state.h"
 #include "platform/field_reader.h"
+#include "state/process_state.h"
 
 namespace effects {
 
@@ -20,16 +20,16 @@ void FlagFade::bind(const platform::SceneInstance& scene) {
 }
 
 void FlagFade::start() {
-  const FadeFlagPair& flags = game::state(engine()).fades[id_];
+  const state::FadeFlagPair& flags = state::of(engine()).fades[id_];
   if (!flags.FadeStart && !flags.FadeIn) return;
   startTime = engine().time();
   // A sprite must not show at its authored opacity in the frame its fade-in begins.
-  if (fadeClass(id_).rule == FadeRule::Sprite && flags.FadeIn)
+  if (state::fadeClass(id_).rule == state::FadeRule::Sprite && flags.FadeIn)
     tintFadeTarget(*this, fadeObj, platform::Color::black(0));
 }
 
 void FlagFade::update() {
-  const FadeFlagPair& flags = game::state(engine()).fades[id_];
+  const state::FadeFlagPair& flags = state::of(engine()).fades[id_];
   float elapsed = engine().time() - startTime;
   if (flags.FadeStart) {
     // No lower bound: below 0 draws as transparent.
@@ -39,7 +39,7 @@ void FlagFade::update() {
     bool done = alpha.a >= 1;
     alpha.a = done ? 1.0f : fadeProgress(elapsed, fadeTime);
     // A finished picture keeps whatever tint it has; a sprite is held at full opacity.
-    if (!done || fadeClass(id_).rule == FadeRule::Sprite)
+    if (!done || state::fadeClass(id_).rule == state::FadeRule::Sprite)
       tintFadeTarget(*this, fadeObj, platform::Color::white(alpha.a));
   }
 }

@@ -2,23 +2,23 @@
 // on the page whose row set the class's flags.
 #pragma once
 
-#include "effects/fade_classes.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "state/fade_classes.h"
 
 namespace effects {
 
 class FlagFade final : public platform::ComponentOf<FlagFade> {
  public:
-  explicit FlagFade(FadeClassId id) : id_(id) {}
+  explicit FlagFade(state::FadeClassId id) : id_(id) {}
 
   platform::ObjectRef fadeObj;  // not authored: the controller's own object
   float startTime = 0;
   float fadeTime = 1;
   platform::Color alpha = platform::Color::white(0);  // only .a: the opacity between frames
 
-  FadeClassId classId() const { return id_; }
+  state::FadeClassId classId() const { return id_; }
 
   void configure(platform::FieldReader& reader) override;
   void bind(const platform::SceneInstance& scene) override;
@@ -28,7 +28,7 @@ class FlagFade final : public platform::ComponentOf<FlagFade> {
   void update() override;
 
  private:
-  FadeClassId id_;
+  state::FadeClassId id_;
 };
 
 }  // namespace effects

@@ -1,8 +1,8 @@
 #include "effects/sound.h"
 
-#include "game/process_state.h"
 #include "platform/audio_source.h"
 #include "platform/engine.h"
+#include "state/process_state.h"
 
 namespace effects {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::string_view kMusicElement = "BGM";
 // Every lookup rewrites Sound.AudioSource: the first audio source on the element named "BGM" or
 // below it. Without such an element (or without a source under it) it becomes none.
 platform::AudioSource* lookUpMusic(platform::Engine& engine) {
-  auto& statics = game::state(engine).Sound;
+  auto& statics = state::of(engine).Sound;
   platform::GameObject* element = engine.find(kMusicElement);
   platform::AudioSource* source =
       element ? element->getComponentInChildren<platform::AudioSource>() : nullptr;
@@ -31,7 +31,7 @@ void fade(platform::Engine& engine, float target, float seconds) {
 }  // namespace
 
 Sound* Sound::Instance(platform::Engine& engine) {
-  auto object = game::state(engine).Sound.Instance.lock();
+  auto object = state::of(engine).Sound.Instance.lock();
   if (!object || object->destroyed() || object->destroyRequested()) return nullptr;
   return object->getComponent<Sound>();
 }
@@ -44,7 +44,7 @@ void Sound::awake() {
     engine.destroy(gameObject());
     return;
   }
-  game::state(engine).Sound.Instance = gameObject().weak_from_this();
+  state::of(engine).Sound.Instance = gameObject().weak_from_this();
   engine.makePersistentUnder(gameObject(), kMusicElement);
 }
 
@@ -60,7 +60,7 @@ void Sound::DeleteInstance(platform::Engine& engine) {
   Sound* live = Instance(engine);
   if (live == nullptr) return;
   engine.destroy(live->gameObject());
-  game::state(engine).Sound.Instance.reset();
+  state::of(engine).Sound.Instance.reset();
 }
 
 }  // namespace effects

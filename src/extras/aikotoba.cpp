@@ -1,11 +1,11 @@
 #include "extras/aikotoba.h"
 
-#include "game/process_state.h"
 #include "platform/engine.h"
 #include "platform/field_reader.h"
 #include "platform/game_object.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"
+#include "state/process_state.h"
 
 namespace extras {
 namespace {
@@ -31,7 +31,7 @@ void Aikotoba::bind(const platform::SceneInstance& scene) {
 void Aikotoba::SaveText() {
   auto* input = componentOn<platform::TextInput>(inputField);
   if (input == nullptr) return;
-  std::u16string& str = game::state(engine()).Aikotoba.str;
+  std::u16string& str = state::of(engine()).Aikotoba.str;
   str = input->text;
   if (auto* label = componentOn<platform::TextLabel>(text)) label->text = str;
 }
@@ -39,7 +39,7 @@ void Aikotoba::SaveText() {
 // While the message shows it is written over whatever is typed, every frame. A second wrong entry
 // meanwhile only sets the flag again, so the message still ends two seconds after the first.
 void Aikotoba::update() {
-  auto& statics = game::state(engine()).Aikotoba;
+  auto& statics = state::of(engine()).Aikotoba;
   if (!statics.GRDF) return;
   T2 -= engine().deltaTime();
   if (T2 > 0) {
@@ -53,7 +53,7 @@ void Aikotoba::update() {
 
 // Written directly, not as an edit: the input's own handlers would only copy it back.
 void Aikotoba::show(std::u16string_view shown) {
-  game::state(engine()).Aikotoba.str = shown;
+  state::of(engine()).Aikotoba.str = shown;
   if (auto* label = componentOn<platform::TextLabel>(text)) label->text = shown;
   if (auto* input = componentOn<platform::TextInput>(inputField)) input->text = shown;
 }

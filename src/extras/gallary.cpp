@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/process_state.h"
 #include "platform/engine.h"
 #include "platform/field_reader.h"
 #include "platform/game_object.h"
 #include "platform/key_value_store.h"
-#include "title/progress_keys.h"
+#include "progress/progress_keys.h"
+#include "state/process_state.h"
 
 namespace extras {
 namespace {
@@ -19,11 +19,11 @@ void setActive(const platform::ObjectRef& ref, bool active) {
 bool unlocked(const platform::KeyValueStore& store, const GallarySlot& slot) {
   switch (slot.when) {
     case Unlock::Above:
-      return store.getInt(slot.key, title::kChapterDefault) > slot.threshold;
+      return store.getInt(slot.key, progress::kChapterDefault) > slot.threshold;
     case Unlock::AtLeast:
-      return store.getInt(slot.key, title::kChapterDefault) >= slot.threshold;
+      return store.getInt(slot.key, progress::kChapterDefault) >= slot.threshold;
     case Unlock::Set:
-      return store.getBool(slot.key, title::kFlagDefault);
+      return store.getBool(slot.key, progress::kFlagDefault);
   }
   return false;
 }
@@ -58,7 +58,7 @@ void Gallary::bind(const platform::SceneInstance& scene) {
 
 void Gallary::start() {
   platform::Engine& engine = this->engine();
-  int& pageInt = game::state(engine).Gallary.PageInt;
+  int& pageInt = state::of(engine).Gallary.PageInt;
   if (pageInt == 0) {
     setActive(StartFade, true);
     pageInt = 1;
@@ -79,7 +79,7 @@ void Gallary::start() {
 
 void Gallary::update() {
   platform::Engine& engine = this->engine();
-  bool& leaving = game::state(engine).Title.EndF;
+  bool& leaving = state::of(engine).Title.EndF;
   if (!leaving) return;
   setActive(EndFade, true);
   T -= engine.deltaTime();

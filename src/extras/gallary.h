@@ -7,6 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
+#include "state/extras_statics.h"
 
 namespace extras {
 
@@ -47,7 +48,7 @@ inline constexpr std::array<GallarySlot, 32> kGallarySlots = {{
 // entered afresh. Paging reloads the scene, so each page is presented by a start of its own.
 class Gallary final : public platform::ComponentOf<Gallary> {
  public:
-  static constexpr int kPages = 8;
+  static constexpr int kPages = state::GallaryStatics::kPages;
   static constexpr int kSlotsPerPage = 4;
   static constexpr float kLeavingSeconds = 1.5f;
 

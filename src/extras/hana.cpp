@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "controls/page_advance.h"
 #include "effects/sound.h"
-#include "game/process_state.h"
 #include "platform/engine.h"
 #include "platform/field_reader.h"
 #include "platform/game_object.h"
+#include "scenario/page_turn.h"
+#include "state/process_state.h"
 
 namespace extras {
 namespace {
@@ -51,7 +51,7 @@ void Hana::start() {
 
 // Both ways out count down the same T; only one is ever started in a visit.
 void Hana::update() {
-  auto& state = game::state(engine());
+  auto& state = state::of(engine());
   if (state.Hana.SceneF) leaveForStory();
   if (state.Title.EndF) leaveForTitle();
 }
@@ -67,8 +67,8 @@ void Hana::leaveForStory() {
   T -= engine.deltaTime();
   if (T > 0) return;
   effects::Sound::DeleteInstance(engine);
-  controls::GoMain(engine);
-  game::state(engine).Hana.SceneF = false;
+  scenario::GoMain(engine);
+  state::of(engine).Hana.SceneF = false;
 }
 
 // The title keeps the music that is playing.
@@ -78,7 +78,7 @@ void Hana::leaveForTitle() {
   T -= engine.deltaTime();
   if (T > 0) return;
   engine.loadScene("Title");
-  game::state(engine).Title.EndF = false;
+  state::of(engine).Title.EndF = false;
 }
 
 }  // namespace extras

@@ -23,7 +23,7 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   platform::EngineServices services{backend.log,   backend.device, backend.audio,
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
-                                               std::make_unique<ProcessState>(), handlers_);
+                                               std::make_unique<state::ProcessState>(), handlers_);
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

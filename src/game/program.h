@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "game/process_state.h"
-#include "game/settings.h"
 #include "platform/component_registry.h"
 #include "platform/engine.h"
 #include "platform/handler_registry.h"
@@ -16,6 +14,8 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene_library.h"
+#include "state/process_state.h"
+#include "state/settings.h"
 
 namespace game {
 
@@ -44,9 +44,9 @@ class Program {
   Program(const ProgramOptions& options, Backend backend);
 
   platform::Engine& engine() { return *engine_; }
-  ProcessState& state() { return game::state(*engine_); }
+  state::ProcessState& state() { return state::of(*engine_); }
   platform::KeyValueStore& store() { return *store_; }
-  const Settings& settings() { return game::settings(*engine_); }
+  const state::Settings& settings() { return state::settings(*engine_); }
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
 

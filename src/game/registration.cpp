@@ -4,7 +4,6 @@
 #include "controls/btn_handlers.h"
 #include "effects/fade_registration.h"
 #include "effects/op_movie.h"
-#include "effects/pv.h"
 #include "effects/sound.h"
 #include "effects/text_fader.h"
 #include "extras/aikotoba.h"
@@ -13,6 +12,7 @@
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
 #include "scenario/main.h"
+#include "scenario/pv.h"
 #include "title/route_loader.h"
 #include "title/title_screen.h"
 
@@ -34,7 +34,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
   registry.add<title::Operate>("Operate");
   registry.add<title::ATT>("ATT");
   registry.add<effects::OpMovie>("OpMovie");
-  registry.add<effects::PV>("PV");
+  registry.add<scenario::PV>("PV");
 }
 
 void registerHandlers(platform::HandlerRegistry& handlers) {

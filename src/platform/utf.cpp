@@ -1,6 +1,7 @@
 #include "platform/utf.h"
 
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace platform {
 
@@ -63,6 +64,16 @@ std::string escapeControlCharacters(std::string_view text) {
     }
   }
   return out;
+}
+
+std::u16string_view nthCodePoint(std::u16string_view text, int n) {
+  std::size_t at = 0;
+  for (int k = 1; at < text.size(); ++k) {
+    std::size_t start = at;
+    U16_FWD_1(text.data(), at, text.size());
+    if (k == n) return text.substr(start, at - start);
+  }
+  return {};
 }
 
 }  // namespace platform

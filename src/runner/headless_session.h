@@ -18,7 +18,7 @@ class HeadlessSession {
 
   game::Program& program() { return program_; }
   platform::Engine& engine() { return program_.engine(); }
-  game::ProcessState& state() { return program_.state(); }
+  state::ProcessState& state() { return program_.state(); }
   platform::headless::RecordingLog& log() { return log_; }
   platform::headless::RecordingServices& services() { return services_; }
   platform::headless::RecordingAudio& audio() { return audio_; }

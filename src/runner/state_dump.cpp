@@ -24,7 +24,7 @@ double tidy(double v) {
   return std::round(v * 1e6) / 1e6;
 }
 
-json stateValues(game::ProcessState& state) {
+json stateValues(state::ProcessState& state) {
   json out = json::object();
   for (const auto& named : state.namedValues())
     std::visit(
@@ -64,9 +64,9 @@ json services(platform::headless::RecordingServices& s) {
           {"keepAwake", s.keepAwake}};
 }
 
-json fades(const effects::FadeFlags& flags) {
+json fades(const state::FadeFlags& flags) {
   json out = json::object();
-  flags.forEachSet([&](std::string_view name, const effects::FadeFlagPair& pair) {
+  flags.forEachSet([&](std::string_view name, const state::FadeFlagPair& pair) {
     out[std::string(name)] = {{"FadeStart", pair.FadeStart}, {"FadeIn", pair.FadeIn}};
   });
   return out;

@@ -6,7 +6,8 @@ namespace scenario {
 namespace {
 
 // The story text and its backdrop make way; one of the two centred texts shows `text`.
-void showCentred(const Stage& stage, std::string_view shown, std::string_view hidden, std::u16string text) {
+void showCentred(const platform::Stage& stage, std::string_view shown, std::string_view hidden,
+                 std::u16string text) {
   stage.switchOff("TextHaikei");
   stage.switchOff("Menu");
   stage.switchOff("MainTextObj");
@@ -17,15 +18,15 @@ void showCentred(const Stage& stage, std::string_view shown, std::string_view hi
 
 }  // namespace
 
-void showCentredWhiteText(const Stage& stage, std::u16string text) {
+void showCentredWhiteText(const platform::Stage& stage, std::u16string text) {
   showCentred(stage, "CenterWTextObj", "CenterBTextObj", std::move(text));
 }
 
-void showCentredBlackText(const Stage& stage, std::u16string text) {
+void showCentredBlackText(const platform::Stage& stage, std::u16string text) {
   showCentred(stage, "CenterBTextObj", "CenterWTextObj", std::move(text));
 }
 
-void showClosingDisplay(const Stage& stage, std::u16string message) {
+void showClosingDisplay(const platform::Stage& stage, std::u16string message) {
   showCentredWhiteText(stage, std::move(message));
 }
 

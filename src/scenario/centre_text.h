@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "scenario/stage.h"
+#include "platform/stage.h"
 
 namespace scenario {
 
-void showCentredWhiteText(const Stage& stage, std::u16string text);
-void showCentredBlackText(const Stage& stage, std::u16string text);
-void showClosingDisplay(const Stage& stage, std::u16string message);
+void showCentredWhiteText(const platform::Stage& stage, std::u16string text);
+void showCentredBlackText(const platform::Stage& stage, std::u16string text);
+void showClosingDisplay(const platform::Stage& stage, std::u16string message);
 
 }  // namespace scenario

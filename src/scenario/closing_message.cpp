@@ -1,7 +1,6 @@
 #include "scenario/closing_message.h"
 
-#include <unicode/utf16.h>
-
+#include "platform/utf.h"
 #include "scenario/routes.h"
 
 namespace scenario {
@@ -9,16 +8,7 @@ namespace scenario {
 std::u16string closingMessage(int route, std::u16string_view clearPassword) {
   int number = isHeroineRoute(route) ? kPasswordPieces[static_cast<std::size_t>(route)] : 0;
   // The n-th character, counted in code points so that a password outside the BMP still works.
-  std::u16string piece;
-  std::size_t at = 0;
-  for (int n = 1; at < clearPassword.size(); ++n) {
-    std::size_t start = at;
-    U16_FWD_1(clearPassword.data(), at, clearPassword.size());
-    if (n == number) {
-      piece = clearPassword.substr(start, at - start);
-      break;
-    }
-  }
+  std::u16string piece(platform::nthCodePoint(clearPassword, number));
   return u"THANK YOU FOR PLAYING!!\nクリアパスワード" +
          std::u16string(1, static_cast<char16_t>(u'0' + number)) + u"『" + piece + u"』";
 }

@@ -3,29 +3,29 @@
 #include <array>
 #include <string_view>
 
-#include "controls/page_advance.h"
-#include "game/process_state.h"
-#include "game/settings.h"
+#include "platform/stage.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
+#include "progress/progress.h"
 #include "scenario/centre_text.h"
 #include "scenario/closing_message.h"
 #include "scenario/else_words.h"
 #include "scenario/ending_lines.h"
 #include "scenario/flower_names.h"
 #include "scenario/important_choices.h"
+#include "scenario/page_turn.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
-#include "scenario/stage.h"
-#include "title/progress.h"
+#include "state/process_state.h"
+#include "state/settings.h"
 
 namespace scenario {
 namespace {
 
 struct Context {
   platform::Engine& engine;
-  game::ProcessState& state;
-  const Stage& stage;
+  state::ProcessState& state;
+  const platform::Stage& stage;
   PageWaits& waits;
 };
 
@@ -64,21 +64,21 @@ void title(Context& c) {
 
 template <int N>
 void save(Context& c) {
-  title::chapterStep(c.engine.store(), c.engine.log(), c.state.Main.RootInt, N);
+  progress::chapterStep(c.engine.store(), c.engine.log(), c.state.Main.RootInt, N);
 }
 
 void trueEnding(Context& c) {
-  title::markTrueEnding(c.engine.store(), c.engine.log(), c.state.Main.RootInt);
+  progress::markTrueEnding(c.engine.store(), c.engine.log(), c.state.Main.RootInt);
 }
 
 void flower(Context& c) {
-  title::markFlower(c.engine.store(), c.engine.log(), c.state.Main.RootInt);
+  progress::markFlower(c.engine.store(), c.engine.log(), c.state.Main.RootInt);
 }
 
 void darkGo(Context& c) {
   c.state.Main.moveRows(1);
   c.stage.switchOn("StartFade");
-  controls::GoMain(c.engine);
+  scenario::GoMain(c.engine);
 }
 
 void run(ElseCommand command, Context& c) {
@@ -142,15 +142,15 @@ void heroineRoute(Context& c, std::string_view word) {
       showCentredBlackText(c.stage, utf16(line->text));
   }
   if (word == kClosingWord)
-    showClosingDisplay(c.stage, closingMessage(route, game::settings(c.engine).clearPassword));
+    showClosingDisplay(c.stage, closingMessage(route, state::settings(c.engine).clearPassword));
 }
 
 }  // namespace
 
 void runElseCommands(platform::Engine& engine, PageWaits& waits) {
-  game::ProcessState& state = game::state(engine);
+  state::ProcessState& state = state::of(engine);
   if (currentRow(state.Main).Else.empty()) return;
-  Stage stage(engine);
+  platform::Stage stage(engine);
   Context context{engine, state, stage, waits};
   const std::string& word = currentRow(state.Main).Else;
   for (const auto& command : kElseCommands)

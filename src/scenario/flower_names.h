@@ -4,22 +4,22 @@
 #include <array>
 #include <string_view>
 
-#include "title/title_statics.h"
+#include "state/title_statics.h"
 
 namespace scenario {
 
 struct FlowerName {
-  int title::TitleStatics::*chapter;
+  int state::TitleStatics::*chapter;
   std::string_view name;
 };
 
 // Tested in this order; the first route whose chapter value is exactly 1 names the flower.
 inline constexpr std::array<FlowerName, 5> kFlowerNames = {{
-    {&title::TitleStatics::MTRInt, "マツリカ"},
-    {&title::TitleStatics::MHMInt, "アジサイ"},
-    {&title::TitleStatics::MEKInt, "アイビー"},
-    {&title::TitleStatics::AYMInt, "スイセン"},
-    {&title::TitleStatics::NNNInt, "アネモネ"},
+    {&state::TitleStatics::MTRInt, "マツリカ"},
+    {&state::TitleStatics::MHMInt, "アジサイ"},
+    {&state::TitleStatics::MEKInt, "アイビー"},
+    {&state::TitleStatics::AYMInt, "スイセン"},
+    {&state::TitleStatics::NNNInt, "アネモネ"},
 }};
 
 }  // namespace scenario

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "controls/page_advance.h"
 #include "effects/text_fader.h"
-#include "game/process_state.h"
+#include "platform/stage.h"
 #include "scenario/eye_catches.h"
+#include "scenario/page_turn.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
 #include "scenario/scene_commands.h"
-#include "scenario/stage.h"
+#include "state/process_state.h"
 
 namespace scenario {
 namespace {
@@ -22,33 +22,34 @@ bool runOut(float& countdown, float deltaTime) {
 }
 
 void rowsOn(platform::Engine& engine, int rows) {
-  game::state(engine).Main.moveRows(rows);
-  controls::GoMain(engine);
+  state::of(engine).Main.moveRows(rows);
+  scenario::GoMain(engine);
 }
 
-void typewriterOff(const Stage& stage, std::string_view object) {
+void typewriterOff(const platform::Stage& stage, std::string_view object) {
   if (auto* typewriter = stage.component<effects::TextFader>(object)) typewriter->setEnabled(false);
 }
 
-void typewritersOff(const Stage& stage) {
+void typewritersOff(const platform::Stage& stage) {
   typewriterOff(stage, "MainTextObj");
   typewriterOff(stage, "CenterWTextObj");
   typewriterOff(stage, "CenterBTextObj");
 }
 
-void spritePairOn(const Stage& stage, int route) {
+void spritePairOn(const platform::Stage& stage, int route) {
   if (!isHeroineRoute(route)) return;
   const RouteEyeCatch& pair = kRouteEyeCatches[static_cast<std::size_t>(route)];
   stage.switchOn(pair.spriteGroup);
   stage.switchOn(pair.spritePose);
 }
 
-void fullScreenPicture(platform::Engine& engine, const Stage& stage, PageWaits& w) {
+void fullScreenPicture(platform::Engine& engine, const platform::Stage& stage, PageWaits& w) {
   typewriterOff(stage, "MainTextObj");
   if (runOut(w.T3, engine.deltaTime())) rowsOn(engine, 1);
 }
 
-void prologueEyeCatch(platform::Engine& engine, const Stage& stage, PageWaits& w, std::string_view word) {
+void prologueEyeCatch(platform::Engine& engine, const platform::Stage& stage, PageWaits& w,
+                      std::string_view word) {
   float dt = engine.deltaTime();
   if (word == "ICatch01" || word == "ICatch01_2" || word == "ICatch01_3") {
     if (runOut(w.T5, dt)) rowsOn(engine, 1);
@@ -59,8 +60,8 @@ void prologueEyeCatch(platform::Engine& engine, const Stage& stage, PageWaits& w
   }
 }
 
-void eyeCatch(platform::Engine& engine, const Stage& stage, PageWaits& w) {
-  game::ProcessState& state = game::state(engine);
+void eyeCatch(platform::Engine& engine, const platform::Stage& stage, PageWaits& w) {
+  state::ProcessState& state = state::of(engine);
   const std::string& word = currentRow(state.Main).ManageScene;
   if (state.Title.ProBool) return prologueEyeCatch(engine, stage, w, word);
 
@@ -80,7 +81,7 @@ void eyeCatch(platform::Engine& engine, const Stage& stage, PageWaits& w) {
       if (!runOut(w.T5, dt)) return;
       spritePairOn(stage, state.Main.RootInt);
       // AYM's eighth eye-catch would otherwise fade its background with the sprites.
-      if (word == "ICatch08" && state.Main.RootInt == 4) state.fades.clear(*effects::fadeClassId("HFade21"));
+      if (word == "ICatch08" && state.Main.RootInt == 4) state.fades.clear(*state::fadeClassId("HFade21"));
       if (!runOut(sequence == EyeCatchSequence::WithSprite4 ? w.T4 : w.T5_2, dt)) return;
       break;
     }
@@ -89,18 +90,18 @@ void eyeCatch(platform::Engine& engine, const Stage& stage, PageWaits& w) {
   if (runOut(w.T3, dt)) rowsOn(engine, 1);
 }
 
-void sceneChange(platform::Engine& engine, const Stage& stage, PageWaits& w) {
-  const SceneCommand* command = findSceneCommand(currentRow(game::state(engine).Main).ManageScene);
+void sceneChange(platform::Engine& engine, const platform::Stage& stage, PageWaits& w) {
+  const SceneCommand* command = findSceneCommand(currentRow(state::of(engine).Main).ManageScene);
   if (command == nullptr || command->countdown == nullptr) return;
   if (command->typewritersOff) typewritersOff(stage);
   if (!runOut(w.*command->countdown, engine.deltaTime())) return;
   if (command->end == WaitEnd::NextPageGo)
-    controls::NextPageGo(engine);
+    scenario::NextPageGo(engine);
   else if (command->end == WaitEnd::RowsOn)
     rowsOn(engine, command->rows);
 }
 
-void darkening(platform::Engine& engine, const Stage& stage, PageWaits& w) {
+void darkening(platform::Engine& engine, const platform::Stage& stage, PageWaits& w) {
   stage.switchOn("EndFade");
   if (runOut(w.T5, engine.deltaTime())) rowsOn(engine, 1);
 }
@@ -108,8 +109,8 @@ void darkening(platform::Engine& engine, const Stage& stage, PageWaits& w) {
 }  // namespace
 
 void driveFrame(platform::Engine& engine, PageWaits& waits) {
-  Stage stage(engine);
-  const game::ProcessState& state = game::state(engine);
+  platform::Stage stage(engine);
+  const state::ProcessState& state = state::of(engine);
   if (waits.CGSF)
     fullScreenPicture(engine, stage, waits);
   else if (waits.ICatchF)

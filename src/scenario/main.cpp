@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/process_state.h"
 #include "platform/device_services.h"
 #include "platform/log.h"
 #include "scenario/else_commands.h"
@@ -11,14 +10,15 @@
 #include "scenario/route_entry.h"
 #include "scenario/scenario_book.h"
 #include "scenario/scene_commands.h"
+#include "state/process_state.h"
 
 namespace scenario {
 
 void Main::start() {
   platform::Engine& engine = this->engine();
-  game::ProcessState& state = game::state(engine);
-  MainStatics& main = state.Main;
-  Stage stage(engine);
+  state::ProcessState& state = state::of(engine);
+  state::MainStatics& main = state.Main;
+  platform::Stage stage(engine);
 
   engine.device().setKeepAwake(true);
   stage.switchOn(enterRoute(main, state.Title));

@@ -23,25 +23,25 @@ namespace {
 
 constexpr std::string_view kBackPageHandler = "BTN.BackPage";
 
-void setLabel(const Stage& stage, std::string_view object, std::string_view utf8) {
+void setLabel(const platform::Stage& stage, std::string_view object, std::string_view utf8) {
   if (auto* label = stage.component<platform::TextLabel>(object))
     label->text = platform::utf8ToUtf16(utf8).value_or(std::u16string());
 }
 
 template <class Lookup>
-void switchOnBoth(const Stage& stage, const Param& row, Lookup&& lookup) {
+void switchOnBoth(const platform::Stage& stage, const Param& row, Lookup&& lookup) {
   if (auto name = lookup(row.Haikei1, PictureField::Haikei1)) stage.switchOn(*name);
   if (auto name = lookup(row.Haikei2, PictureField::Haikei2)) stage.switchOn(*name);
 }
 
 }  // namespace
 
-void showPageText(const Stage& stage, const MainStatics& main) {
+void showPageText(const platform::Stage& stage, const state::MainStatics& main) {
   if (auto* text = stage.component<platform::LineBreakingText>("MainTextObj"))
     text->setSource(platform::utf8ToUtf16(currentRow(main).MainText).value_or(std::u16string()));
 }
 
-void showChoicePanel(const Stage& stage, const MainStatics& main) {
+void showChoicePanel(const platform::Stage& stage, const state::MainStatics& main) {
   const Param& row = currentRow(main);
   if (row.MainText != kChoiceMarker || !isHeroineRoute(main.RootInt)) return;
   const ChoicePanel& panel = kChoicePanels[static_cast<std::size_t>(main.RootInt)];
@@ -51,7 +51,7 @@ void showChoicePanel(const Stage& stage, const MainStatics& main) {
   setLabel(stage, panel.secondLabel, row.Sentaku2);
 }
 
-void showPictures(const Stage& stage, const MainStatics& main) {
+void showPictures(const platform::Stage& stage, const state::MainStatics& main) {
   const Param& row = currentRow(main);
   if (row.Haikei1.empty() && row.Haikei2.empty()) return;
   switchOnBoth(stage, row, [](std::string_view name, PictureField) { return backgroundObject(name); });
@@ -63,7 +63,7 @@ void showPictures(const Stage& stage, const MainStatics& main) {
   });
 }
 
-void showSprites(const Stage& stage, const MainStatics& main) {
+void showSprites(const platform::Stage& stage, const state::MainStatics& main) {
   const Param& row = currentRow(main);
   for (const SpriteSwitch& sprite : spriteSwitches(main.RootInt, row.Kyara1, row.Kyara2)) {
     stage.switchOn(sprite.group);
@@ -71,16 +71,16 @@ void showSprites(const Stage& stage, const MainStatics& main) {
   }
 }
 
-void cuePictureFades(game::ProcessState& state) {
+void cuePictureFades(state::ProcessState& state) {
   applyPictureCues(currentRow(state.Main), state.fades);
 }
 
-void cueCharacterFades(game::ProcessState& state) {
+void cueCharacterFades(state::ProcessState& state) {
   applyCharacterCues(currentRow(state.Main), state.Main.RootInt, state.fades);
 }
 
 void cueMusic(platform::Engine& engine) {
-  switch (musicCue(currentRow(game::state(engine).Main).BFade)) {
+  switch (musicCue(currentRow(state::of(engine).Main).BFade)) {
     case MusicCue::FadeIn:
       effects::Sound::BGMFadeS(engine);
       break;
@@ -95,26 +95,26 @@ void cueMusic(platform::Engine& engine) {
   }
 }
 
-void showMusic(const Stage& stage, const MainStatics& main) {
+void showMusic(const platform::Stage& stage, const state::MainStatics& main) {
   if (auto name = musicObject(currentRow(main).BGM)) stage.switchOn(*name);
 }
 
-void showSoundEffect(const Stage& stage, const MainStatics& main) {
+void showSoundEffect(const platform::Stage& stage, const state::MainStatics& main) {
   if (auto name = soundEffectObject(currentRow(main).SE)) stage.switchOn(*name);
 }
 
-void playVoice(const Stage& stage, const game::ProcessState& state) {
+void playVoice(const platform::Stage& stage, const state::ProcessState& state) {
   if (!state.Main.VoiceF) return;
   for (const std::string& voice :
        voiceObjects(currentRow(state.Main).Voice, state.Main.RootInt, state.Title.ProBool))
     stage.switchOn(voice);
 }
 
-void showDeveloperButton(const Stage& stage, const MainStatics& main) {
+void showDeveloperButton(const platform::Stage& stage, const state::MainStatics& main) {
   stage.set("KaihatuBtn", main.KaihatuF);
 }
 
-void offerBackPage(const Stage& stage, const MainStatics& main) {
+void offerBackPage(const platform::Stage& stage, const state::MainStatics& main) {
   // From the first row of a sheet a step back would leave the book: row -1 reads as another chapter.
   if (main.I <= 0) stage.setControls(kBackPageHandler, false);
 }

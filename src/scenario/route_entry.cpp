@@ -5,7 +5,7 @@
 
 namespace scenario {
 
-std::string_view enterRoute(MainStatics& main, title::TitleStatics& title) {
+std::string_view enterRoute(state::MainStatics& main, state::TitleStatics& title) {
   std::string_view routeObject;
   if (title.ProBool) {
     main.RootInt = 0;

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "scenario/main_statics.h"
-#include "title/title_statics.h"
+#include "state/main_statics.h"
+#include "state/title_statics.h"
 
 namespace scenario {
 
 // Returns the route object to switch on, or an empty name when no route was chosen.
-std::string_view enterRoute(MainStatics& main, title::TitleStatics& title);
+std::string_view enterRoute(state::MainStatics& main, state::TitleStatics& title);
 
 }  // namespace scenario

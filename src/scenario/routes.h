@@ -4,14 +4,14 @@
 #include <array>
 #include <string_view>
 
-#include "title/title_statics.h"
+#include "state/title_statics.h"
 
 namespace scenario {
 
 struct Route {
   int number;
   std::string_view code;
-  int title::TitleStatics::*chapter;  // the chapter value that selects the route; none for the prologue
+  int state::TitleStatics::*chapter;  // the chapter value that selects the route; none for the prologue
   std::string_view routeObject;       // switched on when the route is entered
   std::string_view scene;             // the route scene that shows its pages
 };
@@ -19,14 +19,14 @@ struct Route {
 // In route number order, which is also the order in which chapter values are tested.
 inline constexpr std::array<Route, 9> kRoutes = {{
     {0, "", nullptr, "Prologue", "MainElse"},
-    {1, "MTR", &title::TitleStatics::MTRInt, "Matsuri", "MainMTR"},
-    {2, "MHM", &title::TitleStatics::MHMInt, "Mihomi", "MainMHM"},
-    {3, "MEK", &title::TitleStatics::MEKInt, "Moeko", "MainMEK"},
-    {4, "AYM", &title::TitleStatics::AYMInt, "Ayume", "MainAYM"},
-    {5, "NNN", &title::TitleStatics::NNNInt, "Nenene", "MainNNN"},
-    {6, "TEA", &title::TitleStatics::TEAInt, "Prologue", "MainElse"},
-    {7, "YKM", &title::TitleStatics::YKMInt, "Prologue", "MainElse"},
-    {8, "GRD", &title::TitleStatics::GRDInt, "Prologue", "MainElse"},
+    {1, "MTR", &state::TitleStatics::MTRInt, "Matsuri", "MainMTR"},
+    {2, "MHM", &state::TitleStatics::MHMInt, "Mihomi", "MainMHM"},
+    {3, "MEK", &state::TitleStatics::MEKInt, "Moeko", "MainMEK"},
+    {4, "AYM", &state::TitleStatics::AYMInt, "Ayume", "MainAYM"},
+    {5, "NNN", &state::TitleStatics::NNNInt, "Nenene", "MainNNN"},
+    {6, "TEA", &state::TitleStatics::TEAInt, "Prologue", "MainElse"},
+    {7, "YKM", &state::TitleStatics::YKMInt, "Prologue", "MainElse"},
+    {8, "GRD", &state::TitleStatics::GRDInt, "Prologue", "MainElse"},
 }};
 
 inline constexpr bool isHeroineRoute(int route) {
@@ -37,6 +37,6 @@ inline constexpr bool isHeroineRoute(int route) {
 std::string_view sceneOfRoute(int route);
 
 // The first route, in route order, whose chapter value is 1 or more; 0 when none is.
-int firstChosenRoute(const title::TitleStatics& title);
+int firstChosenRoute(const state::TitleStatics& title);
 
 }  // namespace scenario

@@ -10,14 +10,14 @@ std::shared_ptr<const Entity_Sheet> loadScenarioBook(platform::Engine& engine) {
       "book1", [](const std::filesystem::path& file) { return loadBook(file); });
 }
 
-bool rowExists(const MainStatics& main) {
+bool rowExists(const state::MainStatics& main) {
   if (!main.Es || main.RootInt < 0 || static_cast<std::size_t>(main.RootInt) >= main.Es->sheets.size())
     return false;
   const auto& list = main.Es->sheets[static_cast<std::size_t>(main.RootInt)].list;
   return main.I >= 0 && static_cast<std::size_t>(main.I) < list.size();
 }
 
-const Param& currentRow(const MainStatics& main) {
+const Param& currentRow(const state::MainStatics& main) {
   static const Param kEmptyRow;
   if (!rowExists(main)) return kEmptyRow;
   return main.Es->sheets[static_cast<std::size_t>(main.RootInt)].list[static_cast<std::size_t>(main.I)];

@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "scenario/entity_sheet.h"
-#include "scenario/main_statics.h"
+#include "state/main_statics.h"
 
 namespace scenario {
 
@@ -14,7 +14,7 @@ std::shared_ptr<const Entity_Sheet> loadScenarioBook(platform::Engine& engine);
 
 // Row Main.I of sheet Main.RootInt, read afresh by every reader. A position outside the book reads as
 // an empty row (the book must cover every row the story can reach; a checker tool says where not).
-const Param& currentRow(const MainStatics& main);
-bool rowExists(const MainStatics& main);
+const Param& currentRow(const state::MainStatics& main);
+bool rowExists(const state::MainStatics& main);
 
 }  // namespace scenario

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "game/process_state.h"
+#include "platform/stage.h"
 #include "scenario/eye_catches.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
-#include "scenario/stage.h"
+#include "state/process_state.h"
 
 namespace scenario {
 namespace {
 
-void applyAtStart(const SceneCommand& c, const Stage& stage, PageWaits& waits) {
+void applyAtStart(const SceneCommand& c, const platform::Stage& stage, PageWaits& waits) {
   if (c.textWindowOff) {
     stage.switchOff("TextGamen");
     stage.switchOff("TextHaikei");
@@ -30,7 +30,7 @@ void applyAtStart(const SceneCommand& c, const Stage& stage, PageWaits& waits) {
 }
 
 // The route's ending movie, or MEK's special one, is chosen by the movie scene itself.
-void endingMovie(platform::Engine& engine, const Stage& stage) {
+void endingMovie(platform::Engine& engine, const platform::Stage& stage) {
   stage.switchOff("MainTextObj");
   stage.switchOff("CenterWTextObj");
   stage.switchOff("CenterBTextObj");
@@ -38,7 +38,8 @@ void endingMovie(platform::Engine& engine, const Stage& stage) {
   engine.loadScene("MovieR");
 }
 
-void eyeCatch(const Stage& stage, PageWaits& waits, const game::ProcessState& state, std::string_view word) {
+void eyeCatch(const platform::Stage& stage, PageWaits& waits, const state::ProcessState& state,
+              std::string_view word) {
   const EyeCatchWord* found = nullptr;
   if (state.Title.ProBool) {
     if (std::find(kPrologueEyeCatchWords.begin(), kPrologueEyeCatchWords.end(), word) ==
@@ -70,10 +71,10 @@ const SceneCommand* findSceneCommand(std::string_view word) {
 }
 
 void runSceneCommands(platform::Engine& engine, PageWaits& waits) {
-  const game::ProcessState& state = game::state(engine);
+  const state::ProcessState& state = state::of(engine);
   const std::string& word = currentRow(state.Main).ManageScene;
   if (word.empty()) return;
-  Stage stage(engine);
+  platform::Stage stage(engine);
   if (const SceneCommand* command = findSceneCommand(word))
     applyAtStart(*command, stage, waits);
   else if (word == kEndingMovieWord)

@@ -3,15 +3,15 @@
 #include <array>
 #include <string_view>
 
-#include "controls/page_advance.h"
 #include "effects/sound.h"
-#include "game/process_state.h"
 #include "platform/device_services.h"
 #include "platform/engine.h"
+#include "platform/stage.h"
+#include "progress/progress.h"
+#include "progress/progress_keys.h"
+#include "scenario/page_turn.h"
 #include "scenario/routes.h"
-#include "scenario/stage.h"
-#include "title/progress.h"
-#include "title/progress_keys.h"
+#include "state/process_state.h"
 
 namespace title {
 namespace {
@@ -46,13 +46,13 @@ constexpr std::array<RouteButtons, 5> kRouteButtons = {{
 }};
 
 void scheduleReminder(platform::Engine& engine) {
-  if (reminderScheduled(engine.store())) return;
-  markReminderScheduled(engine.store(), engine.log());
+  if (progress::reminderScheduled(engine.store())) return;
+  progress::markReminderScheduled(engine.store(), engine.log());
   engine.device().initializeNotifications();
   engine.device().scheduleNotification({86400, "ヤミツバキ", "特上のヤミ成分を補給できましたか？"});
 }
 
-void forgetSelection(game::ProcessState& state) {
+void forgetSelection(state::ProcessState& state) {
   state.Title.ProBool = false;
   for (const auto& route : scenario::kRoutes)
     if (route.chapter != nullptr) state.Title.*route.chapter = 0;
@@ -60,10 +60,10 @@ void forgetSelection(game::ProcessState& state) {
   state.Main.RootInt = 0;
 }
 
-void showChapterButtons(const scenario::Stage& stage, const platform::KeyValueStore& store) {
+void showChapterButtons(const platform::Stage& stage, const platform::KeyValueStore& store) {
   for (const auto& [route, names] : kRouteButtons) {
-    int unlocked = chapterUnlocked(store, route);
-    bool trueEnding = trueEndingReached(store, route);
+    int unlocked = progress::chapterUnlocked(store, route);
+    bool trueEnding = progress::trueEndingReached(store, route);
     for (std::size_t i = 0; i < kChapterButtons.size(); ++i) {
       const ChapterButton& button = kChapterButtons[i];
       if (unlocked > button.above && (!button.needsTrueEnding || trueEnding)) stage.switchOn(names[i]);
@@ -71,8 +71,8 @@ void showChapterButtons(const scenario::Stage& stage, const platform::KeyValueSt
   }
 }
 
-void showTitleVariant(const scenario::Stage& stage, const platform::KeyValueStore& store) {
-  bool cleared = hiddenRouteCleared(store);
+void showTitleVariant(const platform::Stage& stage, const platform::KeyValueStore& store) {
+  bool cleared = progress::hiddenRouteCleared(store);
   stage.set("Title1", !cleared);
   stage.set("Title2", cleared);
   stage.set("BGM1", !cleared);
@@ -80,14 +80,14 @@ void showTitleVariant(const scenario::Stage& stage, const platform::KeyValueStor
 }
 
 bool anyTrueEnding(const platform::KeyValueStore& store) {
-  for (const auto& keys : kHeroineKeys)
-    if (trueEndingReached(store, keys.route)) return true;
+  for (const auto& keys : progress::kHeroineKeys)
+    if (progress::trueEndingReached(store, keys.route)) return true;
   return false;
 }
 
 // The extra routes and the hidden one start their story themselves, from the flower screen and the
 // password entry; only a heroine chapter is left to the title.
-bool heroineChapterChosen(const TitleStatics& title) {
+bool heroineChapterChosen(const state::TitleStatics& title) {
   for (const auto& route : scenario::kRoutes)
     if (scenario::isHeroineRoute(route.number) && title.*route.chapter > 0) return true;
   return false;
@@ -97,8 +97,8 @@ bool heroineChapterChosen(const TitleStatics& title) {
 
 void Title::start() {
   platform::Engine& engine = this->engine();
-  game::ProcessState& state = game::state(engine);
-  scenario::Stage stage(engine);
+  state::ProcessState& state = state::of(engine);
+  platform::Stage stage(engine);
 
   scheduleReminder(engine);
   stage.switchOn("StartFade");
@@ -106,21 +106,21 @@ void Title::start() {
   showChapterButtons(stage, engine.store());
   showTitleVariant(stage, engine.store());
   // Marked before asking, so the review is asked for once whatever the request comes to.
-  if (anyTrueEnding(engine.store()) && !reviewRequested(engine.store())) {
-    markReviewRequested(engine.store(), engine.log());
+  if (anyTrueEnding(engine.store()) && !progress::reviewRequested(engine.store())) {
+    progress::markReviewRequested(engine.store(), engine.log());
     review_.begin(engine.device().review());
   }
 }
 
 void Title::update() {
   review_.advance();
-  if (game::state(engine()).Title.EndF) leave();
+  if (state::of(engine()).Title.EndF) leave();
 }
 
 void Title::leave() {
   platform::Engine& engine = this->engine();
-  TitleStatics& title = game::state(engine).Title;
-  scenario::Stage stage(engine);
+  state::TitleStatics& title = state::of(engine).Title;
+  platform::Stage stage(engine);
 
   stage.switchOn("EndFade");
   bool toStory = heroineChapterChosen(title);
@@ -135,7 +135,7 @@ void Title::leave() {
   bool leaving = false;
   if (toStory) {
     effects::Sound::DeleteInstance(engine);
-    controls::GoMain(engine);
+    scenario::GoMain(engine);
     leaving = true;
   }
   if (title.HanaF) {

@@ -162,7 +162,7 @@ TEST(Choices, BothOptionsGiveOneMediumPulse) {
 
 struct FlowerCase {
   const char* what;
-  int title::TitleStatics::*chosen;  // set to 1; none leaves every chapter value at 0
+  int state::TitleStatics::*chosen;  // set to 1; none leaves every chapter value at 0
   int offset;
 };
 
@@ -181,7 +181,7 @@ TEST_P(FlowerChoice, LeadsIntoTheChosenRoutesBranchWithoutAPulse) {
   EXPECT_THAT(story.session().services().haptics, testing::IsEmpty());
 }
 
-using title::TitleStatics;
+using state::TitleStatics;
 
 INSTANTIATE_TEST_SUITE_P(Branches, FlowerChoice,
                          testing::Values(FlowerCase{"MTR", &TitleStatics::MTRInt, 1},

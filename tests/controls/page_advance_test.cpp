@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "effects/fade_classes.h"
 #include "runner/script_runner.h"
+#include "state/fade_classes.h"
 #include "support/story_session.h"
 
 namespace {
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Words, JumpWords,
 TEST(PageAdvance, ATapClearsEveryFadeFlagButSora2Fades) {
   StorySession story(FixtureBook(), "MainMTR");
   story.state().Title.MTRInt = 1;
-  for (const auto& c : effects::kFadeClasses) {
+  for (const auto& c : state::kFadeClasses) {
     auto* flags = story.state().fades.find(c.name);
     flags->FadeIn = true;
     flags->FadeStart = true;
@@ -51,7 +51,7 @@ TEST(PageAdvance, ATapClearsEveryFadeFlagButSora2Fades) {
   story.frames(1);
   story.press("BTN.NextPage");
   story.press("BTN.NextPage");
-  for (const auto& c : effects::kFadeClasses) {
+  for (const auto& c : state::kFadeClasses) {
     auto* flags = story.state().fades.find(c.name);
     bool kept = c.name == "Sora2Fade";
     EXPECT_EQ(flags->FadeIn, kept) << c.name;

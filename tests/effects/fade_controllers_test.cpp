@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "effects/fade_flags.h"
 #include "effects/flag_fade.h"
 #include "platform/image.h"
 #include "runner/headless_session.h"
+#include "state/fade_flags.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -30,8 +30,8 @@ class FadeStage {
     session = std::make_unique<runner::HeadlessSession>(options);
   }
 
-  effects::FadeFlagPair& flags(const char* className) {
-    return session->state().fades[*effects::fadeClassId(className)];
+  state::FadeFlagPair& flags(const char* className) {
+    return session->state().fades[*state::fadeClassId(className)];
   }
   platform::GameObject& object(const char* name) { return *session->engine().scene()->findAny(name); }
   platform::Color& tint(const char* name = "Haikei01") {
@@ -220,7 +220,7 @@ TEST(FadeOut, OnceOpaqueLeavesTheCoverAlone) {
 struct ZeroLengthCase {
   const char* name;
   const char* type;
-  effects::FadeFlagPair flags;  // for a flag-carrying class
+  state::FadeFlagPair flags;  // for a flag-carrying class
   float opacity;
   friend void PrintTo(const ZeroLengthCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -236,7 +236,7 @@ TEST_P(ZeroLengthFade, IsCompleteAtOnceAndNeverWritesANaN) {
   const auto& c = GetParam();
   for (const char* fadeTime : {"0", "-1"}) {
     FadeStage stage(controllerOf(c.type, fadeTime));
-    if (auto id = effects::fadeClassId(c.type)) stage.session->state().fades[*id] = c.flags;
+    if (auto id = state::fadeClassId(c.type)) stage.session->state().fades[*id] = c.flags;
     for (double time : {0.0, 1.0}) {
       stage.runUntil(time);
       EXPECT_FALSE(std::isnan(stage.tint().a)) << fadeTime << " at " << time;
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Controllers, ZeroLengthFade,
 // Every controller with every flag it reads, so each branch meets the missing picture.
 struct Running {
   const char* type;
-  effects::FadeFlagPair flags;
+  state::FadeFlagPair flags;
 };
 constexpr Running kRunning[] = {{"HFade02", {true, false}},
                                 {"HFade02", {false, true}},
@@ -269,7 +269,7 @@ constexpr Running kRunning[] = {{"HFade02", {true, false}},
                                 {"MovieGo", {}}};
 
 void setFlags(FadeStage& stage, const Running& r) {
-  if (auto id = effects::fadeClassId(r.type)) stage.session->state().fades[*id] = r.flags;
+  if (auto id = state::fadeClassId(r.type)) stage.session->state().fades[*id] = r.flags;
 }
 
 TEST(FadeControllers, WithoutAFadeObjOnAnObjectWithoutAPictureRunWithoutWriting) {

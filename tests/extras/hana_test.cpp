@@ -8,8 +8,8 @@
 
 #include "effects/sound.h"
 #include "platform/audio_source.h"
+#include "progress/progress.h"
 #include "support/story_session.h"
-#include "title/progress.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(Hana, EveryEntryIsShownOnEveryVisitWhateverIsReached) {
   EXPECT_TRUE(story->on("StartFade"));
   for (const char* entry : kEntries) EXPECT_TRUE(story->on(entry)) << entry;
 
-  title::completeEverything(story->engine().store(), story->engine().log());
+  progress::completeEverything(story->engine().store(), story->engine().log());
   story->engine().loadScene("Hana");
   story->frames(1);
   for (const char* entry : kEntries) EXPECT_TRUE(story->on(entry)) << entry;

@@ -18,7 +18,7 @@ class Reader {
   explicit Reader(const std::string& startScene = "Title", std::optional<std::filesystem::path> store = {});
 
   runner::HeadlessSession& session() { return *session_; }
-  game::ProcessState& state() { return session_->state(); }
+  state::ProcessState& state() { return session_->state(); }
   platform::Engine& engine() { return session_->engine(); }
   platform::KeyValueStore& store() { return session_->program().store(); }
   const std::string& scene() const { return session_->engine().sceneName(); }

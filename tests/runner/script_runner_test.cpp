@@ -29,8 +29,8 @@ using testing::HasSubstr;
 // Test handlers: each press moves the row index, so presses can be counted in a dump.
 class Counter final : public platform::ComponentOf<Counter> {
  public:
-  void Add() { game::state(engine()).Main.I += ++presses; }
-  void Echo() { game::state(engine()).Aikotoba.str = gameObject().getComponent<platform::TextInput>()->text; }
+  void Add() { state::of(engine()).Main.I += ++presses; }
+  void Echo() { state::of(engine()).Aikotoba.str = gameObject().getComponent<platform::TextInput>()->text; }
   void Buzz() { engine().device().haptic(platform::Haptic::Light); }
   int presses = 0;
 };

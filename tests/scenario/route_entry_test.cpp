@@ -8,8 +8,8 @@
 namespace {
 
 using scenario::enterRoute;
-using scenario::MainStatics;
-using title::TitleStatics;
+using state::MainStatics;
+using state::TitleStatics;
 
 struct ChapterStartCase {
   int route, chapter, row;

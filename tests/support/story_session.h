@@ -16,7 +16,7 @@ class StorySession {
   StorySession(const FixtureBook& book, const std::string& scene);
 
   runner::HeadlessSession& session() { return *session_; }
-  game::ProcessState& state() { return session_->state(); }
+  state::ProcessState& state() { return session_->state(); }
   platform::Engine& engine() { return session_->engine(); }
   void frames(int n = 1, double dt = 1.0 / 60.0) { session_->frames(n, dt); }
   // Clicks the first active button bound to `handler`.

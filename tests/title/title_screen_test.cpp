@@ -202,7 +202,7 @@ TEST(TitleLeaving, WithNowhereChosenItClearsItselfAndTheScreenComesBack) {
 }
 
 struct ExtrasCase {
-  bool title::TitleStatics::*flag;
+  bool state::TitleStatics::*flag;
   const char* scene;
 };
 
@@ -240,7 +240,7 @@ TEST_P(TitleToExtras, OpensTheScreenAfterTheFadeOutWithTheMusicPlayingOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowerScreenAndGallery, TitleToExtras,
-                         testing::Values(ExtrasCase{&title::TitleStatics::HanaF, "Hana"},
-                                         ExtrasCase{&title::TitleStatics::GallaryF, "Gallary"}));
+                         testing::Values(ExtrasCase{&state::TitleStatics::HanaF, "Hana"},
+                                         ExtrasCase{&state::TitleStatics::GallaryF, "Gallary"}));
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <span>
 #include <string_view>
 
-#include "effects/fade_flags.h"
 #include "scenario/cues/cue_word.h"
 #include "scenario/entity_sheet.h"
+#include "state/fade_flags.h"
 
 namespace scenario {
 
@@ -24,10 +24,10 @@ class FadeClassGroup {
     for (std::string_view name : classNames) ids_[size_++] = fadeClassNamed(name);
   }
 
-  constexpr std::span<const effects::FadeClassId> classes() const { return {ids_.data(), size_}; }
+  constexpr std::span<const state::FadeClassId> classes() const { return {ids_.data(), size_}; }
 
  private:
-  std::array<effects::FadeClassId, 3> ids_{};
+  std::array<state::FadeClassId, 3> ids_{};
   std::size_t size_ = 0;
 };
 
@@ -71,22 +71,21 @@ constexpr bool usesHeroineCues(int route) {
   return route >= 6 && route <= 8;
 }
 
-inline void raiseFlags(const FadeClassGroup& group, CueEnding ending, effects::FadeFlags& flags) {
-  for (effects::FadeClassId fade : group.classes()) raiseFlag(flags[fade], ending);
+inline void raiseFlags(const FadeClassGroup& group, CueEnding ending, state::FadeFlags& flags) {
+  for (state::FadeClassId fade : group.classes()) raiseFlag(flags[fade], ending);
 }
 
-inline void applySideCharacterCue(const FadeCue& side, std::string_view word, effects::FadeFlags& flags) {
+inline void applySideCharacterCue(const FadeCue& side, std::string_view word, state::FadeFlags& flags) {
   const std::optional<CueWord> cue = splitCueWord(word);
   if (cue && cue->stem == side.stem) raiseFlag(flags[side.fade], cue->ending);
 }
 
-inline void applyRouteSpriteCue(const FadeClassGroup& group, std::string_view word,
-                                effects::FadeFlags& flags) {
+inline void applyRouteSpriteCue(const FadeClassGroup& group, std::string_view word, state::FadeFlags& flags) {
   const std::optional<CueWord> cue = splitCueWord(word);
   if (cue && cue->stem.empty()) raiseFlags(group, cue->ending, flags);
 }
 
-inline void applyHeroineCue(std::string_view word, effects::FadeFlags& flags) {
+inline void applyHeroineCue(std::string_view word, state::FadeFlags& flags) {
   const std::optional<CueWord> cue = splitCueWord(word);
   if (!cue) return;
   for (const HeroineCue& heroine : kHeroineCues) {
@@ -97,7 +96,7 @@ inline void applyHeroineCue(std::string_view word, effects::FadeFlags& flags) {
   }
 }
 
-inline void applyCharacterCues(const Param& row, int route, effects::FadeFlags& flags) {
+inline void applyCharacterCues(const Param& row, int route, state::FadeFlags& flags) {
   for (const FadeCue& side : kSideCharacterCues) {
     applySideCharacterCue(side, row.KFade1, flags);
     applySideCharacterCue(side, row.KFade2, flags);

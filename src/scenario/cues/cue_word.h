@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "effects/fade_classes.h"
-#include "effects/fade_flags.h"
+#include "state/fade_classes.h"
+#include "state/fade_flags.h"
 
 namespace scenario {
 
@@ -27,13 +27,13 @@ constexpr std::optional<CueWord> splitCueWord(std::string_view word) {
 }
 
 // Cues only raise flags; lowering them is the page advance's job.
-inline void raiseFlag(effects::FadeFlagPair& flags, CueEnding ending) {
+inline void raiseFlag(state::FadeFlagPair& flags, CueEnding ending) {
   (ending == CueEnding::FadeIn ? flags.FadeIn : flags.FadeStart) = true;
 }
 
 // Resolved while compiling, so a misspelt class name in a cue table fails the build.
-consteval effects::FadeClassId fadeClassNamed(std::string_view className) {
-  const std::optional<effects::FadeClassId> id = effects::fadeClassId(className);
+consteval state::FadeClassId fadeClassNamed(std::string_view className) {
+  const std::optional<state::FadeClassId> id = state::fadeClassId(className);
   if (!id) throw "not a flag-carrying fade controller class";
   return *id;
 }
@@ -41,14 +41,14 @@ consteval effects::FadeClassId fadeClassNamed(std::string_view className) {
 // A cue stem that drives one controller class.
 struct FadeCue {
   std::string_view stem;
-  effects::FadeClassId fade;
+  state::FadeClassId fade;
 
   consteval FadeCue(std::string_view stem, std::string_view className)
       : stem(stem), fade(fadeClassNamed(className)) {}
 };
 
-constexpr std::optional<effects::FadeClassId> findFadeCue(std::span<const FadeCue> table,
-                                                          std::string_view stem) {
+constexpr std::optional<state::FadeClassId> findFadeCue(std::span<const FadeCue> table,
+                                                        std::string_view stem) {
   for (const FadeCue& cue : table) {
     if (cue.stem == stem) return cue.fade;
   }

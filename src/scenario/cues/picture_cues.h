@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "effects/fade_flags.h"
 #include "scenario/cues/cue_word.h"
 #include "scenario/entity_sheet.h"
+#include "state/fade_flags.h"
 
 namespace scenario {
 
@@ -88,13 +88,13 @@ constexpr bool pictureCuesAreUnique() {
 static_assert(kPictureCues.size() == 59 && 2 * kPictureCues.size() == 118, "59 pictures, 118 words");
 static_assert(detail::pictureCuesAreUnique(), "each picture and each class is cued by one line");
 
-inline void applyPictureCue(std::string_view word, effects::FadeFlags& flags) {
+inline void applyPictureCue(std::string_view word, state::FadeFlags& flags) {
   const std::optional<CueWord> cue = splitCueWord(word);
   if (!cue) return;
   if (const auto fade = findFadeCue(kPictureCues, cue->stem)) raiseFlag(flags[*fade], cue->ending);
 }
 
-inline void applyPictureCues(const Param& row, effects::FadeFlags& flags) {
+inline void applyPictureCues(const Param& row, state::FadeFlags& flags) {
   if (row.HFade1.empty() && row.HFade2.empty()) return;
   applyPictureCue(row.HFade1, flags);
   applyPictureCue(row.HFade2, flags);

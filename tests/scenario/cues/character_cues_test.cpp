@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "effects/fade_flags.h"
 #include "scenario/cues/character_cues.h"
+#include "state/fade_flags.h"
 
 namespace {
 
 using scenario::Param;
 
 // Every raised flag as "Class.Flag", so a case states the whole flag set after the cue.
-std::vector<std::string> raisedFlags(const effects::FadeFlags& flags) {
+std::vector<std::string> raisedFlags(const state::FadeFlags& flags) {
   std::vector<std::string> raised;
-  flags.forEachSet([&](std::string_view name, const effects::FadeFlagPair& pair) {
+  flags.forEachSet([&](std::string_view name, const state::FadeFlagPair& pair) {
     if (pair.FadeStart) raised.push_back(std::string(name) + ".FadeStart");
     if (pair.FadeIn) raised.push_back(std::string(name) + ".FadeIn");
   });
@@ -31,7 +31,7 @@ std::vector<std::string> afterCharacterCues(int route, std::string_view kfade1, 
   Param row;
   row.KFade1 = kfade1;
   row.KFade2 = kfade2;
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   scenario::applyCharacterCues(row, route, flags);
   return raisedFlags(flags);
 }

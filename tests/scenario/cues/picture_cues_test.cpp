@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "effects/fade_flags.h"
 #include "scenario/cues/picture_cues.h"
+#include "state/fade_flags.h"
 
 namespace {
 
 using scenario::Param;
 
 // Every raised flag as "Class.Flag", so a case states the whole flag set after the cue.
-std::vector<std::string> raisedFlags(const effects::FadeFlags& flags) {
+std::vector<std::string> raisedFlags(const state::FadeFlags& flags) {
   std::vector<std::string> raised;
-  flags.forEachSet([&](std::string_view name, const effects::FadeFlagPair& pair) {
+  flags.forEachSet([&](std::string_view name, const state::FadeFlagPair& pair) {
     if (pair.FadeStart) raised.push_back(std::string(name) + ".FadeStart");
     if (pair.FadeIn) raised.push_back(std::string(name) + ".FadeIn");
   });
@@ -28,7 +28,7 @@ std::vector<std::string> afterPictureCues(std::string_view hfade1, std::string_v
   Param row;
   row.HFade1 = hfade1;
   row.HFade2 = hfade2;
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   scenario::applyPictureCues(row, flags);
   return raisedFlags(flags);
 }
@@ -118,7 +118,7 @@ TEST(PictureCues, EachOfThe118WordsRaisesExactlyOneFlagInEitherField) {
 TEST(PictureCues, OnlyEverRaiseFlags) {
   Param row;
   row.HFade1 = "bg01S";
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   flags.find("HFade01")->FadeStart = true;
   flags.find("HFade02")->FadeIn = true;
   scenario::applyPictureCues(row, flags);

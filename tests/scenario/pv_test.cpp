@@ -38,7 +38,7 @@ class PVTest : public testing::Test {
   void afterPrologue(int route) {
     FixtureBook book;
     book.row(0, 0, {{"BGM", 3}, {"Else", "GoMain"}});
-    begin(book, "MainElse", [route](game::ProcessState& s) {
+    begin(book, "MainElse", [route](state::ProcessState& s) {
       s.Title.ProBool = true;
       s.Title.*scenario::kRoutes[static_cast<std::size_t>(route)].chapter = 1;
     });
@@ -48,7 +48,7 @@ class PVTest : public testing::Test {
   void afterEnding(int route, int chapter, int row) {
     FixtureBook book;
     book.row(route, row, {{"BGM", 3}, {"ManageScene", "ED"}});
-    begin(book, std::string(scenario::sceneOfRoute(route)), [=](game::ProcessState& s) {
+    begin(book, std::string(scenario::sceneOfRoute(route)), [=](state::ProcessState& s) {
       s.Title.*scenario::kRoutes[static_cast<std::size_t>(route)].chapter = chapter;
       s.Main.I = row;
     });
@@ -87,7 +87,7 @@ class PVTest : public testing::Test {
 
  private:
   void begin(const FixtureBook& book, const std::string& storyScene,
-             const std::function<void(game::ProcessState&)>& setup) {
+             const std::function<void(state::ProcessState&)>& setup) {
     story_ = std::make_unique<StorySession>(book, storyScene);
     setup(story_->state());
     story_->frames(1, kDt);

@@ -1,11 +1,11 @@
-// title/progress_keys.h — the keys progress is kept under, and what each reads as before it is written.
+// progress/progress_keys.h — the keys progress is kept under, and what each reads as before it is written.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-namespace title {
+namespace progress {
 
 // Each heroine route keeps how far it is unlocked, its true ending and its flower.
 struct HeroineKeys {
@@ -64,4 +64,4 @@ constexpr std::array<ProgressKey, 3 * kHeroineKeys.size() + 3> allProgressKeys()
   return all;
 }
 
-}  // namespace title
+}  // namespace progress

@@ -1,16 +1,16 @@
-// effects/pv_route_movies.h — the movies of each heroine route in "MovieR" and where the story resumes
+// scenario/pv_route_movies.h — the movies of each heroine route in "MovieR" and where the story resumes
 // after them; the book checker follows the same table.
 #pragma once
 
 #include <array>
 
-#include "effects/pv.h"
-#include "title/title_statics.h"
+#include "scenario/pv.h"
+#include "state/title_statics.h"
 
-namespace effects {
+namespace scenario {
 
 struct PV::RouteMovies {
-  int title::TitleStatics::*chapter;
+  int state::TitleStatics::*chapter;
   platform::ObjectRef PV::*opening;
   platform::ObjectRef PV::*ending;
   platform::ObjectRef PV::*openingPart2;
@@ -23,15 +23,15 @@ struct PV::RouteMovies {
 // clang-format off
 inline constexpr std::array<PV::RouteMovies, 5> kRouteMovies = {{
     // chapter value                opening     ending      second part  advance  special movie  at row
-    {&title::TitleStatics::MTRInt,  &PV::MTROP, &PV::MTRED, &PV::MTROP2, 2,       nullptr,       -1},
-    {&title::TitleStatics::MHMInt,  &PV::MHMOP, &PV::MHMED, &PV::MHMOP2, 2,       nullptr,       -1},
-    {&title::TitleStatics::MEKInt,  &PV::MEKOP, &PV::MEKED, &PV::MEKOP2, 1,       &PV::MEKEN,    474},
-    {&title::TitleStatics::AYMInt,  &PV::AYMOP, &PV::AYMED, &PV::AYMOP2, 2,       nullptr,       -1},
-    {&title::TitleStatics::NNNInt,  &PV::NNNOP, &PV::NNNED, &PV::NNNOP2, 2,       nullptr,       -1},
+    {&state::TitleStatics::MTRInt,  &PV::MTROP, &PV::MTRED, &PV::MTROP2, 2,       nullptr,       -1},
+    {&state::TitleStatics::MHMInt,  &PV::MHMOP, &PV::MHMED, &PV::MHMOP2, 2,       nullptr,       -1},
+    {&state::TitleStatics::MEKInt,  &PV::MEKOP, &PV::MEKED, &PV::MEKOP2, 1,       &PV::MEKEN,    474},
+    {&state::TitleStatics::AYMInt,  &PV::AYMOP, &PV::AYMED, &PV::AYMOP2, 2,       nullptr,       -1},
+    {&state::TitleStatics::NNNInt,  &PV::NNNOP, &PV::NNNED, &PV::NNNOP2, 2,       nullptr,       -1},
 }};
 // clang-format on
 
 // The special movie is followed by the next row.
 inline constexpr int kSpecialMovieAdvance = 1;
 
-}  // namespace effects
+}  // namespace scenario

@@ -1,4 +1,4 @@
-// controls/choice_offsets.h — how far each option of a two-way choice moves the row, route by route.
+// scenario/tables/choice_offsets.h — how far each option of a two-way choice moves the row, route by route.
 // The book is laid out to match: each offset lands on the first row of its branch.
 #pragma once
 
@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "scenario/entity_sheet.h"
-#include "title/title_statics.h"
+#include "state/title_statics.h"
 
-namespace controls {
+namespace scenario {
 
 // Holds when the current row's field is exactly the text.
 struct ChoiceTest {
@@ -102,17 +102,17 @@ inline constexpr std::array<ChoiceTests, 9> kSentaku2Offsets = {{
 
 // The prologue's flower panel leads into the short branch of the route chosen on the title screen.
 struct FlowerBranch {
-  int title::TitleStatics::*chapter;  // the branch's route is chosen when this is 1
+  int state::TitleStatics::*chapter;  // the branch's route is chosen when this is 1
   int offset;
 };
 
 // Tested in this order (not route order); with none chosen the row stays.
 inline constexpr std::array<FlowerBranch, 5> kSentakuPOffsets = {{
-    {&title::TitleStatics::MTRInt, 1},
-    {&title::TitleStatics::MHMInt, 6},
-    {&title::TitleStatics::AYMInt, 12},
-    {&title::TitleStatics::MEKInt, 17},
-    {&title::TitleStatics::NNNInt, 22},
+    {&state::TitleStatics::MTRInt, 1},
+    {&state::TitleStatics::MHMInt, 6},
+    {&state::TitleStatics::AYMInt, 12},
+    {&state::TitleStatics::MEKInt, 17},
+    {&state::TitleStatics::NNNInt, 22},
 }};
 
-}  // namespace controls
+}  // namespace scenario

@@ -1,4 +1,4 @@
-// game/settings.h — content/settings.json: the choices the content makes that are not scene objects.
+// state/settings.h — content/settings.json: the choices the content makes that are not scene objects.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +8,7 @@ namespace platform {
 class Engine;
 }
 
-namespace game {
+namespace state {
 
 // The web pages the staff panel links to, by the handler that opens each.
 struct Links {
@@ -32,4 +32,4 @@ Settings loadSettings(const std::filesystem::path& file);
 // The settings of the running content, read once per program start.
 const Settings& settings(platform::Engine& engine);
 
-}  // namespace game
+}  // namespace state

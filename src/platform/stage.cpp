@@ -1,10 +1,10 @@
-#include "scenario/stage.h"
+#include "platform/stage.h"
 
 #include <vector>
 
 #include "platform/button.h"
 
-namespace scenario {
+namespace platform {
 
 platform::GameObject* Stage::object(std::string_view name) const {
   if (name.empty()) return nullptr;
@@ -31,4 +31,4 @@ void Stage::setControls(std::string_view handler, bool active) const {
   for (platform::GameObject* o : controls) o->setActive(active);
 }
 
-}  // namespace scenario
+}  // namespace platform

@@ -1,10 +1,10 @@
-// title/progress.h — what the player has reached, read and written through the progress store.
+// progress/progress.h — what the player has reached, read and written through the progress store.
 #pragma once
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 
-namespace title {
+namespace progress {
 
 // Every writer saves before it returns. When the store cannot make a change durable yet the writer logs
 // what is waiting and carries on: the store keeps the value and writes it at its next chance, and the
@@ -36,4 +36,4 @@ bool hiddenRouteCleared(const platform::KeyValueStore& store);
 bool reminderScheduled(const platform::KeyValueStore& store);
 bool reviewRequested(const platform::KeyValueStore& store);
 
-}  // namespace title
+}  // namespace progress

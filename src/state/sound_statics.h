@@ -1,4 +1,4 @@
-// effects/sound_statics.h — the live music player and the audio source last found by name.
+// state/sound_statics.h — the live music player and the audio source last found by name.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@ class AudioSource;
 class GameObject;
 }  // namespace platform
 
-namespace effects {
+namespace state {
 
 struct SoundStatics {
   // The object of the live player; none at program start. Read through effects::liveSound().
@@ -18,4 +18,4 @@ struct SoundStatics {
   platform::AudioSource* AudioSource = nullptr;
 };
 
-}  // namespace effects
+}  // namespace state

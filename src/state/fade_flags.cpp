@@ -1,6 +1,6 @@
-#include "effects/fade_flags.h"
+#include "state/fade_flags.h"
 
-namespace effects {
+namespace state {
 
 FadeFlagPair* FadeFlags::find(std::string_view className) {
   auto id = fadeClassId(className);
@@ -13,4 +13,4 @@ void FadeFlags::clearForPageAdvance() {
     if (static_cast<FadeClassId>(i) != kKept) flags_[i] = {};
 }
 
-}  // namespace effects
+}  // namespace state

@@ -1,4 +1,4 @@
-// effects/fade_classes.h — the flag-carrying fade controller classes, each named after the picture it
+// state/fade_classes.h — the flag-carrying fade controller classes, each named after the picture it
 // fades, and the rule each one follows.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace effects {
+namespace state {
 
 // Picture: fades in once and then leaves the tint alone. Sprite: starts transparent and keeps writing.
 enum class FadeRule { Picture, Sprite };
@@ -145,4 +145,4 @@ static_assert(detail::countRule(FadeRule::Sprite) == 16);
 static_assert(detail::namesAreUnique(), "a class name looks up one class");
 static_assert(kFadeClasses.size() <= 256, "FadeClassId holds every index");
 
-}  // namespace effects
+}  // namespace state

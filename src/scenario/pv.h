@@ -1,4 +1,4 @@
-// effects/pv.h — PV, the controller of "MovieR": plays the movie the story handed over for (a route's
+// scenario/pv.h — PV, the controller of "MovieR": plays the movie the story handed over for (a route's
 // opening, its ending, the special movie of MEK or the hidden route's ending) and then returns to the
 // story, or to the title after the hidden route.
 #pragma once
@@ -9,7 +9,7 @@
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
-namespace effects {
+namespace scenario {
 
 // The stage objects are found by their field names in the scene; one the scene lacks is passed over.
 inline platform::ObjectRef stageObjectNamed(std::string name) {
@@ -73,4 +73,4 @@ class PV final : public platform::ComponentOf<PV> {
   bool rowMoved_ = false;
 };
 
-}  // namespace effects
+}  // namespace scenario

@@ -1,4 +1,4 @@
-#include "game/settings.h"
+#include "state/settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +8,7 @@
 #include "platform/json_file.h"
 #include "platform/resources.h"
 
-namespace game {
+namespace state {
 
 Settings loadSettings(const std::filesystem::path& file) {
   Settings settings;
@@ -44,4 +44,4 @@ const Settings& settings(platform::Engine& engine) {
   });
 }
 
-}  // namespace game
+}  // namespace state

@@ -1,12 +1,12 @@
-#include "title/progress.h"
+#include "progress/progress.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "title/progress_keys.h"
+#include "progress/progress_keys.h"
 
-namespace title {
+namespace progress {
 namespace {
 
 // The order completing everything goes through the heroines, by route number.
@@ -98,4 +98,4 @@ bool reviewRequested(const platform::KeyValueStore& store) {
   return store.getInt(kReviewInt, kMarkerDefault) != 0;
 }
 
-}  // namespace title
+}  // namespace progress

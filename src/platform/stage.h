@@ -1,4 +1,4 @@
-// scenario/stage.h — the stage objects of the scene that is showing, reached by name.
+// platform/stage.h — the stage objects of the scene that is showing, reached by name.
 #pragma once
 
 #include <string_view>
@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
-namespace scenario {
+namespace platform {
 
 // Objects a scene lacks are passed over: a name that no object carries switches nothing on.
 class Stage {
@@ -30,4 +30,4 @@ class Stage {
   platform::Engine& engine_;
 };
 
-}  // namespace scenario
+}  // namespace platform

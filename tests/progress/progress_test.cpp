@@ -1,5 +1,5 @@
 // The progress store's writers and readers, and what a kill in the middle of saving leaves behind.
-#include "title/progress.h"
+#include "progress/progress.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,13 +19,13 @@
 #include "platform/headless/recording_log.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
+#include "progress/progress_keys.h"
 #include "support/temp_content.h"
-#include "title/progress_keys.h"
 
 namespace {
 
 using platform::headless::RecordingLog;
-using title::KeyKind;
+using progress::KeyKind;
 
 // A memory store that counts saves, remembers the order of writes and can be made to fail saving.
 class CountingStore final : public platform::KeyValueStore {
@@ -67,33 +67,33 @@ class CountingStore final : public platform::KeyValueStore {
 };
 
 void expectFresh(const platform::KeyValueStore& store) {
-  for (const auto& key : title::allProgressKeys()) {
+  for (const auto& key : progress::allProgressKeys()) {
     if (key.kind == KeyKind::Integer)
       EXPECT_EQ(store.getInt(key.name, -7), -7) << key.name;
     else
       EXPECT_EQ(store.getBool(key.name, true), true) << key.name;
   }
   for (int route = 1; route <= 5; ++route) {
-    EXPECT_EQ(title::chapterUnlocked(store, route), 1);
-    EXPECT_FALSE(title::trueEndingReached(store, route));
-    EXPECT_FALSE(title::flowerEarned(store, route));
+    EXPECT_EQ(progress::chapterUnlocked(store, route), 1);
+    EXPECT_FALSE(progress::trueEndingReached(store, route));
+    EXPECT_FALSE(progress::flowerEarned(store, route));
   }
-  EXPECT_FALSE(title::hiddenRouteCleared(store));
-  EXPECT_FALSE(title::reminderScheduled(store));
-  EXPECT_FALSE(title::reviewRequested(store));
+  EXPECT_FALSE(progress::hiddenRouteCleared(store));
+  EXPECT_FALSE(progress::reminderScheduled(store));
+  EXPECT_FALSE(progress::reviewRequested(store));
 }
 
 TEST(ProgressKeys, EveryKeyOnceWithItsDefault) {
-  constexpr auto keys = title::allProgressKeys();
+  constexpr auto keys = progress::allProgressKeys();
   std::vector<std::string> names;
   for (const auto& key : keys) names.emplace_back(key.name);
   EXPECT_THAT(names, testing::UnorderedElementsAre("MTRDay", "MHMDay", "MEKDay", "AYMDay", "NNNDay",
                                                    "MTRDayT", "MHMDayT", "MEKDayT", "AYMDayT", "NNNDayT",
                                                    "MTRHanaF", "MHMHanaF", "MEKHanaF", "AYMHanaF", "NNNHanaF",
                                                    "GRDDayF", "PushF", "ReviewInt"));
-  EXPECT_EQ(title::heroineKeys(4)->Day, "AYMDay");
-  EXPECT_EQ(title::heroineKeys(0), nullptr);
-  EXPECT_EQ(title::heroineKeys(8), nullptr);
+  EXPECT_EQ(progress::heroineKeys(4)->Day, "AYMDay");
+  EXPECT_EQ(progress::heroineKeys(0), nullptr);
+  EXPECT_EQ(progress::heroineKeys(8), nullptr);
 }
 
 struct StepCase {
@@ -109,10 +109,10 @@ TEST_P(ChapterStep, StepsOnlyFromTheExactValue) {
   const StepCase& c = GetParam();
   CountingStore store;
   RecordingLog log;
-  const std::string key(title::heroineKeys(c.route)->Day);
+  const std::string key(progress::heroineKeys(c.route)->Day);
   if (c.stored) store.inner.setInt(key, *c.stored);
-  title::chapterStep(store, log, c.route, c.n);
-  EXPECT_EQ(title::chapterUnlocked(store, c.route), c.after);
+  progress::chapterStep(store, log, c.route, c.n);
+  EXPECT_EQ(progress::chapterUnlocked(store, c.route), c.after);
   const bool stepped = c.after != c.stored.value_or(1);
   EXPECT_EQ(store.saves, stepped ? 1 : 0);
   EXPECT_EQ(store.written.size(), stepped ? 1u : 0u);
@@ -130,15 +130,15 @@ TEST_P(SavesOutsideTheHeroineRoutes, WriteNothingButTheHiddenRoutesFlower) {
   const int route = GetParam();
   CountingStore store;
   RecordingLog log;
-  for (int n = 1; n <= 4; ++n) title::chapterStep(store, log, route, n);
-  title::markTrueEnding(store, log, route);
+  for (int n = 1; n <= 4; ++n) progress::chapterStep(store, log, route, n);
+  progress::markTrueEnding(store, log, route);
   EXPECT_TRUE(store.written.empty());
   EXPECT_EQ(store.saves, 0);
-  title::markFlower(store, log, route);
+  progress::markFlower(store, log, route);
   if (route == 8) {
     EXPECT_THAT(store.written, testing::ElementsAre("GRDDayF"));
     EXPECT_EQ(store.saves, 1);
-    EXPECT_TRUE(title::hiddenRouteCleared(store));
+    EXPECT_TRUE(progress::hiddenRouteCleared(store));
   } else {
     EXPECT_TRUE(store.written.empty());
     EXPECT_EQ(store.saves, 0);
@@ -150,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Routes, SavesOutsideTheHeroineRoutes, testing::Values(0
 TEST(Progress, TheTrueEndingIsWrittenOnlyTheFirstTime) {
   CountingStore store;
   RecordingLog log;
-  title::markTrueEnding(store, log, 5);
-  title::markTrueEnding(store, log, 5);
+  progress::markTrueEnding(store, log, 5);
+  progress::markTrueEnding(store, log, 5);
   EXPECT_TRUE(store.inner.getBool("NNNDayT", false));
-  EXPECT_TRUE(title::trueEndingReached(store, 5));
-  EXPECT_FALSE(title::trueEndingReached(store, 1));
+  EXPECT_TRUE(progress::trueEndingReached(store, 5));
+  EXPECT_FALSE(progress::trueEndingReached(store, 1));
   EXPECT_THAT(store.written, testing::ElementsAre("NNNDayT"));
   EXPECT_EQ(store.saves, 1);
 }
@@ -162,9 +162,9 @@ TEST(Progress, TheTrueEndingIsWrittenOnlyTheFirstTime) {
 TEST(Progress, AHeroinesFlowerIsWrittenOnlyTheFirstTime) {
   CountingStore store;
   RecordingLog log;
-  title::markFlower(store, log, 3);
-  title::markFlower(store, log, 3);
-  EXPECT_TRUE(title::flowerEarned(store, 3));
+  progress::markFlower(store, log, 3);
+  progress::markFlower(store, log, 3);
+  EXPECT_TRUE(progress::flowerEarned(store, 3));
   EXPECT_THAT(store.written, testing::ElementsAre("MEKHanaF"));
   EXPECT_EQ(store.saves, 1);
 }
@@ -173,9 +173,9 @@ TEST(Progress, TheHiddenRouteIsMarkedEvenWhenAlreadyCleared) {
   CountingStore store;
   RecordingLog log;
   store.inner.setBool("GRDDayF", true);
-  title::markFlower(store, log, 8);
-  title::markFlower(store, log, 8);
-  EXPECT_TRUE(title::hiddenRouteCleared(store));
+  progress::markFlower(store, log, 8);
+  progress::markFlower(store, log, 8);
+  EXPECT_TRUE(progress::hiddenRouteCleared(store));
   EXPECT_THAT(store.written, testing::ElementsAre("GRDDayF", "GRDDayF"));
   EXPECT_EQ(store.saves, 2);
 }
@@ -183,29 +183,29 @@ TEST(Progress, TheHiddenRouteIsMarkedEvenWhenAlreadyCleared) {
 TEST(Progress, CompletingEverythingWritesEveryKeyInOrderThenSavesOnce) {
   CountingStore store;
   RecordingLog log;
-  title::completeEverything(store, log);
+  progress::completeEverything(store, log);
   EXPECT_THAT(store.written,
               testing::ElementsAre("MTRDay", "MHMDay", "AYMDay", "MEKDay", "NNNDay", "GRDDayF", "MTRDayT",
                                    "MHMDayT", "AYMDayT", "MEKDayT", "NNNDayT", "MTRHanaF", "MHMHanaF",
                                    "AYMHanaF", "MEKHanaF", "NNNHanaF"));
   EXPECT_EQ(store.saves, 1);
   for (int route = 1; route <= 5; ++route) {
-    EXPECT_EQ(title::chapterUnlocked(store, route), 5);
-    EXPECT_TRUE(title::trueEndingReached(store, route));
-    EXPECT_TRUE(title::flowerEarned(store, route));
+    EXPECT_EQ(progress::chapterUnlocked(store, route), 5);
+    EXPECT_TRUE(progress::trueEndingReached(store, route));
+    EXPECT_TRUE(progress::flowerEarned(store, route));
   }
-  EXPECT_TRUE(title::hiddenRouteCleared(store));
-  EXPECT_FALSE(title::reminderScheduled(store));
+  EXPECT_TRUE(progress::hiddenRouteCleared(store));
+  EXPECT_FALSE(progress::reminderScheduled(store));
   EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(Progress, TheTitleMarkersAreSetToOneAndSaved) {
   CountingStore store;
   RecordingLog log;
-  title::markReminderScheduled(store, log);
-  EXPECT_TRUE(title::reminderScheduled(store));
-  EXPECT_FALSE(title::reviewRequested(store));
-  title::markReviewRequested(store, log);
+  progress::markReminderScheduled(store, log);
+  EXPECT_TRUE(progress::reminderScheduled(store));
+  EXPECT_FALSE(progress::reviewRequested(store));
+  progress::markReviewRequested(store, log);
   EXPECT_EQ(store.getInt("PushF", 0), 1);
   EXPECT_EQ(store.getInt("ReviewInt", 0), 1);
   EXPECT_EQ(store.saves, 2);
@@ -214,11 +214,11 @@ TEST(Progress, TheTitleMarkersAreSetToOneAndSaved) {
 TEST(Progress, DeletingEverythingReadsAsFreshWithoutASave) {
   CountingStore store;
   RecordingLog log;
-  title::completeEverything(store, log);
-  title::markReminderScheduled(store, log);
-  title::markReviewRequested(store, log);
+  progress::completeEverything(store, log);
+  progress::markReminderScheduled(store, log);
+  progress::markReviewRequested(store, log);
   const int saves = store.saves;
-  title::deleteEverything(store, log);
+  progress::deleteEverything(store, log);
   EXPECT_EQ(store.deletes, 1);
   EXPECT_EQ(store.saves, saves);
   expectFresh(store);
@@ -228,9 +228,9 @@ TEST(Progress, AFailedSaveOrDeleteIsLoggedAndTheValueHoldsForTheRun) {
   CountingStore store;
   RecordingLog log;
   store.failing = true;
-  title::chapterStep(store, log, 1, 1);
-  EXPECT_EQ(title::chapterUnlocked(store, 1), 2);
-  title::deleteEverything(store, log);
+  progress::chapterStep(store, log, 1, 1);
+  EXPECT_EQ(progress::chapterUnlocked(store, 1), 2);
+  progress::deleteEverything(store, log);
   EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("MTRDay"), testing::HasSubstr("delete")));
 }
 
@@ -241,14 +241,14 @@ TEST(Progress, DeletingEverythingIsDurableByItself) {
   {
     auto store = platform::SqliteStore::open(file, log);
     ASSERT_NE(store, nullptr);
-    title::completeEverything(*store, log);
-    title::markReminderScheduled(*store, log);
+    progress::completeEverything(*store, log);
+    progress::markReminderScheduled(*store, log);
   }
   {
     auto store = platform::SqliteStore::open(file, log);
     ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(title::hiddenRouteCleared(*store));
-    title::deleteEverything(*store, log);
+    EXPECT_TRUE(progress::hiddenRouteCleared(*store));
+    progress::deleteEverything(*store, log);
   }
   auto store = platform::SqliteStore::open(file, log);
   ASSERT_NE(store, nullptr);
@@ -260,7 +260,7 @@ TEST(Progress, DeletingEverythingIsDurableByItself) {
 // Every key holds generation g: the integers g itself, the flags whether g is odd, so that two
 // neighbouring generations differ in every key.
 void writeGeneration(platform::KeyValueStore& store, int g) {
-  for (const auto& key : title::allProgressKeys()) {
+  for (const auto& key : progress::allProgressKeys()) {
     if (key.kind == KeyKind::Integer)
       store.setInt(key.name, g);
     else
@@ -273,7 +273,7 @@ void writeGeneration(platform::KeyValueStore& store, int g) {
   RecordingLog log;
   auto store = platform::SqliteStore::open(file, log);
   if (!store) _exit(2);
-  int g = store->getInt(title::kPushF, 0) + 1;
+  int g = store->getInt(progress::kPushF, 0) + 1;
   for (bool told = false;; told = true, ++g) {
     writeGeneration(*store, g);
     if (!store->save()) _exit(3);
@@ -326,9 +326,9 @@ TEST(ProgressCrash, AKillWhileSavingLeavesEveryKeyFromOneWholeGeneration) {
     ASSERT_NE(store, nullptr);
     EXPECT_THAT(log.lines(), testing::Not(testing::Contains(testing::HasSubstr("unreadable"))));
     EXPECT_TRUE(log.lines().empty());
-    const int g = store->getInt(title::kPushF, 0);
+    const int g = store->getInt(progress::kPushF, 0);
     EXPECT_GT(g, previous);
-    for (const auto& key : title::allProgressKeys()) {
+    for (const auto& key : progress::allProgressKeys()) {
       if (key.kind == KeyKind::Integer)
         EXPECT_EQ(store->getInt(key.name, -1), g) << key.name;
       else

@@ -1,16 +1,17 @@
-// extras/extras_statics.h — the extra screens' values that outlive a scene load.
+// state/extras_statics.h — the extra screens' values that outlive a scene load.
 #pragma once
 
 #include <string>
 
-namespace extras {
+namespace state {
 
 struct HanaStatics {
   bool SceneF = false;  // leave the flower screen for the chosen story
 };
 
 struct GallaryStatics {
-  int PageInt = 0;  // gallery page being shown
+  static constexpr int kPages = 8;  // the gallery's pages, numbered from 1
+  int PageInt = 0;                  // gallery page being shown: 1 to kPages, or 0 before the first visit
 };
 
 struct AikotobaStatics {
@@ -18,4 +19,4 @@ struct AikotobaStatics {
   bool GRDF = false;   // a wrong password was entered: its message is showing
 };
 
-}  // namespace extras
+}  // namespace state

@@ -1,6 +1,6 @@
-#include "game/process_state.h"
+#include "state/process_state.h"
 
-namespace game {
+namespace state {
 
 std::vector<platform::NamedValue> ProcessState::namedValues() {
   return {
@@ -28,4 +28,4 @@ std::vector<platform::NamedValue> ProcessState::namedValues() {
   };
 }
 
-}  // namespace game
+}  // namespace state

@@ -1,11 +1,11 @@
-// controls/jump_words.h — how many rows a page advance moves, by the row's ManageScene word.
+// scenario/tables/jump_words.h — how many rows a page advance moves, by the row's ManageScene word.
 #pragma once
 
 #include <array>
 #include <string_view>
 #include <utility>
 
-namespace controls {
+namespace scenario {
 
 inline constexpr std::array<std::pair<std::string_view, int>, 10> kJumpWords = {{
     {"Jump1", 1},
@@ -27,4 +27,4 @@ constexpr int rowsToMove(std::string_view manageScene) {
   return 1;
 }
 
-}  // namespace controls
+}  // namespace scenario

@@ -1,13 +1,13 @@
-// effects/fade_flags.h — the two process-wide flags of every flag-carrying fade controller class.
+// state/fade_flags.h — the two process-wide flags of every flag-carrying fade controller class.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "effects/fade_classes.h"
+#include "state/fade_classes.h"
 
-namespace effects {
+namespace state {
 
 struct FadeFlagPair {
   bool FadeStart = false;  // fade the picture out
@@ -38,4 +38,4 @@ class FadeFlags {
   std::array<FadeFlagPair, kFadeClasses.size()> flags_{};
 };
 
-}  // namespace effects
+}  // namespace state

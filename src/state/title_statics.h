@@ -1,7 +1,7 @@
-// title/title_statics.h — the title screen's selection and leave requests, kept across scene loads.
+// state/title_statics.h — the title screen's selection and leave requests, kept across scene loads.
 #pragma once
 
-namespace title {
+namespace state {
 
 struct TitleStatics {
   bool EndF = false;      // a destination was chosen: fade out and leave
@@ -19,4 +19,4 @@ struct TitleStatics {
   int GRDInt = 0;
 };
 
-}  // namespace title
+}  // namespace state

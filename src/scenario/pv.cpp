@@ -1,15 +1,15 @@
-#include "effects/pv.h"
+#include "scenario/pv.h"
 
 #include <array>
 
-#include "controls/page_advance.h"
-#include "effects/pv_route_movies.h"
 #include "effects/sound.h"
-#include "game/process_state.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "scenario/page_turn.h"
+#include "scenario/pv_route_movies.h"
+#include "state/process_state.h"
 
-namespace effects {
+namespace scenario {
 namespace {
 
 void setActive(const platform::ObjectRef& ref, bool active) {
@@ -30,7 +30,7 @@ void PV::bind(const platform::SceneInstance& scene) {
 }
 
 void PV::start() {
-  const game::ProcessState& state = game::state(engine());
+  const state::ProcessState& state = state::of(engine());
   setActive(S, true);
   setActive(BGM, true);
   setActive(MTROP, false);
@@ -52,7 +52,7 @@ void PV::start() {
 }
 
 void PV::update() {
-  const game::ProcessState& state = game::state(engine());
+  const state::ProcessState& state = state::of(engine());
   for (const RouteMovies& route : kRouteMovies) {
     int chapter = state.Title.*route.chapter;
     if (chapter <= 0) continue;
@@ -76,7 +76,7 @@ void PV::playOpening(const RouteMovies& route) {
       setActive(E, true);
       if (!BGMF) {
         BGMF = true;
-        Sound::BGMFadeE(engine());
+        effects::Sound::BGMFadeE(engine());
       }
       t2 -= dt;
       if (t2 <= 0) enterRouteStart();
@@ -103,7 +103,7 @@ void PV::playHiddenEnding() {
   if (t133 <= 0) {
     if (!F) {
       F = true;
-      Sound::BGMFadeE(engine());
+      effects::Sound::BGMFadeE(engine());
     }
     t3 -= dt;
     if (t3 <= 0) leaveForTitle();
@@ -112,30 +112,30 @@ void PV::playHiddenEnding() {
 }
 
 bool PV::takeSkip() {
-  bool& skip = game::state(engine()).PV.SkipF;
+  bool& skip = state::of(engine()).PV.SkipF;
   if (!skip) return false;
   skip = false;
   return true;
 }
 
 void PV::enterRouteStart() {
-  game::state(engine()).Main.I = 0;
-  Sound::DeleteInstance(engine());
-  controls::GoMain(engine());
+  state::of(engine()).Main.I = 0;
+  effects::Sound::DeleteInstance(engine());
+  scenario::GoMain(engine());
 }
 
 void PV::resumeStory(int rows, bool endMusic) {
   if (!rowMoved_) {
-    game::state(engine()).Main.moveRows(rows);
+    state::of(engine()).Main.moveRows(rows);
     rowMoved_ = true;
   }
-  if (endMusic) Sound::DeleteInstance(engine());
-  controls::GoMain(engine());
+  if (endMusic) effects::Sound::DeleteInstance(engine());
+  scenario::GoMain(engine());
 }
 
 void PV::leaveForTitle() {
-  Sound::DeleteInstance(engine());
+  effects::Sound::DeleteInstance(engine());
   engine().loadScene("Title");
 }
 
-}  // namespace effects
+}  // namespace scenario

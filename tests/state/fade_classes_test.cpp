@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "effects/fade_flags.h"
 #include "effects/flag_fade.h"
 #include "runner/headless_session.h"
+#include "state/fade_flags.h"
 #include "support/temp_content.h"
 
 namespace {
 
-using effects::FadeClassId;
-using effects::fadeClassId;
-using effects::FadeRule;
-using effects::kFadeClasses;
+using state::FadeClassId;
+using state::fadeClassId;
+using state::FadeRule;
+using state::kFadeClasses;
 
 TEST(FadeClasses, ListTheClassesInTableOrderFromHFade01ToYukimaruFade1) {
   EXPECT_EQ(kFadeClasses.front().name, "HFade01");
@@ -42,14 +42,14 @@ TEST(FadeClasses, AreLookedUpByExactCaseSensitiveName) {
 }
 
 TEST(FadeFlags, FindGivesTheFlagsOfANamedClassAndNullForAnyOtherName) {
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   flags.find("HFadeaka")->FadeIn = true;
   EXPECT_TRUE(flags[*fadeClassId("HFadeaka")].FadeIn);
   EXPECT_EQ(flags.find("HFadeAka"), nullptr);
 }
 
 TEST(FadeFlags, APageAdvanceClearsBothFlagsOfEveryClassButSora2Fade) {
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   for (const auto& c : kFadeClasses) *flags.find(c.name) = {true, true};
   flags.clearForPageAdvance();
   int cleared = 0;
@@ -64,7 +64,7 @@ TEST(FadeFlags, APageAdvanceClearsBothFlagsOfEveryClassButSora2Fade) {
 }
 
 TEST(FadeFlags, ClearResetsOneClassOnly) {
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   *flags.find("HFade21") = {true, true};
   *flags.find("HFade22") = {false, true};
   flags.clear(*fadeClassId("HFade21"));
@@ -74,12 +74,12 @@ TEST(FadeFlags, ClearResetsOneClassOnly) {
 }
 
 TEST(FadeFlags, ForEachSetVisitsTheClassesWithAFlagSetInTableOrder) {
-  effects::FadeFlags flags;
+  state::FadeFlags flags;
   flags.find("MasterFade1")->FadeStart = true;
   flags.find("HFade02")->FadeIn = true;
   flags.find("Sora2Fade")->FadeIn = true;
   std::vector<std::string> seen;
-  flags.forEachSet([&](std::string_view name, const effects::FadeFlagPair& pair) {
+  flags.forEachSet([&](std::string_view name, const state::FadeFlagPair& pair) {
     seen.push_back(std::string(name) + (pair.FadeStart ? " start" : "") + (pair.FadeIn ? " in" : ""));
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"HFade02 in", "Sora2Fade in", "MasterFade1 start"}));

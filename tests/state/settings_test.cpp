@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/settings.h"
 #include "platform/content_error.h"
+#include "state/settings.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Settings, ReadsTheBundledSettings) {
-  game::Settings settings = game::loadSettings(std::filesystem::path(YAMI_CONTENT_DIR) / "settings.json");
+  state::Settings settings = state::loadSettings(std::filesystem::path(YAMI_CONTENT_DIR) / "settings.json");
   EXPECT_EQ(settings.clearPassword, u"はるのゆめ");
   EXPECT_EQ(settings.startupScene, "Opening");
 }
@@ -27,7 +27,7 @@ class BadSettingsFile : public testing::TestWithParam<BadSettings> {};
 TEST_P(BadSettingsFile, IsAContentErrorNamingFileAndKey) {
   testing_support::TempContent content;
   content.file("settings.json", GetParam().json);
-  EXPECT_THAT([&] { game::loadSettings(content.dir() / "settings.json"); },
+  EXPECT_THAT([&] { state::loadSettings(content.dir() / "settings.json"); },
               testing::ThrowsMessage<platform::ContentError>(
                   HasSubstr((content.dir() / "settings.json").string() + GetParam().message)));
 }

@@ -7,6 +7,13 @@
 
 namespace app {
 
+// Under WebAssembly there are no signals to wait for and no thread to wait in: a run in node ends only
+// by itself.
+#ifdef __EMSCRIPTEN__
+ExitSignals::ExitSignals() = default;
+ExitSignals::~ExitSignals() = default;
+void ExitSignals::wait() {}
+#else
 ExitSignals::ExitSignals() {
   sigemptyset(&signals_);
   sigaddset(&signals_, SIGINT);
@@ -43,6 +50,7 @@ void ExitSignals::wait() {
     std::_Exit(128 + signal);
   }
 }
+#endif
 
 ExitSignals::Flush::Flush(ExitSignals& signals, std::function<void()> flush) : signals_(signals) {
   const std::lock_guard lock(signals_.mutex_);

@@ -34,14 +34,16 @@ class ExitSignals {
  private:
   void wait();
 
-  sigset_t signals_{};
-  sigset_t previous_{};
   std::mutex mutex_;
   std::function<void()> flush_;
-  bool stopping_ = false;
   bool ending_ = false;  // a Flush has come and gone
-  bool ended_ = false;   // the waiter has returned
+#ifndef __EMSCRIPTEN__
+  sigset_t signals_{};
+  sigset_t previous_{};
+  bool stopping_ = false;
+  bool ended_ = false;  // the waiter has returned
   std::thread waiter_;
+#endif
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "game/registration.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
+#include "platform/observed_store.h"
 #include "platform/sqlite_store.h"
 
 namespace game {
@@ -17,6 +18,8 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   registerComponents(components_);
   registerHandlers(handlers_);
   store_ = openStore(options.store, backend.log, options.storeNotices);
+  if (options.afterDurableWrite)
+    store_ = std::make_unique<platform::ObservedStore>(std::move(store_), options.afterDurableWrite);
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
   scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_, handlers_);

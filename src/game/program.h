@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct ProgramOptions {
   // Told once when progress cannot be saved, for whoever runs the program to see at once; none: the
   // log alone says it.
   platform::Log* storeNotices = nullptr;
+  // Runs after every save that reached the store's file (the browser copies the file to its storage).
+  std::function<void()> afterDurableWrite;
 };
 
 struct Backend {

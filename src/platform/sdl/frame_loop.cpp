@@ -26,6 +26,23 @@ bool FrameLoop::takeEvents() {
   return !quit;
 }
 
+void FrameLoop::frame(double seconds) {
+  engine_.runFrame(seconds);  // draws
+  ++frames_;
+  if (renderer_.drewLastFrame()) window_.present();
+}
+
+bool FrameLoop::step() {
+  const Ticks now = SDL_GetPerformanceCounter();
+  if (!takeEvents()) return false;
+  const double seconds = previous_ == 0 ? kFrameSeconds
+                                        : static_cast<double>(now - previous_) /
+                                              static_cast<double>(SDL_GetPerformanceFrequency());
+  previous_ = now;
+  frame(seconds);  // the engine caps a long gap (a hidden tab) at its longest frame
+  return true;
+}
+
 FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 begun = SDL_GetPerformanceCounter();
@@ -40,10 +57,8 @@ FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
                      : ran == 0          ? kFrameSeconds
                                          : static_cast<double>(frameStart - previous) / ticksPerSecond;
     previous = frameStart;
-    engine_.runFrame(seconds);  // draws
+    frame(seconds);
     ++ran;
-    ++frames_;
-    if (renderer_.drewLastFrame()) window_.present();
     if (limits.frames && ran >= *limits.frames) return End::Limit;
     if (limits.frameSeconds) continue;
     // Vsync already waits in present(); without it, or minimised, the loop must not spin.

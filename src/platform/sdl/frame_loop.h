@@ -1,5 +1,6 @@
 // platform/sdl/frame_loop.h — the window's frame loop: the player's events, one engine frame, present,
 // then a pause until the next frame is due, so that a page waiting for a tap leaves the processor idle.
+// In the browser the page's animation frames pace the same step instead.
 #pragma once
 
 #include <optional>
@@ -31,11 +32,18 @@ class FrameLoop {
 
   // Runs until the player quits or a limit is reached.
   End run(const LoopLimits& limits);
+  // One frame at the clock: the player's events, one engine frame, present. False once the player has
+  // quit. The browser calls it once per animation frame; run() calls it in its own loop.
+  bool step();
 
   long long frames() const { return frames_; }
 
  private:
   bool takeEvents();  // false: the player asked to quit
+  void frame(double seconds);
+
+  using Ticks = unsigned long long;
+  Ticks previous_ = 0;  // when the last frame at the clock began; 0 before the first
 
   Engine& engine_;
   SdlWindow& window_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/sdl/movie_frames.h"
 
 namespace platform {
 class Log;
@@ -25,26 +26,16 @@ class MoviePlayer;
 class MovieSound;
 class SdlAudio;
 
-// What to draw for a movie this frame; no texture: its placeholder card.
-struct MoviePicture {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
-  int height = 0;
-  std::uint64_t version = 0;  // another value: the texture holds another picture
-};
-
-class SdlMovies {
+class SdlMovies final : public MovieFrames {
  public:
   // Movies play their sound when `audio` has a device open; otherwise they play silent.
   SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio);
-  ~SdlMovies();
+  ~SdlMovies() override;
   SdlMovies(const SdlMovies&) = delete;
   SdlMovies& operator=(const SdlMovies&) = delete;
 
-  // The movie's picture at its elapsed time; its player starts the first time it is asked for.
-  MoviePicture frame(GameObject& object, const Movie& movie);
-  // Stops and frees the players of every movie not asked for since the last call: switched off or gone.
-  void endFrame();
+  MoviePicture frame(GameObject& object, const Movie& movie) override;
+  void endFrame() override;
 
   std::size_t playerCount() const;
   // Null when movies play silent.

@@ -13,7 +13,7 @@
 #include "platform/sdl/asset_files.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_font_metrics.h"
-#include "platform/sdl/sdl_movies.h"
+#include "platform/sdl/movie_frames.h"
 #include "platform/sdl/text_entry.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"

@@ -30,7 +30,7 @@ class TextLabel;
 namespace platform::sdl {
 
 class SdlFontMetrics;
-class SdlMovies;
+class MovieFrames;
 class TextEntry;
 
 // Which letters of a text show: the first `visibleUnits` UTF-16 units, and the one letter starting at
@@ -65,7 +65,7 @@ class SdlRenderer final : public Renderer {
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
-  void playMovies(SdlMovies* movies) { movies_ = movies; }
+  void playMovies(MovieFrames* movies) { movies_ = movies; }
 
   std::size_t cachedTextures() const { return pictures_.size() + placeholders_.size(); }
 
@@ -95,7 +95,7 @@ class SdlRenderer final : public Renderer {
   bool held_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
-  SdlMovies* movies_ = nullptr;
+  MovieFrames* movies_ = nullptr;
   std::unordered_map<std::string, TexturePtr> pictures_;  // null: the name has no art file
   std::unordered_map<std::string, TexturePtr> placeholders_;
 };

@@ -1,0 +1,75 @@
+// yamitsubaki in the browser: the same game as the window, on the page's canvas, with progress in the
+// browser's storage. The page (web/shell/) mounts that storage, loads the content and the font into
+// the virtual file system, and calls main() once the player's first tap has unlocked sound.
+#define SDL_MAIN_HANDLED
+
+#include <SDL.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "game/program.h"
+#include "platform/content_error.h"
+#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_font_metrics.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_log.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sqlite_store.h"
+#include "platform/web/web_device_services.h"
+#include "platform/web/web_page.h"
+
+namespace {
+
+constexpr const char* kContentDir = "/content";
+constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
+
+// Everything the game is made of, alive as long as the page: the frame loop outlasts main().
+struct WebGame {
+  platform::sdl::SdlLog log{std::nullopt};  // the browser's console
+  platform::sdl::SdlWindow window{log};
+  platform::sdl::SdlFontMetrics fonts{log, kFontFile};
+  platform::sdl::SdlRenderer renderer{window.renderer(), fonts, std::filesystem::path(kContentDir) / "assets",
+                                      log};
+  platform::sdl::SdlAudio audio{log, std::filesystem::path(kContentDir) / "assets"};
+  platform::web::WebDeviceServices device{log};
+  std::unique_ptr<game::Program> program;
+  std::unique_ptr<platform::sdl::SdlInput> input;
+  std::unique_ptr<platform::sdl::FrameLoop> loop;
+
+  WebGame() {
+    game::ProgramOptions options;
+    options.contentDir = kContentDir;
+    options.store = platform::web::kProgressFolder / "progress.db";
+    options.afterDurableWrite = platform::web::keepProgress;
+    program = std::make_unique<game::Program>(options, game::Backend{log, device, audio, fonts, &renderer});
+    input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
+    renderer.showTextEntry(&input->textEntry());
+    loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);
+  }
+};
+
+}  // namespace
+
+int main() {
+  try {
+    auto* game = new WebGame();  // never freed: the page ends the program
+    bool shown = false;
+    platform::web::runEveryFrame([game, shown]() mutable {
+      bool going = game->loop->step();
+      if (!shown) {
+        shown = true;
+        platform::web::showingGame();
+      }
+      return going;
+    });
+  } catch (const std::exception& e) {
+    // A content error names its file and place, as on the desktop; the page shows the console's last line.
+    std::cerr << "yamitsubaki: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

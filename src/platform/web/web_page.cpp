@@ -1,0 +1,37 @@
+#include "platform/web/web_page.h"
+
+#include <emscripten.h>
+
+#include <memory>
+
+namespace platform::web {
+namespace {
+
+EM_JS(void, pageKeepProgress, (), { Module.yamiKeepProgress(); });
+EM_JS(void, pageShowingGame, (), { Module.yamiShowingGame(); });
+EM_JS(void, pageGameEnded, (), { Module.yamiGameEnded(); });
+
+void oneFrame(void* step) {
+  auto& frame = *static_cast<std::function<bool()>*>(step);
+  if (frame()) return;
+  emscripten_cancel_main_loop();
+  pageGameEnded();
+}
+
+}  // namespace
+
+void runEveryFrame(std::function<bool()> step) {
+  // Lives as long as the page: the loop outlasts main().
+  auto* held = new std::function<bool()>(std::move(step));
+  emscripten_set_main_loop_arg(oneFrame, held, 0, false);
+}
+
+void keepProgress() {
+  pageKeepProgress();
+}
+
+void showingGame() {
+  pageShowingGame();
+}
+
+}  // namespace platform::web

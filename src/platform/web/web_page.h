@@ -1,0 +1,24 @@
+// platform/web/web_page.h — the game's side of its web page (web/shell/): the frame loop paced by the
+// page's animation frames, the progress store's folder in the browser's storage, and the page told
+// when the game is showing.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace platform::web {
+
+// The folder the page mounts on IndexedDB and fills from it before the game starts.
+inline const std::filesystem::path kProgressFolder = "/progress";
+
+// Calls `step` once per animation frame until it returns false; returns at once (the page keeps the
+// program alive between frames).
+void runEveryFrame(std::function<bool()> step);
+
+// Copies the progress folder to IndexedDB now (after a save; the page does it again when hidden).
+void keepProgress();
+
+// The first frame is on the canvas: the page takes its loading screen away.
+void showingGame();
+
+}  // namespace platform::web

@@ -14,18 +14,18 @@ constexpr const char* kGallaryScene = "Gallary";
 }  // namespace
 
 void addChapterButtons(platform::HandlerRegistry& handlers) {
-  for (const auto& [chapter, names] : kChapterButtons)
+  for (const auto& [field, names] : kChapterButtons)
     for (std::size_t i = 0; i < names.size(); ++i) {
       int value = static_cast<int>(i) + 1;
-      handlers.add<BTN>("BTN", std::string(names[i]), [chapter, value](BTN& button) {
+      handlers.add<BTN>("BTN", std::string(names[i]), [chapter = field, value](BTN& button) {
         auto& title = game::state(button.engine()).Title;
         title.EndF = true;
         title.*chapter = value;
         if (value == 1) title.ProBool = true;
       });
     }
-  for (const auto& [name, chapter] : kExtraChapterButtons)
-    handlers.add<BTN>("BTN", std::string(name), [chapter](BTN& button) {
+  for (const auto& [name, field] : kExtraChapterButtons)
+    handlers.add<BTN>("BTN", std::string(name), [chapter = field](BTN& button) {
       auto& state = game::state(button.engine());
       state.Hana.SceneF = true;
       state.Title.*chapter = kExtraChapter;

@@ -94,20 +94,25 @@ TEST_P(BookCheckFault, IsToldAtItsPlace) {
   EXPECT_THAT(errorTexts(book::checkBook(book)), testing::Contains(HasSubstr(fault.expected)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BookCheckFault,
-    testing::Values(
-        // The flower branch of NNN loses its hand-over and runs off the prologue.
-        Fault{0, 23, &scenario::Param::Else, "", "0 (prologue):23: the path runs past the end of the sheet"},
-        Fault{3, 0, &scenario::Param::ManageScene, "Jump11",
-              R"(unknown command "Jump11" (did you mean "Jump1"?))"},
-        Fault{2, 0, &scenario::Param::Else, "花火の音が、遠くで鳴りやんだ。",
-              "2 (MHM):0: Else: this is an ending line of MTR; it shows nothing in MHM"},
-        Fault{1, 0, &scenario::Param::Else, "花火の音が遠くで鳴りやんだ",
-              R"(did you mean "花火の音が、遠くで鳴りやんだ。"?)"},
-        Fault{7, 0, &scenario::Param::ManageScene, "ED",
-              "7 (YKM):0: ManageScene: the movie scene has no movie for YKM"},
-        Fault{0, 0, &scenario::Param::KFade1, "S",
-              R"(the character cue "S" works in MTR but does nothing in the prologue)"}));
+std::string faultName(const testing::TestParamInfo<Fault>& info) {
+  return "Sheet" + std::to_string(info.param.sheet) + "Row" + std::to_string(info.param.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BookCheckFault,
+                         testing::Values(
+                             // The flower branch of NNN loses its hand-over and runs off the prologue.
+                             Fault{0, 23, &scenario::Param::Else, "",
+                                   "0 (prologue):23: the path runs past the end of the sheet"},
+                             Fault{3, 0, &scenario::Param::ManageScene, "Jump11",
+                                   R"(unknown command "Jump11" (did you mean "Jump1"?))"},
+                             Fault{2, 0, &scenario::Param::Else, "花火の音が、遠くで鳴りやんだ。",
+                                   "2 (MHM):0: Else: this is an ending line of MTR; it shows nothing in MHM"},
+                             Fault{1, 0, &scenario::Param::Else, "花火の音が遠くで鳴りやんだ",
+                                   R"(did you mean "花火の音が、遠くで鳴りやんだ。"?)"},
+                             Fault{7, 0, &scenario::Param::ManageScene, "ED",
+                                   "7 (YKM):0: ManageScene: the movie scene has no movie for YKM"},
+                             Fault{0, 0, &scenario::Param::KFade1, "S",
+                                   R"(the character cue "S" works in MTR but does nothing in the prologue)"}),
+                         faultName);
 
 }  // namespace

@@ -40,6 +40,7 @@ struct ChoiceCase {
   const char* sentaku1;
   const char* sentaku2;
   int offset;
+  const char* gist = "";  // in the case's name, where the rest would name two cases alike
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
@@ -76,6 +77,18 @@ TEST_P(ChoiceOffsets, TheChosenOptionMovesTheRowAndReloadsTheRouteScene) {
 constexpr const char* k1 = "BTN.Sentaku1";
 constexpr const char* k2 = "BTN.Sentaku2";
 
+// Route1_ImportantChoice_Moves73, Route4_Choice_SecondLabelled_Moves3_JoinMeToday …
+std::string choiceName(const testing::TestParamInfo<ChoiceCase>& info) {
+  const ChoiceCase& c = info.param;
+  std::string name = "Route" + std::to_string(c.route);
+  name += std::string(c.mainText).ends_with("重要選択肢") ? "_ImportantChoice" : "_Choice";
+  if (*c.sentaku1) name += "_FirstLabelled";
+  if (*c.sentaku2) name += "_SecondLabelled";
+  name += "_Moves" + std::to_string(c.offset);
+  if (*c.gist) name += std::string("_") + c.gist;
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FirstOption, ChoiceOffsets,
     testing::Values(
@@ -91,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{5, k1, "ねねね重要選択肢", "返してあげる", "", 2},  // the label comes first
         ChoiceCase{5, k1, "選択肢", "", "", 1}, ChoiceCase{0, k1, "選択肢", "黙れブタ", "", 0},
         ChoiceCase{6, k1, "選択肢", "黙れブタ", "", 0}, ChoiceCase{7, k1, "選択肢", "", "", 0},
-        ChoiceCase{8, k1, "まつり重要選択肢", "", "", 0}));
+        ChoiceCase{8, k1, "まつり重要選択肢", "", "", 0}),
+    choiceName);
 
 INSTANTIATE_TEST_SUITE_P(
     SecondOption, ChoiceOffsets,
@@ -104,16 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{2, k2, "みほみ重要選択肢", "", "うんち", 3},  // the label comes first
         ChoiceCase{2, k2, "選択肢", "", "", 1}, ChoiceCase{3, k2, "もえこ重要選択肢", "", "", 72},
         ChoiceCase{3, k2, "選択肢", "", "", 1},
-        ChoiceCase{4, k2, "選択肢", "", "き、聞いたことない……です", 3},
+        ChoiceCase{4, k2, "選択肢", "", "き、聞いたことない……です", 3, "NeverHeardOfIt"},
         ChoiceCase{4, k2, "選択肢", "", "実はあなたに会いたくて……", 7},
-        ChoiceCase{4, k2, "選択肢", "", "よかったら今日も御一緒しませんか？", 3},
-        ChoiceCase{4, k2, "選択肢", "", "あゆめさんに会いに来ました", 3},
+        ChoiceCase{4, k2, "選択肢", "", "よかったら今日も御一緒しませんか？", 3, "JoinMeToday"},
+        ChoiceCase{4, k2, "選択肢", "", "あゆめさんに会いに来ました", 3, "CameToSeeAyume"},
         ChoiceCase{4, k2, "あゆめ重要選択肢", "", "", 1}, ChoiceCase{4, k2, "選択肢", "", "", 1},
         ChoiceCase{5, k2, "選択肢", "", "バスケ部なんだ", 5},
         ChoiceCase{5, k2, "選択肢", "", "ねねねさんのお金で行く", 7},
         ChoiceCase{5, k2, "ねねね重要選択肢", "", "", 1}, ChoiceCase{5, k2, "選択肢", "", "", 1},
         ChoiceCase{0, k2, "選択肢", "", "うんち", 0}, ChoiceCase{6, k2, "選択肢", "", "", 0},
-        ChoiceCase{7, k2, "選択肢", "", "バスケ部なんだ", 0}, ChoiceCase{8, k2, "選択肢", "", "", 0}));
+        ChoiceCase{7, k2, "選択肢", "", "バスケ部なんだ", 0}, ChoiceCase{8, k2, "選択肢", "", "", 0}),
+    choiceName);
 
 TEST(Choices, ChoosingLoveForMatsuriBringsTheSameChoicePageBack) {
   StorySession story(FixtureBook().row(1, kRow, {{"MainText", "選択肢"}, {"Sentaku1", "愛してるよまつり"}}),
@@ -145,7 +160,8 @@ TEST_P(ChoicesWithoutBranches, OnlyReloadTheRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrologueAndExtraRoutes, ChoicesWithoutBranches, testing::Values(0, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(PrologueAndExtraRoutes, ChoicesWithoutBranches, testing::Values(0, 6, 7, 8),
+                         [](const auto& info) { return "Route" + std::to_string(info.param); });
 
 TEST(Choices, BothOptionsGiveOneMediumPulse) {
   StorySession story(

@@ -38,7 +38,10 @@ TEST_P(JumpWords, ATapOnAFinishedPageMovesByTheRowsJumpWord) {
 
 INSTANTIATE_TEST_SUITE_P(Words, JumpWords,
                          testing::Values(JumpCase{"Jump3", 43}, JumpCase{"Jump10", 50}, JumpCase{"Jump1", 41},
-                                         JumpCase{"jump3", 41}, JumpCase{"Jump11", 41}, JumpCase{"", 41}));
+                                         JumpCase{"jump3", 41}, JumpCase{"Jump11", 41}, JumpCase{"", 41}),
+                         [](const auto& info) {
+                           return *info.param.word ? std::string(info.param.word) : std::string("NoWord");
+                         });
 
 TEST(PageAdvance, ATapClearsEveryFadeFlagButSora2Fades) {
   StorySession story(FixtureBook(), "MainMTR");

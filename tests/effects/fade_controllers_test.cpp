@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, AfterFadeIn,
                          testing::Values(AfterFadeInCase{"HFade09_3", false},
                                          AfterFadeInCase{"HFadekuro", false},
                                          AfterFadeInCase{"NeneneFade2", true},
-                                         AfterFadeInCase{"CG7Fade", true}));
+                                         AfterFadeInCase{"CG7Fade", true}),
+                         testing::PrintToStringParamName());
 
 constexpr const char* kHalfVisible = R"({"name": "Haikei01", "image": {"tint": [1, 1, 1, 0.5]}})";
 

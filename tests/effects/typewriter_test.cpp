@@ -94,7 +94,11 @@ TEST_P(EndTest, StopsAfterItsLetterSteps) {
 // Long story texts take a step more than their length; plain labels never do.
 INSTANTIATE_TEST_SUITE_P(Lengths, EndTest,
                          testing::Values(EndCase{"TextFader", 20, 20}, EndCase{"TextFader", 21, 22},
-                                         EndCase{"TextFaderE", 20, 20}, EndCase{"TextFaderE", 21, 21}));
+                                         EndCase{"TextFaderE", 20, 20}, EndCase{"TextFaderE", 21, 21}),
+                         [](const auto& info) {
+                           return std::string(info.param.kind) + "_" + std::to_string(info.param.length) +
+                                  "Letters";
+                         });
 
 TEST_F(TypewriterTest, SpacesCostNoStepWhenIgnored) {
   start(u"あ  あ", true);

@@ -111,7 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                     UnlockCase{{{"MTRDay", 5}}, 2, {21}}, UnlockCase{{{"MEKDay", 2}}, 5, {53}},
                     UnlockCase{{{"NNNDay", 2}}, 6, {64}},
                     UnlockCase{{{"MHMDay", 4}, {"MHMDayT", true}}, 4, {42}},
-                    UnlockCase{{{"GRDDayF", true}}, 8, {84}}));
+                    UnlockCase{{{"GRDDayF", true}}, 8, {84}}),
+    [](const auto& info) {
+      std::string name;
+      for (const Stored& stored : info.param.progress) {
+        name += stored.key;
+        if (const int* number = std::get_if<int>(&stored.value)) name += std::to_string(*number);
+        if (const bool* flag = std::get_if<bool>(&stored.value); flag && !*flag) name += "False";
+        name += "_";
+      }
+      return name + "Page" + std::to_string(info.param.page);
+    });
 
 TEST(Gallary, TheTrueEndingOfAYMAloneShowsOnlyItsTwoPictures) {
   auto story = gallery(1, {{"AYMDayT", true}});

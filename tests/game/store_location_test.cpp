@@ -30,7 +30,16 @@ INSTANTIATE_TEST_SUITE_P(
                     LocationCase{"", "/home/ai", "/home/ai/.local/share/yamitsubaki/progress.db"},
                     LocationCase{"data/xdg", "/home/ai", "/home/ai/.local/share/yamitsubaki/progress.db"},
                     LocationCase{nullptr, nullptr, ""}, LocationCase{"data/xdg", nullptr, ""},
-                    LocationCase{nullptr, "", ""}));
+                    LocationCase{nullptr, "", ""}),
+    [](const auto& info) {
+      auto kind = [](const char* value) {
+        return value == nullptr ? "Unset"
+               : *value == '\0' ? "Empty"
+               : *value == '/'  ? "Absolute"
+                                : "Relative";
+      };
+      return std::string("Xdg") + kind(info.param.xdgDataHome) + "_Home" + kind(info.param.home);
+    });
 
 // Sets or unsets an environment variable for one test and puts it back afterwards.
 class ScopedEnv {

@@ -20,6 +20,7 @@
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
 #include "progress/progress_keys.h"
+#include "support/param_names.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -122,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Values, ChapterStep,
                          testing::Values(StepCase{2, 2, std::nullopt, 1}, StepCase{2, 2, 1, 1},
                                          StepCase{2, 2, 2, 3}, StepCase{2, 2, 4, 4}, StepCase{2, 4, 4, 5},
                                          StepCase{1, 1, std::nullopt, 2}, StepCase{3, 3, 1, 1},
-                                         StepCase{4, 3, 3, 4}, StepCase{5, 4, 5, 5}, StepCase{5, 1, 7, 7}));
+                                         StepCase{4, 3, 3, 4}, StepCase{5, 4, 5, 5}, StepCase{5, 1, 7, 7}),
+                         [](const auto& info) {
+                           const StepCase& c = info.param;
+                           return "Route" + std::to_string(c.route) + "Save" + std::to_string(c.n) + "_" +
+                                  (c.stored ? "From" + std::to_string(*c.stored) : std::string("Unwritten"));
+                         });
 
 class SavesOutsideTheHeroineRoutes : public testing::TestWithParam<int> {};
 
@@ -145,7 +151,8 @@ TEST_P(SavesOutsideTheHeroineRoutes, WriteNothingButTheHiddenRoutesFlower) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, SavesOutsideTheHeroineRoutes, testing::Values(0, 6, 7, 8, -1, 9));
+INSTANTIATE_TEST_SUITE_P(Routes, SavesOutsideTheHeroineRoutes, testing::Values(0, 6, 7, 8, -1, 9),
+                         [](const auto& info) { return "Route" + testing_support::paramName(info.param); });
 
 TEST(Progress, TheTrueEndingIsWrittenOnlyTheFirstTime) {
   CountingStore store;

@@ -19,6 +19,7 @@
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
 #include "support/bad_content.h"
+#include "support/param_names.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -161,6 +162,11 @@ TEST_P(BadScript, StopsWithStatus3AndNamesTheLine) {
   EXPECT_THAT(err.str(), HasSubstr(GetParam().message));
 }
 
+// A case is named after its script: "frames 1\njump 3\n" is frames_1_jump_3.
+std::string scriptName(const testing::TestParamInfo<BadLine>& info) {
+  return testing_support::paramName(info.param.script);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScript,
     testing::Values(
@@ -179,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"store PushF maybe\n", "store PushF: expected an integer, true or false"},
         BadLine{"frames 1\nstore MTR\xff"
                 "Day 1\n",
-                "script line 2: store: the key is not valid UTF-8"}));
+                "script line 2: store: the key is not valid UTF-8"}),
+    scriptName);
 
 // No command runs more than a million frames, however its count is written.
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 1e300\n", "wait 1e300: more than 1000000 frames"},
         BadLine{"wait 1.6e17\n", "wait 1.6e17: more than 1000000 frames"},
         BadLine{"wait 250001\n", "wait 250001: more than 1000000 frames"},  // at 0.25 s a frame
-        BadLine{"wait 1e999\n", "wait: expected seconds"}, BadLine{"wait inf\n", "wait: expected seconds"}));
+        BadLine{"wait 1e999\n", "wait: expected seconds"}, BadLine{"wait inf\n", "wait: expected seconds"}),
+    scriptName);
 
 INSTANTIATE_TEST_SUITE_P(
     Input, BadScript,
@@ -201,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"key\n", "key: no key named \"\""},
                     BadLine{"tap 10\n", "tap: expected \"tap X Y\""},
                     BadLine{"tap 1 2 3\n", "tap: expected \"tap X Y\""},
-                    BadLine{"tap a b\n", "tap: expected \"tap X Y\""}));
+                    BadLine{"tap a b\n", "tap: expected \"tap X Y\""}),
+    scriptName);
 
 TEST_F(ScriptRunnerTest, ATapPressesWhatIsOnTopAtThePointAndAPanelKeepsItFromWhatLiesBelow) {
   content.scene("Taps", R"({"objects": [

@@ -59,9 +59,23 @@ TEST_P(WaitingFrames, AllocateNothing) {
   EXPECT_EQ(allocations.load() - before, 0);
 }
 
+// A replacement the standard library did not take up (libc++ and libstdc++ each bring their own
+// operator new) would count nothing, and every case above would pass.
+TEST(AllocationCount, SeesTheAllocationsOfLoadingAStory) {
+  if (!kCounting) GTEST_SKIP() << "allocations are counted in the build without sanitizers";
+  long before = allocations.load();
+  StorySession story(FixtureBook().row(2, 30, {{"MainText", "待っているページ"}}), "MainMHM");
+  EXPECT_GT(allocations.load() - before, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Waits, WaitingFrames,
                          testing::Values(WaitCase{"", ""}, WaitCase{"ICatch02", ""},
                                          WaitCase{"DelayDelayDelayGo", ""}, WaitCase{"CGS", ""},
-                                         WaitCase{"", "Dark"}));
+                                         WaitCase{"", "Dark"}),
+                         [](const auto& info) {
+                           std::string name = info.param.manageScene;
+                           if (*info.param.elseWord) name += std::string("Else") + info.param.elseWord;
+                           return name.empty() ? std::string("PlainPage") : name;
+                         });
 
 }  // namespace

@@ -135,7 +135,11 @@ TEST_P(BackControl, IsOfferedOnlyWhereARowComesBefore) {
 INSTANTIATE_TEST_SUITE_P(Rows, BackControl,
                          testing::Values(BackControlCase{1, 0, false}, BackControlCase{0, 0, false},
                                          BackControlCase{3, 0, false}, BackControlCase{1, 1, true},
-                                         BackControlCase{0, 5, true}));
+                                         BackControlCase{0, 5, true}),
+                         [](const auto& info) {
+                           return "Route" + std::to_string(info.param.route) + "Row" +
+                                  std::to_string(info.param.row);
+                         });
 
 TEST(PagePresenter, OnTheFirstRowNoTapOrPressGoesBackOutOfTheBook) {
   StorySession story(FixtureBook(), "MainMTR");

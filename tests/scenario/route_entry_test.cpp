@@ -4,6 +4,7 @@
 #include "scenario/chapter_rows.h"
 #include "scenario/route_entry.h"
 #include "scenario/routes.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ChapterStartCase{4, 4, 348}, ChapterStartCase{4, 5, 391}, ChapterStartCase{4, 6, 437},
                     ChapterStartCase{4, 7, 604}, ChapterStartCase{5, 2, 94}, ChapterStartCase{5, 3, 220},
                     ChapterStartCase{5, 4, 335}, ChapterStartCase{5, 5, 393}, ChapterStartCase{5, 6, 440},
-                    ChapterStartCase{5, 7, 513}));
+                    ChapterStartCase{5, 7, 513}),
+    [](const auto& info) {
+      return "Route" + std::to_string(info.param.route) + "Chapter" + std::to_string(info.param.chapter);
+    });
 
 struct RecomputeCase {
   int route, row, chapter;
@@ -66,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RecomputeCase{4, 601, 7}, RecomputeCase{4, 603, 7}, RecomputeCase{5, 437, 5},
                     RecomputeCase{5, 438, 7}, RecomputeCase{5, 439, 7}, RecomputeCase{5, 440, 6},
                     RecomputeCase{5, 510, 6}, RecomputeCase{5, 511, 7}, RecomputeCase{5, 512, 7},
-                    RecomputeCase{3, -1, 7}));
+                    RecomputeCase{3, -1, 7}),
+    [](const auto& info) {
+      return "Route" + std::to_string(info.param.route) + "Row" + testing_support::paramName(info.param.row);
+    });
 
 TEST(RouteEntry, ALaterPageKeepsItsRowAndRecomputesTheChapter) {
   MainStatics main;

@@ -55,6 +55,7 @@ TEST_P(RouteScene, HoldsEveryStageObjectAndThePageFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSix, RouteScene,
-                         testing::Values("MainMTR", "MainMHM", "MainMEK", "MainAYM", "MainNNN", "MainElse"));
+                         testing::Values("MainMTR", "MainMHM", "MainMEK", "MainAYM", "MainNNN", "MainElse"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PanelCase{1, "Sentaku3", "Sentaku3"}, PanelCase{1, "SentakuMTR", "JSentakuMTR"},
                     PanelCase{2, "SentakuMHM", "JSentakuMHM"}, PanelCase{3, "Sentaku3", "SentakuMEK3"},
                     PanelCase{3, "SentakuMEK", "JSentakuMEK"}, PanelCase{4, "SentakuAYM", "JSentakuAYM"},
-                    PanelCase{5, "SentakuNNN", "JSentakuNNN"}));
+                    PanelCase{5, "SentakuNNN", "JSentakuNNN"}),
+    [](const auto& info) { return "Route" + std::to_string(info.param.route) + "_" + info.param.word; });
 
 TEST(RowCommands, AFadeOutAndASaveOnOneRowBothAct) {
   auto story = page(1, {{"ManageScene", "E"}, {"Else", "Save3"}},

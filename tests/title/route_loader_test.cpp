@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/param_names.h"
 #include "support/story_session.h"
 
 namespace {
@@ -35,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(RouteNumbers, RouteLoader,
                          testing::Values(LoaderCase{0, "Title"}, LoaderCase{-1, "Title"},
                                          LoaderCase{1, "MainMTR"}, LoaderCase{3, "MainMEK"},
                                          LoaderCase{5, "MainNNN"}, LoaderCase{6, "MainElse"},
-                                         LoaderCase{7, "MainElse"}, LoaderCase{8, "MainElse"}));
+                                         LoaderCase{7, "MainElse"}, LoaderCase{8, "MainElse"}),
+                         [](const auto& info) {
+                           return "Route" + testing_support::paramName(info.param.rootInt) + "_" +
+                                  info.param.scene;
+                         });
 
 }  // namespace

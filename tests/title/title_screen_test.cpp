@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Unlocks, TitleChapterButtons,
                                          ButtonsCase{"MHM", 3, true, {"Day2", "Day3"}},
                                          ButtonsCase{"NNN", 5, false, {"Day2", "Day3", "Day4", "Day4B"}},
                                          ButtonsCase{
-                                             "MEK", 5, true, {"Day2", "Day3", "Day4", "Day4B", "Day4T"}}));
+                                             "MEK", 5, true, {"Day2", "Day3", "Day4", "Day4B", "Day4T"}}),
+                         [](const auto& info) {
+                           return info.param.route + ("Day" + std::to_string(info.param.day)) +
+                                  (info.param.trueEnding ? "_TrueEnding" : "");
+                         });
 
 TEST(TitleScreen, TheClearedHiddenRouteChangesThePictureAndTheMusic) {
   for (bool cleared : {false, true}) {
@@ -241,6 +245,7 @@ TEST_P(TitleToExtras, OpensTheScreenAfterTheFadeOutWithTheMusicPlayingOn) {
 
 INSTANTIATE_TEST_SUITE_P(FlowerScreenAndGallery, TitleToExtras,
                          testing::Values(ExtrasCase{&state::TitleStatics::HanaF, "Hana"},
-                                         ExtrasCase{&state::TitleStatics::GallaryF, "Gallary"}));
+                                         ExtrasCase{&state::TitleStatics::GallaryF, "Gallary"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -140,7 +140,7 @@ MovieDecoder::MovieDecoder(const std::filesystem::path& file, SoundFormat sound)
   AVRational rate = video.avg_frame_rate.num > 0 ? video.avg_frame_rate : video.r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameInterval_ = 1 / av_q2d(rate);
   if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
-    fileDuration_ = seconds(format_->duration, AV_TIME_BASE_Q);
+    fileDuration_ = seconds(format_->duration, AVRational{1, AV_TIME_BASE});  // AV_TIME_BASE_Q is C only
   else if (video.duration != AV_NOPTS_VALUE && video.duration > 0)
     fileDuration_ = seconds(video.duration, video.time_base);
 

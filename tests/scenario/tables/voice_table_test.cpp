@@ -14,6 +14,7 @@
 #include "platform/handler_registry.h"
 #include "platform/scene_library.h"
 #include "scenario/tables/voice_table.h"
+#include "support/param_names.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -129,9 +130,16 @@ const VoiceCase kMihomiSheet[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, VoiceCode, testing::ValuesIn(kEdgeCases));
-INSTANTIATE_TEST_SUITE_P(BlockBounds, VoiceCode, testing::ValuesIn(kBlockBounds));
-INSTANTIATE_TEST_SUITE_P(MihomiSheet, VoiceCode, testing::ValuesIn(kMihomiSheet));
+// Voice1182_Route3, Voice5_Route1_DuringThePrologue …
+std::string voiceName(const testing::TestParamInfo<VoiceCase>& info) {
+  const VoiceCase& c = info.param;
+  return "Voice" + testing_support::paramName(c.voice) + "_Route" + std::to_string(c.route) +
+         (c.prologue ? "_DuringThePrologue" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, VoiceCode, testing::ValuesIn(kEdgeCases), voiceName);
+INSTANTIATE_TEST_SUITE_P(BlockBounds, VoiceCode, testing::ValuesIn(kBlockBounds), voiceName);
+INSTANTIATE_TEST_SUITE_P(MihomiSheet, VoiceCode, testing::ValuesIn(kMihomiSheet), voiceName);
 
 struct GeneralCode {
   int voice;

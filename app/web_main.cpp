@@ -4,6 +4,7 @@
 #define SDL_MAIN_HANDLED
 
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <exception>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "platform/sqlite_store.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_text_entry.h"
 
 namespace {
 
@@ -49,14 +51,26 @@ struct WebGame {
     input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
     renderer.showTextEntry(&input->textEntry());
     loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);
+    platform::web::offerTextEntry();
   }
 };
 
+WebGame* theGame = nullptr;
+
 }  // namespace
+
+// For the page and its browser test: a value of the progress store as the game reads it; -1 when the
+// key is not there (every stored value is 0 or more).
+extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_stored_int(const char* key) {
+  if (theGame == nullptr) return -1;
+  auto& store = theGame->program->store();
+  const int value = store.getInt(key, -1);
+  return value != -1 ? value : (store.getBool(key, false) ? 1 : -1);
+}
 
 int main() {
   try {
-    auto* game = new WebGame();  // never freed: the page ends the program
+    auto* game = theGame = new WebGame();  // never freed: the page ends the program
     bool shown = false;
     platform::web::runEveryFrame([game, shown]() mutable {
       bool going = game->loop->step();

@@ -10,35 +10,11 @@ namespace platform::web {
 namespace {
 
 // Each call is made in the frame after the tap that caused it, within the browser's transient
-// activation of that tap, which vibration, the clipboard and new windows require.
-
-EM_JS(int, webVibrate, (int milliseconds), {
-  if (typeof navigator.vibrate != = "function") return -1;
-  const taken = navigator.vibrate(milliseconds);
-  if (Module.yamiRecord) Module.yamiRecord("vibrate", milliseconds);
-  return taken ? 1 : 0;
-});
-
-EM_JS(void, webCopy, (const char* text), {
-  const value = UTF8ToString(text);
-  if (Module.yamiRecord) Module.yamiRecord("clipboard", value);
-  if (!navigator.clipboard || !navigator.clipboard.writeText) {
-    Module.yamiLog("clipboard: this browser offers no clipboard to the page; nothing copied");
-    return;
-  }
-  navigator.clipboard.writeText(value).then(
-      () = > Module.yamiLog("clipboard: copied " + value.length + " characters"),
-      (e) = > Module.yamiLog("clipboard: the browser refused the copy (" + e + ")"));
-});
-
-EM_JS(int, webOpen, (const char* url), {
-  const address = UTF8ToString(url);
-  if (Module.yamiRecord) Module.yamiRecord("open", address);
-  window.open(address, "_blank", "noopener");
-  // With noopener the browser returns null even when the tab opened.
-  return 1;
-});
-
+// activation of that tap, which vibration, the clipboard and new windows require. The page
+// (web/yamitsubaki-page.js) makes the calls and logs what the browser answered later.
+EM_JS(int, webVibrate, (int milliseconds), { return Module.yamiVibrate(milliseconds); });
+EM_JS(void, webCopy, (const char* text), { Module.yamiCopy(UTF8ToString(text)); });
+EM_JS(void, webOpen, (const char* url), { Module.yamiOpen(UTF8ToString(url)); });
 EM_JS(void, webKeepAwake, (int on), { Module.yamiKeepAwake(on != = 0); });
 
 }  // namespace

@@ -1,0 +1,243 @@
+// The page around the game: loads the program and its content with a progress bar, keeps progress in
+// IndexedDB, starts the game on the first tap (which unlocks sound), and offers the browser services the
+// game asks for (keep-awake, a record of vibrations and copies for tests).
+"use strict";
+
+(function () {
+  const cover = document.getElementById("cover");
+  const fill = document.getElementById("fill");
+  const start = document.getElementById("start");
+  const message = document.getElementById("message");
+  const canvas = document.getElementById("canvas");
+  const textEntry = document.getElementById("text-entry");
+
+  const log = (line) => console.log("yamitsubaki: " + line);
+  // What the page did for the game, for the browser test to read.
+  window.yamiCalls = [];
+
+  // --- offline play and installation -------------------------------------------------------------
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").catch((e) => log("offline cache not available: " + e));
+  }
+
+  // --- loading, with the bytes known from build.json --------------------------------------------
+  async function fetchWithProgress(url, size, progress) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(url + ": " + response.status);
+    if (!response.body || !response.body.getReader) {
+      const whole = await response.arrayBuffer();
+      progress(whole.byteLength);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const buffer = new Uint8Array(size);
+    let chunks = [], received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      if (received + value.length <= size) buffer.set(value, received);
+      else chunks.push(value);
+      received += value.length;
+      progress(value.length);
+    }
+    if (received === size && chunks.length === 0) return buffer.buffer;
+    // The size was not what build.json said (a server that changed the file): join what came.
+    const whole = new Uint8Array(received);
+    let at = 0;
+    for (const part of [buffer.subarray(0, Math.min(size, received)), ...chunks]) {
+      whole.set(part, at);
+      at += part.length;
+    }
+    return whole.buffer;
+  }
+
+  // --- progress kept in IndexedDB ------------------------------------------------------------------
+  let syncing = false, syncAgain = false;
+  function keepProgress() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) log("progress: could not write to the browser's storage (" + error + ")");
+      if (syncAgain) {
+        syncAgain = false;
+        keepProgress();
+      }
+    });
+  }
+
+  function mountProgress() {
+    const FS = Module.FS;
+    FS.mkdir("/progress");
+    FS.mount(IDBFS, {}, "/progress");
+    Module.addRunDependency("progress");
+    FS.syncfs(true, (error) => {
+      if (error) log("progress: could not read the browser's storage (" + error + "); starting afresh");
+      Module.removeRunDependency("progress");
+    });
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then((kept) =>
+        log(kept ? "progress: the browser keeps it" : "progress: the browser may clear it when short of space"));
+    }
+  }
+
+  // --- keep-awake: held from the first story page on, taken again when the page is shown again -----
+  let wantAwake = false, wakeLock = null;
+  async function takeWakeLock() {
+    if (!wantAwake || wakeLock || document.visibilityState !== "visible") return;
+    if (!("wakeLock" in navigator)) {
+      log("keep-awake: this browser has no screen wake lock");
+      return;
+    }
+    try {
+      wakeLock = await navigator.wakeLock.request("screen");
+      wakeLock.addEventListener("release", () => (wakeLock = null));
+      log("keep-awake: the screen stays on");
+    } catch (e) {
+      log("keep-awake: refused (" + e + ")");
+    }
+  }
+  function keepAwake(on) {
+    wantAwake = on;
+    window.yamiCalls.push(["keepAwake", on]);
+    if (on) takeWakeLock();
+    else if (wakeLock) wakeLock.release().then(() => log("keep-awake: released"));
+  }
+
+  // --- vibration, the clipboard, links ------------------------------------------------------------
+  // -1: this browser cannot vibrate; 0: it refused; 1: vibrated.
+  function vibrate(milliseconds) {
+    window.yamiCalls.push(["vibrate", milliseconds]);
+    if (typeof navigator.vibrate !== "function") return -1;
+    return navigator.vibrate(milliseconds) ? 1 : 0;
+  }
+  function copy(text) {
+    window.yamiCalls.push(["clipboard", text]);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      log("clipboard: this browser offers no clipboard to the page; nothing copied");
+      return;
+    }
+    navigator.clipboard.writeText(text).then(
+      () => log("clipboard: copied " + text.length + " characters"),
+      (e) => log("clipboard: the browser refused the copy (" + e + ")"));
+  }
+  function open(url) {
+    window.yamiCalls.push(["open", url]);
+    window.open(url, "_blank", "noopener");
+  }
+
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") {
+      if (Module.FS) keepProgress();
+    } else {
+      takeWakeLock();
+    }
+  });
+  window.addEventListener("pagehide", () => Module.FS && keepProgress());
+
+  // --- the phone's keyboard for the password field ------------------------------------------------
+  // A tap while the game takes text focuses the hidden field within the tap, which opens the keyboard.
+  function followTextInput() {
+    if (!Module.yamiTextEntryReady) return;
+    const wanted = Module._yami_web_text_input_active() !== 0;
+    if (wanted && document.activeElement !== textEntry) textEntry.focus();
+    if (!wanted && document.activeElement === textEntry) textEntry.blur();
+  }
+  canvas.addEventListener("touchend", followTextInput);
+  canvas.addEventListener("mouseup", followTextInput);
+  function sendText(kind, text) {
+    const bytes = Module.lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(bytes);
+    Module.stringToUTF8(text, at, bytes);
+    if (kind === "commit") Module._yami_web_text_commit(at);
+    else Module._yami_web_text_compose(at);
+    Module._free(at);
+  }
+  let composing = false;
+  textEntry.addEventListener("compositionstart", () => (composing = true));
+  textEntry.addEventListener("compositionupdate", (e) => sendText("compose", e.data || ""));
+  textEntry.addEventListener("compositionend", (e) => {
+    composing = false;
+    sendText("compose", "");
+    sendText("commit", e.data || "");
+    textEntry.value = "";
+  });
+  textEntry.addEventListener("input", (e) => {
+    if (composing || e.isComposing) return;
+    if (textEntry.value) sendText("commit", textEntry.value);
+    textEntry.value = "";
+  });
+  // Backspace and Enter reach the game as keys, from the field as from the canvas.
+
+  // --- the module ---------------------------------------------------------------------------------
+  window.Module = {
+    canvas,
+    preRun: [mountProgress],
+    print: (line) => console.log(line),
+    printErr: (line) => {
+      console.log(line);
+      if (!Module.calledRun || cover.style.display !== "none") message.textContent = line;
+    },
+    onRuntimeInitialized() {
+      message.textContent = "";
+      fill.parentElement.style.display = "none";
+      start.style.display = "block";
+    },
+    yamiKeepProgress: keepProgress,
+    yamiKeepAwake: keepAwake,
+    yamiShowingGame() {
+      cover.style.display = "none";
+      canvas.focus();
+    },
+    yamiGameEnded() {
+      cover.style.display = "flex";
+      start.style.display = "none";
+      message.textContent = "おわり";
+    },
+    yamiVibrate: vibrate,
+    yamiCopy: copy,
+    yamiOpen: open,
+  };
+
+  start.addEventListener("click", () => {
+    start.style.display = "none";
+    message.textContent = "";
+    // Best effort: a phone shows the game on the whole screen, turned sideways.
+    const root = document.documentElement;
+    if (root.requestFullscreen && matchMedia("(pointer: coarse)").matches) {
+      root.requestFullscreen({ navigationUI: "hide" })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+        .catch(() => {});
+    }
+    Module.callMain([]);
+  });
+
+  (async function load() {
+    try {
+      const build = await (await fetch("build.json", { cache: "no-cache" })).json();
+      const total = build.files["yamitsubaki.wasm"] + build.files["yamitsubaki.data"];
+      let received = 0;
+      const progress = (bytes) => {
+        received += bytes;
+        fill.style.width = Math.min(100, (100 * received) / total).toFixed(1) + "%";
+        message.textContent = "読み込み中… " + (received / 1048576).toFixed(1) + " / " +
+                              (total / 1048576).toFixed(1) + " MB";
+      };
+      const [wasm, data] = await Promise.all([
+        fetchWithProgress("yamitsubaki.wasm", build.files["yamitsubaki.wasm"], progress),
+        fetchWithProgress("yamitsubaki.data", build.files["yamitsubaki.data"], progress),
+      ]);
+      Module.wasmBinary = wasm;
+      Module.getPreloadedPackage = () => data;
+      const script = document.createElement("script");
+      script.src = "yamitsubaki.js";
+      document.body.appendChild(script);
+    } catch (e) {
+      message.textContent = "読み込めませんでした: " + e.message;
+      log("loading failed: " + e);
+    }
+  })();
+})();

@@ -2,6 +2,8 @@
 # the folder it printed) as the only place to find packages in.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
+# Checks made while configuring (try_compile) read this file again and need the folder too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES YAMI_WEB_DEPS)
 if(NOT YAMI_WEB_DEPS)
   message(FATAL_ERROR "YAMI_WEB_DEPS must name the folder scripts/web/build-deps printed")
 endif()

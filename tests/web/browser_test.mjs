@@ -5,10 +5,11 @@
 //
 //   node --experimental-websocket tests/web/browser_test.mjs build-web/site
 import { spawn } from "node:child_process";
-import { createReadStream, mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
+import { mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, resolve } from "node:path";
+import { join, resolve } from "node:path";
+
+import { serveSite } from "../../scripts/web/serve.mjs";
 
 const site = resolve(process.argv[2] || "build-web/site");
 const shots = resolve(site, "..");
@@ -30,30 +31,6 @@ function fail(why) {
   console.error("browser test: FAILED: " + why);
   cleanUp();
   process.exit(1);
-}
-
-// --- a static server on 127.0.0.1 --------------------------------------------------------------------
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".json": "application/json", ".webmanifest": "application/manifest+json", ".png": "image/png",
-                ".data": "application/octet-stream" };
-function serve() {
-  return new Promise((ready) => {
-    server = createServer((request, response) => {
-      const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-      const file = join(site, path === "/" ? "index.html" : path);
-      if (!file.startsWith(site)) return response.writeHead(403).end();
-      let size;
-      try {
-        size = statSync(file).size;
-      } catch {
-        return response.writeHead(404).end();
-      }
-      response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
-                                "Content-Length": size, "Cache-Control": "no-cache" });
-      createReadStream(file).pipe(response);
-    });
-    server.listen(0, "127.0.0.1", () => ready(server.address().port));
-  });
 }
 
 // --- Chromium through the DevTools protocol ----------------------------------------------------------
@@ -180,7 +157,8 @@ async function startGame(page) {
 
 
 async function main() {
-  const port = await serve();
+  server = await serveSite(site);
+  const port = server.address().port;
   const address = `http://127.0.0.1:${port}/`;
   profile = mkdtempSync(join(tmpdir(), "yamitsubaki-browser-"));
 

@@ -15,7 +15,7 @@ namespace {
 EM_JS(int, webVibrate, (int milliseconds), { return Module.yamiVibrate(milliseconds); });
 EM_JS(void, webCopy, (const char* text), { Module.yamiCopy(UTF8ToString(text)); });
 EM_JS(void, webOpen, (const char* url), { Module.yamiOpen(UTF8ToString(url)); });
-EM_JS(void, webKeepAwake, (int on), { Module.yamiKeepAwake(on != = 0); });
+EM_JS(void, webKeepAwake, (int on), { Module.yamiKeepAwake(on != 0); });
 
 }  // namespace
 

@@ -1,0 +1,39 @@
+// A static server for the web build's site, on 127.0.0.1 only. As a program it serves until stopped:
+//   node scripts/web/serve.mjs SITE [PORT]
+// The browser test uses serveSite() with port 0 (any free port).
+import { createReadStream, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
+                ".wasm": "application/wasm", ".json": "application/json",
+                ".webmanifest": "application/manifest+json", ".png": "image/png",
+                ".data": "application/octet-stream" };
+
+export function serveSite(folder, port = 0) {
+  const site = resolve(folder);
+  return new Promise((ready) => {
+    const server = createServer((request, response) => {
+      const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+      const file = resolve(join(site, path === "/" ? "index.html" : path));
+      if (file !== site && !file.startsWith(site + "/")) return response.writeHead(403).end();
+      let size;
+      try {
+        size = statSync(file).size;
+      } catch {
+        return response.writeHead(404).end();
+      }
+      response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
+                                "Content-Length": size, "Cache-Control": "no-cache" });
+      createReadStream(file).pipe(response);
+    });
+    server.listen(port, "127.0.0.1", () => ready(server));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const server = await serveSite(process.argv[2] || "build-web/site", Number(process.argv[3] || 8080));
+  console.log(`serving ${resolve(process.argv[2] || "build-web/site")} at http://127.0.0.1:${server.address().port}/` +
+              " (Ctrl+C stops it)");
+}

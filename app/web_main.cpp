@@ -32,7 +32,8 @@ constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
 // Everything the game is made of, alive as long as the page: the frame loop outlasts main().
 struct WebGame {
   platform::sdl::SdlLog log{std::nullopt};  // the browser's console
-  platform::sdl::SdlWindow window{log};
+  platform::sdl::SdlWindow window{
+      log, platform::sdl::WindowOptions{platform::web::pageWidth(), platform::web::pageHeight(), false}};
   platform::sdl::SdlFontMetrics fonts{log, kFontFile};
   platform::sdl::SdlRenderer renderer{window.renderer(), fonts, std::filesystem::path(kContentDir) / "assets",
                                       log};

@@ -10,6 +10,8 @@ namespace {
 EM_JS(void, pageKeepProgress, (), { Module.yamiKeepProgress(); });
 EM_JS(void, pageShowingGame, (), { Module.yamiShowingGame(); });
 EM_JS(void, pageGameEnded, (), { Module.yamiGameEnded(); });
+EM_JS(int, pageInnerWidth, (), { return window.innerWidth; });
+EM_JS(int, pageInnerHeight, (), { return window.innerHeight; });
 
 void oneFrame(void* step) {
   auto& frame = *static_cast<std::function<bool()>*>(step);
@@ -28,6 +30,14 @@ void runEveryFrame(std::function<bool()> step) {
 
 void keepProgress() {
   pageKeepProgress();
+}
+
+int pageWidth() {
+  return pageInnerWidth();
+}
+
+int pageHeight() {
+  return pageInnerHeight();
 }
 
 void showingGame() {

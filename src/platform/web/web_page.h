@@ -18,6 +18,11 @@ void runEveryFrame(std::function<bool()> step);
 // Copies the progress folder to IndexedDB now (after a save; the page does it again when hidden).
 void keepProgress();
 
+// The page's size in CSS pixels: the window is made as large, and the browser's pixel ratio makes its
+// canvas sharp on a phone.
+int pageWidth();
+int pageHeight();
+
 // The first frame is on the canvas: the page takes its loading screen away.
 void showingGame();
 

@@ -5,7 +5,6 @@
 #include "effects/sound.h"
 #include "platform/engine.h"
 #include "platform/field_reader.h"
-#include "platform/game_object.h"
 #include "scenario/page_turn.h"
 #include "state/process_state.h"
 
@@ -29,10 +28,6 @@ constexpr std::array<Wiring, 9> kWiring = {{
     {"YKM", &Hana::YKM},
 }};
 
-void switchOn(const platform::ObjectRef& ref) {
-  if (platform::GameObject* object = ref.get()) object->setActive(true);
-}
-
 }  // namespace
 
 void Hana::configure(platform::FieldReader& reader) {
@@ -45,8 +40,8 @@ void Hana::bind(const platform::SceneInstance& scene) {
 
 // Every entry is open on every visit, whatever the player has reached.
 void Hana::start() {
-  switchOn(StartFade);
-  for (const platform::ObjectRef* entry : {&MTR, &MHM, &AYM, &MEK, &NNN, &TEA, &YKM}) switchOn(*entry);
+  StartFade.setActive(true);
+  for (const platform::ObjectRef* entry : {&MTR, &MHM, &AYM, &MEK, &NNN, &TEA, &YKM}) entry->setActive(true);
 }
 
 // Both ways out count down the same T; only one is ever started in a visit.
@@ -59,7 +54,7 @@ void Hana::update() {
 // No music of the flower screen may carry over into the story.
 void Hana::leaveForStory() {
   platform::Engine& engine = this->engine();
-  switchOn(EndFade);
+  EndFade.setActive(true);
   if (!F) {
     F = true;
     effects::Sound::BGMFadeE(engine);
@@ -74,7 +69,7 @@ void Hana::leaveForStory() {
 // The title keeps the music that is playing.
 void Hana::leaveForTitle() {
   platform::Engine& engine = this->engine();
-  switchOn(EndFade);
+  EndFade.setActive(true);
   T -= engine.deltaTime();
   if (T > 0) return;
   engine.loadScene("Title");

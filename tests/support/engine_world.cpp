@@ -29,12 +29,12 @@ void Probe::Tap() {
 
 void Probe::start() {
   say("start");
-  if (activateOnStart) activateOnStart.get()->setActive(true);
+  activateOnStart.setActive(true);
 }
 
 void Probe::update() {
   say("update");
-  if (deactivateOnUpdate) deactivateOnUpdate.get()->setActive(false);
+  deactivateOnUpdate.setActive(false);
   if (destroyOnUpdate) engine().destroy(*destroyOnUpdate.get());
   if (!loadOnUpdate.empty()) engine().loadScene(loadOnUpdate);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "platform/key_value_store.h"
 #include "progress/progress_keys.h"
 #include "state/process_state.h"
@@ -35,20 +34,12 @@ Gallary::Gallary() {
     }
 }
 
-void Gallary::configure(platform::FieldReader& reader) {
-  reader.read("StartFade", StartFade);
-  reader.read("EndFade", EndFade);
-  reader.read("NEXT", NEXT);
-}
-
 void Gallary::bind(const platform::SceneInstance& scene) {
-  StartFade.bind(scene);
-  EndFade.bind(scene);
+  ComponentOf::bind(scene);
   for (auto& page : pages) {
     for (auto& ref : page.Open) ref.bind(scene);
     for (auto& ref : page.Close) ref.bind(scene);
   }
-  NEXT.bind(scene);
 }
 
 void Gallary::start() {

@@ -1,42 +1,11 @@
 #include "extras/hana.h"
 
-#include <array>
-
 #include "effects/sound.h"
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "scenario/page_turn.h"
 #include "state/process_state.h"
 
 namespace extras {
-namespace {
-
-struct Wiring {
-  const char* field;
-  platform::ObjectRef Hana::*ref;
-};
-
-constexpr std::array<Wiring, 9> kWiring = {{
-    {"StartFade", &Hana::StartFade},
-    {"EndFade", &Hana::EndFade},
-    {"MTR", &Hana::MTR},
-    {"MHM", &Hana::MHM},
-    {"AYM", &Hana::AYM},
-    {"MEK", &Hana::MEK},
-    {"NNN", &Hana::NNN},
-    {"TEA", &Hana::TEA},
-    {"YKM", &Hana::YKM},
-}};
-
-}  // namespace
-
-void Hana::configure(platform::FieldReader& reader) {
-  for (const auto& [field, ref] : kWiring) reader.read(field, this->*ref);
-}
-
-void Hana::bind(const platform::SceneInstance& scene) {
-  for (const auto& [field, ref] : kWiring) (this->*ref).bind(scene);
-}
 
 // Every entry is open on every visit, whatever the player has reached.
 void Hana::start() {

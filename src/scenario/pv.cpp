@@ -17,13 +17,6 @@ bool playsSpecialMovie(const PV::RouteMovies& route, int row) {
 
 }  // namespace
 
-void PV::bind(const platform::SceneInstance& scene) {
-  for (platform::ObjectRef* ref :
-       {&S,      &E,     &MTROP, &MTRED,  &MTROP2, &MHMOP, &MHMED,  &MHMOP2, &MEKOP, &MEKED,
-        &MEKOP2, &AYMOP, &AYMED, &AYMOP2, &NNNOP,  &NNNED, &NNNOP2, &GRDED2, &MEKEN, &BGM})
-    ref->bind(scene);
-}
-
 void PV::start() {
   const state::ProcessState& state = state::of(engine());
   S.setActive(true);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "book/row_words.h"
+#include "platform/word_table.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/choice_panels.h"
 #include "scenario/else_words.h"
@@ -21,9 +22,8 @@ using scenario::Param;
 constexpr int kHiddenRoute = 8;
 
 std::optional<scenario::ElseCommand> elseCommand(std::string_view word) {
-  for (const auto& command : scenario::kElseCommands)
-    if (command.word == word) return command.command;
-  return std::nullopt;
+  const std::optional<scenario::ElseWord> command = platform::lookup(scenario::kElseCommands, word);
+  return command ? std::optional(command->command) : std::nullopt;
 }
 
 Move toRow(int to, std::string_view field, std::string what) {
@@ -62,11 +62,11 @@ int flowerOffset(int heroine) {
 
 // How far the frame driver moves a page that waits, by its first waiting state in the driver's order.
 std::optional<Move> timedMove(int route, int row, const Param& p) {
-  const scenario::SceneCommand* command = scenario::findSceneCommand(p.ManageScene);
+  const std::optional<scenario::SceneCommand> command = scenario::findSceneCommand(p.ManageScene);
   // "CGS" and "EndS", the eye-catches and "Dark" all end one row on.
-  if (command != nullptr && command->setCGSF) return toRow(row + 1, "ManageScene", "the timed command");
+  if (command && command->setCGSF) return toRow(row + 1, "ManageScene", "the timed command");
   if (isEyeCatchWord(route, p.ManageScene)) return toRow(row + 1, "ManageScene", "the eye-catch");
-  if (command != nullptr && command->setSceneF) {
+  if (command && command->setSceneF) {
     const int rows =
         command->end == scenario::WaitEnd::NextPageGo ? scenario::rowsToMove(p.ManageScene) : command->rows;
     return toRow(row + rows, "ManageScene", "the timed command");
@@ -113,8 +113,8 @@ std::vector<Move> pageMoves(const scenario::Sheet& sheet, int route, int row, in
   std::vector<Move> moves = panelMoves(sheet, route, row, heroine);
   const bool panel = !moves.empty();
   if (std::optional<Move> timed = timedMove(route, row, p)) moves.push_back(std::move(*timed));
-  const scenario::SceneCommand* scene = scenario::findSceneCommand(p.ManageScene);
-  const bool nextPageOff = (scene != nullptr && scene->nextPageOff) || command == scenario::ElseCommand::Dark;
+  const std::optional<scenario::SceneCommand> scene = scenario::findSceneCommand(p.ManageScene);
+  const bool nextPageOff = (scene && scene->nextPageOff) || command == scenario::ElseCommand::Dark;
   // A panel covers the page: only its options move on.
   if (!panel && !nextPageOff) {
     const int rows = scenario::rowsToMove(p.ManageScene);

@@ -9,6 +9,7 @@
 #include "platform/edit_distance.h"
 #include "platform/field_reader.h"
 #include "platform/utf.h"
+#include "platform/word_table.h"
 #include "scenario/cues/character_cues.h"
 #include "scenario/cues/music_cue.h"
 #include "scenario/cues/picture_cues.h"
@@ -285,8 +286,7 @@ bool isEyeCatchWord(int route, std::string_view word) {
     return std::find(scenario::kPrologueEyeCatchWords.begin(), scenario::kPrologueEyeCatchWords.end(),
                      word) != scenario::kPrologueEyeCatchWords.end();
   return word == scenario::kTrueEyeCatchWord.word ||
-         std::any_of(scenario::kEyeCatchWords.begin(), scenario::kEyeCatchWords.end(),
-                     [&](const auto& eyeCatch) { return eyeCatch.word == word; });
+         platform::indexOf(scenario::kEyeCatchWords, word).has_value();
 }
 
 void checkRowWords(ProblemList& problems, int route, int row, const Param& p) {

@@ -10,6 +10,7 @@
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
 #include "platform/utf.h"
+#include "platform/word_table.h"
 #include "scenario/book_fields.h"
 
 namespace book {
@@ -48,9 +49,8 @@ std::vector<std::string> fieldNames() {
 }
 
 const BookField* fieldNamed(std::string_view name) {
-  for (const BookField& field : kBookFields)
-    if (field.name == name) return &field;
-  return nullptr;
+  const std::optional<std::size_t> i = platform::indexOf(kBookFields, name, &BookField::name);
+  return i ? &kBookFields[*i] : nullptr;
 }
 
 std::vector<const BookField*> readHeader(const Record& header, const std::string& fileName) {

@@ -1,6 +1,8 @@
 // controls/btn.h — the component behind every button: the handlers of each screen work on it.
 #pragma once
 
+#include <tuple>
+
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
@@ -12,8 +14,11 @@ class BTN final : public platform::ComponentOf<BTN> {
   platform::ObjectRef Obj;        // the panel the open and close controls move
   int Int = 0;                    // taps of a hidden control during this visit
 
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
+  static constexpr auto kFields = std::tuple{
+      platform::field("TextFader", &BTN::TextFader),
+      platform::field("Obj", &BTN::Obj),
+      platform::field("Int", &BTN::Int),
+  };
 };
 
 }  // namespace controls

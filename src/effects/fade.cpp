@@ -1,7 +1,6 @@
 #include "effects/fade.h"
 
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 
@@ -15,17 +14,6 @@ void tintFadeTarget(const platform::Component& controller, const platform::Objec
                     const platform::Color& colour) {
   platform::GameObject* target = fadeObj.name.empty() ? &controller.gameObject() : fadeObj.get();
   if (auto* image = target ? target->getComponent<platform::Image>() : nullptr) image->tint = colour;
-}
-
-void Fade::configure(platform::FieldReader& reader) {
-  reader.read("fadeObj", fadeObj);
-  reader.read("startTime", startTime);
-  reader.read("fadeTime", fadeTime);
-  reader.read("alpha", alpha);
-}
-
-void Fade::bind(const platform::SceneInstance& scene) {
-  fadeObj.bind(scene);
 }
 
 void Fade::start() {

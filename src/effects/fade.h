@@ -2,6 +2,7 @@
 // fade controller shares.
 #pragma once
 
+#include "effects/fade_settings.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
@@ -17,15 +18,11 @@ float fadeProgress(float elapsed, float fadeTime);
 void tintFadeTarget(const platform::Component& controller, const platform::ObjectRef& fadeObj,
                     const platform::Color& colour);
 
-class Fade final : public platform::ComponentOf<Fade> {
+// Its fadeTime counts whole seconds; alpha.a is the cover's last opacity.
+class Fade final : public platform::ComponentOf<Fade>, public FadeSettings<int> {
  public:
-  platform::ObjectRef fadeObj;  // not authored: the controller's own object
-  float startTime = 0;
-  int fadeTime = 1;                                   // whole seconds
-  platform::Color alpha = platform::Color::black(1);  // only .a: the cover's last opacity
-
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
+  Fade() : FadeSettings(platform::Color::black(1)) {}
+  using FadeSettings::kFields;
 
  protected:
   void start() override;

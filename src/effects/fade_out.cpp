@@ -2,20 +2,8 @@
 
 #include "effects/fade.h"
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 
 namespace effects {
-
-void FadeOut::configure(platform::FieldReader& reader) {
-  reader.read("fadeObj", fadeObj);
-  reader.read("startTime", startTime);
-  reader.read("fadeTime", fadeTime);
-  reader.read("alpha", alpha);
-}
-
-void FadeOut::bind(const platform::SceneInstance& scene) {
-  fadeObj.bind(scene);
-}
 
 void FadeOut::start() {
   tintFadeTarget(*this, fadeObj, platform::Color::black(0));

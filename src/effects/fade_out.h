@@ -1,21 +1,17 @@
 // effects/fade_out.h — a black cover darkening to opaque whenever it is switched on.
 #pragma once
 
+#include "effects/fade_settings.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
 
 namespace effects {
 
-class FadeOut final : public platform::ComponentOf<FadeOut> {
+class FadeOut final : public platform::ComponentOf<FadeOut>, public FadeSettings<float> {
  public:
-  platform::ObjectRef fadeObj;  // not authored: the controller's own object
-  float startTime = 0;
-  float fadeTime = 1;
-  platform::Color alpha = platform::Color::black(0);  // only .a: the opacity between frames
-
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
+  FadeOut() : FadeSettings(platform::Color::black(0)) {}
+  using FadeSettings::kFields;
 
  protected:
   void start() override;

@@ -3,21 +3,9 @@
 #include <algorithm>
 
 #include "effects/fade.h"
-#include "platform/field_reader.h"
 #include "state/process_state.h"
 
 namespace effects {
-
-void FlagFade::configure(platform::FieldReader& reader) {
-  reader.read("fadeObj", fadeObj);
-  reader.read("startTime", startTime);
-  reader.read("fadeTime", fadeTime);
-  reader.read("alpha", alpha);
-}
-
-void FlagFade::bind(const platform::SceneInstance& scene) {
-  fadeObj.bind(scene);
-}
 
 void FlagFade::start() {
   const state::FadeFlagPair& flags = state::of(engine()).fades[id_];

@@ -2,6 +2,7 @@
 // on the page whose row set the class's flags.
 #pragma once
 
+#include "effects/fade_settings.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
@@ -9,19 +10,12 @@
 
 namespace effects {
 
-class FlagFade final : public platform::ComponentOf<FlagFade> {
+class FlagFade final : public platform::ComponentOf<FlagFade>, public FadeSettings<float> {
  public:
-  explicit FlagFade(state::FadeClassId id) : id_(id) {}
-
-  platform::ObjectRef fadeObj;  // not authored: the controller's own object
-  float startTime = 0;
-  float fadeTime = 1;
-  platform::Color alpha = platform::Color::white(0);  // only .a: the opacity between frames
+  explicit FlagFade(state::FadeClassId id) : FadeSettings(platform::Color::white(0)), id_(id) {}
+  using FadeSettings::kFields;
 
   state::FadeClassId classId() const { return id_; }
-
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
 
  protected:
   void start() override;

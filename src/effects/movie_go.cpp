@@ -2,20 +2,8 @@
 
 #include "effects/fade.h"
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 
 namespace effects {
-
-void MovieGo::configure(platform::FieldReader& reader) {
-  reader.read("startTime", startTime);
-  reader.read("fadeTime", fadeTime);
-  reader.read("alpha", alpha);
-  reader.read("fadeObj", fadeObj);
-}
-
-void MovieGo::bind(const platform::SceneInstance& scene) {
-  fadeObj.bind(scene);
-}
 
 void MovieGo::start() {
   startTime = engine().time();

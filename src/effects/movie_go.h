@@ -1,21 +1,17 @@
 // effects/movie_go.h — a picture appearing whenever it is switched on, held at full opacity after.
 #pragma once
 
+#include "effects/fade_settings.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
 
 namespace effects {
 
-class MovieGo final : public platform::ComponentOf<MovieGo> {
+class MovieGo final : public platform::ComponentOf<MovieGo>, public FadeSettings<float> {
  public:
-  float startTime = 0;
-  float fadeTime = 1;
-  platform::Color alpha = platform::Color::white(0);  // only .a: the opacity between frames
-  platform::ObjectRef fadeObj;                        // not authored: the controller's own object
-
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
+  MovieGo() : FadeSettings(platform::Color::white(0)) {}
+  using FadeSettings::kFields;
 
  protected:
   void start() override;

@@ -12,10 +12,7 @@ namespace effects {
 
 // On a line-breaking text: lengths and spaces come from the source string as written, while the
 // letters drawn are those of the laid-out text, so a long text takes one step more than its length.
-class TextFader final : public Typewriter {
- public:
-  std::unique_ptr<platform::Component> clone() const override { return std::make_unique<TextFader>(*this); }
-
+class TextFader final : public platform::ComponentOf<TextFader, Typewriter> {
  protected:
   const std::u16string* sourceText() const override;
   void lookUpSource() override;
@@ -26,10 +23,7 @@ class TextFader final : public Typewriter {
 };
 
 // On a plain label whose text is set in the scene.
-class TextFaderE final : public Typewriter {
- public:
-  std::unique_ptr<platform::Component> clone() const override { return std::make_unique<TextFaderE>(*this); }
-
+class TextFaderE final : public platform::ComponentOf<TextFaderE, Typewriter> {
  protected:
   const std::u16string* sourceText() const override;
   void lookUpSource() override;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "platform/game_object.h"
 #include "platform/letter_effects.h"
 
@@ -14,12 +13,6 @@ Typewriter::Typewriter(const Typewriter& other)
       IgnoreWhiteSpaces(other.IgnoreWhiteSpaces),
       StartOnEnable(other.StartOnEnable),
       CharFadeDuration(other.CharFadeDuration) {}
-
-void Typewriter::configure(platform::FieldReader& reader) {
-  reader.read("IgnoreWhiteSpaces", IgnoreWhiteSpaces);
-  reader.read("StartOnEnable", StartOnEnable);
-  reader.readNonNegative("CharFadeDuration", CharFadeDuration);
-}
 
 void Typewriter::PerformAnimation() {
   currentLetterIndex_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 
@@ -20,11 +21,15 @@ class Typewriter : public platform::Component {
   bool StartOnEnable = true;      // restart from the first letter each time it is switched on
   float CharFadeDuration = 0.1f;
 
+  static constexpr auto kFields = std::tuple{
+      platform::field("IgnoreWhiteSpaces", &Typewriter::IgnoreWhiteSpaces),
+      platform::field("StartOnEnable", &Typewriter::StartOnEnable),
+      platform::nonNegative("CharFadeDuration", &Typewriter::CharFadeDuration),
+  };
+
   // Restarts the reveal without switching the component off and on.
   void PerformAnimation();
   int currentLetterIndex() const { return currentLetterIndex_; }
-
-  void configure(platform::FieldReader& reader) override;
 
  protected:
   Typewriter() = default;

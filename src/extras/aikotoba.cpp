@@ -1,7 +1,6 @@
 #include "extras/aikotoba.h"
 
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "platform/game_object.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"
@@ -17,16 +16,6 @@ T* componentOn(const platform::ObjectRef& ref) {
 }
 
 }  // namespace
-
-void Aikotoba::configure(platform::FieldReader& reader) {
-  reader.read("inputField", inputField);
-  reader.read("text", text);
-}
-
-void Aikotoba::bind(const platform::SceneInstance& scene) {
-  inputField.bind(scene);
-  text.bind(scene);
-}
 
 void Aikotoba::SaveText() {
   auto* input = componentOn<platform::TextInput>(inputField);

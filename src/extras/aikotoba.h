@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
@@ -21,11 +22,13 @@ class Aikotoba final : public platform::ComponentOf<Aikotoba> {
   platform::ObjectRef text;        // the label under it
   float T2 = kMessageSeconds;      // seconds left of the error message
 
+  static constexpr auto kFields = std::tuple{
+      platform::field("inputField", &Aikotoba::inputField),
+      platform::field("text", &Aikotoba::text),
+  };
+
   // Bound to the input's edit events.
   void SaveText();
-
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
 
  protected:
   void update() override;

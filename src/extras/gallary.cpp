@@ -3,18 +3,12 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/field_reader.h"
-#include "platform/game_object.h"
 #include "platform/key_value_store.h"
 #include "progress/progress_keys.h"
 #include "state/process_state.h"
 
 namespace extras {
 namespace {
-
-void setActive(const platform::ObjectRef& ref, bool active) {
-  if (platform::GameObject* object = ref.get()) object->setActive(active);
-}
 
 bool unlocked(const platform::KeyValueStore& store, const GallarySlot& slot) {
   switch (slot.when) {
@@ -40,40 +34,32 @@ Gallary::Gallary() {
     }
 }
 
-void Gallary::configure(platform::FieldReader& reader) {
-  reader.read("StartFade", StartFade);
-  reader.read("EndFade", EndFade);
-  reader.read("NEXT", NEXT);
-}
-
 void Gallary::bind(const platform::SceneInstance& scene) {
-  StartFade.bind(scene);
-  EndFade.bind(scene);
+  ComponentOf::bind(scene);
   for (auto& page : pages) {
     for (auto& ref : page.Open) ref.bind(scene);
     for (auto& ref : page.Close) ref.bind(scene);
   }
-  NEXT.bind(scene);
 }
 
 void Gallary::start() {
   platform::Engine& engine = this->engine();
   int& pageInt = state::of(engine).Gallary.PageInt;
   if (pageInt == 0) {
-    setActive(StartFade, true);
+    StartFade.setActive(true);
     pageInt = 1;
   }
   if (pageInt < 1 || pageInt > kPages) return;
 
-  if (pageInt == kPages) setActive(NEXT, false);
+  if (pageInt == kPages) NEXT.setActive(false);
   const PageObjects& page = pages[static_cast<std::size_t>(pageInt - 1)];
-  for (const auto& ref : page.Open) setActive(ref, false);
-  for (const auto& ref : page.Close) setActive(ref, true);
+  for (const auto& ref : page.Open) ref.setActive(false);
+  for (const auto& ref : page.Close) ref.setActive(true);
   for (const GallarySlot& slot : kGallarySlots) {
     if (slot.slot / 10 != pageInt || !unlocked(engine.store(), slot)) continue;
     auto place = static_cast<std::size_t>(slot.slot % 10 - 1);
-    setActive(page.Open[place], true);
-    setActive(page.Close[place], false);
+    page.Open[place].setActive(true);
+    page.Close[place].setActive(false);
   }
 }
 
@@ -81,7 +67,7 @@ void Gallary::update() {
   platform::Engine& engine = this->engine();
   bool& leaving = state::of(engine).Title.EndF;
   if (!leaving) return;
-  setActive(EndFade, true);
+  EndFade.setActive(true);
   T -= engine.deltaTime();
   if (T > 0) return;
   leaving = false;

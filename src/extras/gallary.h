@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
@@ -67,7 +68,13 @@ class Gallary final : public platform::ComponentOf<Gallary> {
   std::array<PageObjects, kPages> pages;
   platform::ObjectRef NEXT;
 
-  void configure(platform::FieldReader& reader) override;
+  static constexpr auto kFields = std::tuple{
+      platform::field("StartFade", &Gallary::StartFade),
+      platform::field("EndFade", &Gallary::EndFade),
+      platform::field("NEXT", &Gallary::NEXT),
+  };
+
+  // The authored fields, and every page's places.
   void bind(const platform::SceneInstance& scene) override;
 
  protected:

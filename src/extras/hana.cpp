@@ -1,52 +1,16 @@
 #include "extras/hana.h"
 
-#include <array>
-
 #include "effects/sound.h"
 #include "platform/engine.h"
-#include "platform/field_reader.h"
-#include "platform/game_object.h"
 #include "scenario/page_turn.h"
 #include "state/process_state.h"
 
 namespace extras {
-namespace {
-
-struct Wiring {
-  const char* field;
-  platform::ObjectRef Hana::*ref;
-};
-
-constexpr std::array<Wiring, 9> kWiring = {{
-    {"StartFade", &Hana::StartFade},
-    {"EndFade", &Hana::EndFade},
-    {"MTR", &Hana::MTR},
-    {"MHM", &Hana::MHM},
-    {"AYM", &Hana::AYM},
-    {"MEK", &Hana::MEK},
-    {"NNN", &Hana::NNN},
-    {"TEA", &Hana::TEA},
-    {"YKM", &Hana::YKM},
-}};
-
-void switchOn(const platform::ObjectRef& ref) {
-  if (platform::GameObject* object = ref.get()) object->setActive(true);
-}
-
-}  // namespace
-
-void Hana::configure(platform::FieldReader& reader) {
-  for (const auto& [field, ref] : kWiring) reader.read(field, this->*ref);
-}
-
-void Hana::bind(const platform::SceneInstance& scene) {
-  for (const auto& [field, ref] : kWiring) (this->*ref).bind(scene);
-}
 
 // Every entry is open on every visit, whatever the player has reached.
 void Hana::start() {
-  switchOn(StartFade);
-  for (const platform::ObjectRef* entry : {&MTR, &MHM, &AYM, &MEK, &NNN, &TEA, &YKM}) switchOn(*entry);
+  StartFade.setActive(true);
+  for (const platform::ObjectRef* entry : {&MTR, &MHM, &AYM, &MEK, &NNN, &TEA, &YKM}) entry->setActive(true);
 }
 
 // Both ways out count down the same T; only one is ever started in a visit.
@@ -59,7 +23,7 @@ void Hana::update() {
 // No music of the flower screen may carry over into the story.
 void Hana::leaveForStory() {
   platform::Engine& engine = this->engine();
-  switchOn(EndFade);
+  EndFade.setActive(true);
   if (!F) {
     F = true;
     effects::Sound::BGMFadeE(engine);
@@ -74,7 +38,7 @@ void Hana::leaveForStory() {
 // The title keeps the music that is playing.
 void Hana::leaveForTitle() {
   platform::Engine& engine = this->engine();
-  switchOn(EndFade);
+  EndFade.setActive(true);
   T -= engine.deltaTime();
   if (T > 0) return;
   engine.loadScene("Title");

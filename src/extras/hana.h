@@ -2,6 +2,8 @@
 // story or back to the title.
 #pragma once
 
+#include <tuple>
+
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
@@ -25,8 +27,17 @@ class Hana final : public platform::ComponentOf<Hana> {
   platform::ObjectRef YKM;
   bool F = false;  // the music fade-out of this leaving has been asked for
 
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
+  static constexpr auto kFields = std::tuple{
+      platform::field("StartFade", &Hana::StartFade),
+      platform::field("EndFade", &Hana::EndFade),
+      platform::field("MTR", &Hana::MTR),
+      platform::field("MHM", &Hana::MHM),
+      platform::field("AYM", &Hana::AYM),
+      platform::field("MEK", &Hana::MEK),
+      platform::field("NNN", &Hana::NNN),
+      platform::field("TEA", &Hana::TEA),
+      platform::field("YKM", &Hana::YKM),
+  };
 
  protected:
   void start() override;

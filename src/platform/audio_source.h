@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 
@@ -17,10 +18,16 @@ class AudioSource final : public ComponentOf<AudioSource> {
   bool loop = false;
   SoundKind kind = SoundKind::Effect;
 
+  static constexpr auto kFields = std::tuple{
+      asset("clip", &AudioSource::clip),
+      nonNegative("volume", &AudioSource::volume),
+      field("loop", &AudioSource::loop),
+      choice("kind", &AudioSource::kind,
+             {{"music", SoundKind::Music}, {"effect", SoundKind::Effect}, {"voice", SoundKind::Voice}}),
+  };
+
   void setVolume(float value);
   bool playing() const { return playing_; }
-
-  void configure(FieldReader& reader) override;
 
  protected:
   void onEnable() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 
@@ -12,7 +13,8 @@ class Button final : public ComponentOf<Button> {
   std::string handler;
   bool interactable = true;
 
-  void configure(FieldReader& reader) override;
+  static constexpr auto kFields = std::tuple{platform::handler("handler", &Button::handler),
+                                             field("interactable", &Button::interactable)};
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
+
+#include "platform/authored_fields.h"
 
 namespace platform {
 
@@ -31,6 +34,9 @@ class Component {
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // The fields a scene file may set; a component class lists its own (see ComponentOf).
+  static constexpr std::tuple<> kFields{};
+
   // Reads the authored settings of a scene file; unknown keys are reported by the reader.
   virtual void configure(FieldReader&) {}
   // Resolves object references once the whole scene has been instantiated.
@@ -57,13 +63,34 @@ class Component {
   bool startQueued_ = false;
 };
 
-// Gives a component class its clone() from its copy constructor.
-template <class Derived>
-class ComponentOf : public Component {
+// Gives a component class its clone() from its copy constructor and, when it lists its authored fields
+// as `static constexpr auto kFields = std::tuple{field("key", &Derived::member), …}`, its configure()
+// and bind() from that list.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
  public:
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+
+  void configure(FieldReader& reader) override {
+    if constexpr (kListsFields)
+      readFields(reader, static_cast<Derived&>(*this), Derived::kFields);
+    else
+      Base::configure(reader);
+  }
+
+  void bind(const SceneInstance& scene) override {
+    if constexpr (kListsFields)
+      bindFields(scene, static_cast<Derived&>(*this), Derived::kFields);
+    else
+      Base::bind(scene);
+  }
+
+ private:
+  // Derived::kFields is always named, never detected: a list the class keeps to itself is then a
+  // compile error instead of going unread. The empty list is Component's own.
+  static constexpr bool kListsFields = std::tuple_size_v<std::remove_cvref_t<decltype(Derived::kFields)>> > 0;
 };
 
 }  // namespace platform

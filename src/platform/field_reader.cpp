@@ -173,7 +173,7 @@ void FieldReader::readAsset(std::string_view key, std::string& value) {
 }
 
 void FieldReader::readChoice(std::string_view key, std::string& value,
-                             std::initializer_list<std::string_view> words) {
+                             std::span<const std::string_view> words) {
   if (!has(key)) return;
   read(key, value);
   if (std::find(words.begin(), words.end(), value) != words.end()) return;

@@ -1,8 +1,9 @@
 // platform/field_reader.h — reads a component's authored settings from one JSON object of a scene file.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ class FieldReader {
   // A file name below the content's assets folder; one that leaves it is an error.
   void readAsset(std::string_view key, std::string& value);
   // One of a fixed set of words.
-  void readChoice(std::string_view key, std::string& value, std::initializer_list<std::string_view> words);
+  void readChoice(std::string_view key, std::string& value, std::span<const std::string_view> words);
   // Marks a key as handled by the caller.
   void skip(std::string_view key);
 

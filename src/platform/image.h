@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -25,7 +26,16 @@ class Image final : public ComponentOf<Image> {
   // A panel that takes taps on itself, so that controls drawn below it are not pressed through it.
   bool blocksTaps = false;
 
-  void configure(FieldReader& reader) override;
+  static constexpr auto kFields = std::tuple{
+      asset("picture", &Image::picture),
+      field("tint", &Image::tint),
+      field("colour", &Image::colour),
+      field("blocksTaps", &Image::blocksTaps),
+      choice("style", &Image::style,
+             {{"card", PictureStyle::Card},
+              {"background", PictureStyle::Background},
+              {"sprite", PictureStyle::Sprite}}),
+  };
 };
 
 }  // namespace platform

@@ -10,11 +10,12 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/text_input.h"
+#include "platform/word_table.h"
 
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 4> kKeys = {{
+constexpr std::array<WordEntry<Key>, 4> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
@@ -40,15 +41,14 @@ bool acceptsPress(const GameObject& o) {
 }  // namespace
 
 std::optional<Key> keyNamed(std::string_view name) {
-  for (const auto& [known, key] : kKeys)
-    if (known == name) return key;
-  return std::nullopt;
+  const std::optional<WordEntry<Key>> entry = lookup(kKeys, name);
+  return entry ? std::optional(entry->value) : std::nullopt;
 }
 
 const std::vector<std::string>& keyNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
-    for (const auto& entry : kKeys) out.emplace_back(entry.first);
+    for (const auto& entry : kKeys) out.emplace_back(entry.word);
     return out;
   }();
   return names;

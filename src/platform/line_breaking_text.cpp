@@ -1,7 +1,6 @@
 #include "platform/line_breaking_text.h"
 
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "platform/text_label.h"
 
 namespace platform {
@@ -9,10 +8,6 @@ namespace platform {
 void LineBreakingText::setSource(std::u16string text) {
   source_ = std::move(text);
   relayout();
-}
-
-void LineBreakingText::configure(FieldReader& reader) {
-  reader.read("text", source_);
 }
 
 void LineBreakingText::relayout() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 
@@ -17,19 +18,21 @@ class LineBreakingText final : public ComponentOf<LineBreakingText> {
   const std::u16string& source() const { return source_; }
   void setSource(std::u16string text);
 
-  void configure(FieldReader& reader) override;
-
  protected:
   void onEnable() override { relayout(); }
   void update() override { relayout(); }
 
  private:
+  friend ComponentOf<LineBreakingText>;  // reads kFields
+
   void relayout();
 
   std::u16string source_;
   std::u16string laidOutFrom_;
   float laidOutWidth_ = -1;
   float laidOutSize_ = -1;
+
+  static constexpr auto kFields = std::tuple{field("text", &LineBreakingText::source_)};
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 
@@ -12,10 +13,10 @@ class Movie final : public ComponentOf<Movie> {
   std::string clip;  // asset name; the object's name when not authored
   bool loop = false;
 
+  static constexpr auto kFields = std::tuple{asset("clip", &Movie::clip), field("loop", &Movie::loop)};
+
   // Seconds since the movie was switched on.
   float elapsed() const { return elapsed_; }
-
-  void configure(FieldReader& reader) override;
 
  protected:
   void onEnable() override;

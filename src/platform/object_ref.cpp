@@ -21,4 +21,8 @@ GameObject* ObjectRef::get() const {
   return object && !object->destroyed() ? object.get() : nullptr;
 }
 
+void ObjectRef::setActive(bool active) const {
+  if (GameObject* object = get()) object->setActive(active);
+}
+
 }  // namespace platform

@@ -17,6 +17,8 @@ struct ObjectRef {
   void set(GameObject* object);
   GameObject* get() const;
   explicit operator bool() const { return get() != nullptr; }
+  // Switches the object on or off; nothing when there is none.
+  void setActive(bool active) const;
 
  private:
   std::weak_ptr<GameObject> target_;

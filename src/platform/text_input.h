@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 
@@ -17,7 +18,12 @@ class TextInput final : public ComponentOf<TextInput> {
   // Replaces the text as typing would, and runs both edit handlers.
   void edit(std::u16string newText);
 
-  void configure(FieldReader& reader) override;
+  static constexpr auto kFields = std::tuple{
+      field("text", &TextInput::text),
+      field("placeholder", &TextInput::placeholder),
+      handler("onValueChanged", &TextInput::onValueChanged),
+      handler("onEndEdit", &TextInput::onEndEdit),
+  };
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -18,7 +19,12 @@ class TextLabel final : public ComponentOf<TextLabel> {
   Color color = Color::white();
   TextAlign align = TextAlign::Left;
 
-  void configure(FieldReader& reader) override;
+  static constexpr auto kFields = std::tuple{
+      field("text", &TextLabel::text),
+      nonNegative("size", &TextLabel::fontSize),
+      field("color", &TextLabel::color),
+      choice("align", &TextLabel::align, {{"left", TextAlign::Left}, {"center", TextAlign::Center}}),
+  };
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
+#include "platform/word_table.h"
 #include "scenario/book_fields.h"
 
 namespace scenario {
@@ -101,9 +102,8 @@ class BookReader : public nlohmann::json_sax<nlohmann::json> {
     if (in(Level::Sheet) && k != "name" && k != "list")
       fail("unknown key \"" + k + "\" (a sheet holds \"name\" and \"list\")");
     if (in(Level::Row)) {
-      field_ = nullptr;
-      for (const auto& f : kBookFields)
-        if (f.name == k) field_ = &f;
+      const std::optional<std::size_t> i = platform::indexOf(kBookFields, k, &BookField::name);
+      field_ = i ? &kBookFields[*i] : nullptr;
       if (field_ == nullptr) {
         std::vector<std::string> names;
         for (const auto& f : kBookFields) names.emplace_back(f.name);

@@ -6,6 +6,7 @@
 #include "platform/stage.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
+#include "platform/word_table.h"
 #include "progress/progress.h"
 #include "scenario/centre_text.h"
 #include "scenario/closing_message.h"
@@ -153,11 +154,8 @@ void runElseCommands(platform::Engine& engine, PageWaits& waits) {
   platform::Stage stage(engine);
   Context context{engine, state, stage, waits};
   const std::string& word = currentRow(state.Main).Else;
-  for (const auto& command : kElseCommands)
-    if (command.word == word) {
-      run(command.command, context);
-      break;
-    }
+  if (const std::optional<ElseWord> command = platform::lookup(kElseCommands, word))
+    run(command->command, context);
   // "DarkGo" has moved the row: what follows reads the row it moved to.
   const std::string& now = currentRow(state.Main).Else;
   if (state.Title.ProBool)

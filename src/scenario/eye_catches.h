@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/word_table.h"
+
 namespace scenario {
 
 struct RouteEyeCatch {
@@ -51,6 +53,8 @@ inline constexpr std::array<EyeCatchWord, 15> kEyeCatchWords = {{
     {"ICatch09_3", false, EyeCatchPicture::None},
 }};
 
+static_assert(platform::wordsAreUnique(kEyeCatchWords));
+
 inline constexpr EyeCatchWord kTrueEyeCatchWord = {"ICatchT01", true, EyeCatchPicture::TrueRoute};
 
 // In the prologue only these count, and they add nothing to hiding the text window.
@@ -83,5 +87,7 @@ inline constexpr std::array<EyeCatchTiming, 10> kEyeCatchTimings = {{
     {"ICatch09", EyeCatchSequence::Short},
     {"ICatch09_2", EyeCatchSequence::Short},
 }};
+
+static_assert(platform::wordsAreUnique(kEyeCatchTimings));
 
 }  // namespace scenario

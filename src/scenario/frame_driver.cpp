@@ -4,6 +4,7 @@
 
 #include "effects/text_fader.h"
 #include "platform/stage.h"
+#include "platform/word_table.h"
 #include "scenario/eye_catches.h"
 #include "scenario/page_turn.h"
 #include "scenario/routes.h"
@@ -65,9 +66,8 @@ void eyeCatch(platform::Engine& engine, const platform::Stage& stage, PageWaits&
   const std::string& word = currentRow(state.Main).ManageScene;
   if (state.Title.ProBool) return prologueEyeCatch(engine, stage, w, word);
 
-  EyeCatchSequence sequence = EyeCatchSequence::Plain;
-  for (const auto& timing : kEyeCatchTimings)
-    if (timing.word == word) sequence = timing.sequence;
+  const std::optional<EyeCatchTiming> timing = platform::lookup(kEyeCatchTimings, word);
+  EyeCatchSequence sequence = timing ? timing->sequence : EyeCatchSequence::Plain;
   float dt = engine.deltaTime();
   switch (sequence) {
     case EyeCatchSequence::Short:
@@ -91,8 +91,9 @@ void eyeCatch(platform::Engine& engine, const platform::Stage& stage, PageWaits&
 }
 
 void sceneChange(platform::Engine& engine, const platform::Stage& stage, PageWaits& w) {
-  const SceneCommand* command = findSceneCommand(currentRow(state::of(engine).Main).ManageScene);
-  if (command == nullptr || command->countdown == nullptr) return;
+  const std::optional<SceneCommand> command =
+      findSceneCommand(currentRow(state::of(engine).Main).ManageScene);
+  if (!command || command->countdown == nullptr) return;
   if (command->typewritersOff) typewritersOff(stage);
   if (!runOut(w.*command->countdown, engine.deltaTime())) return;
   if (command->end == WaitEnd::NextPageGo)

@@ -4,7 +4,6 @@
 
 #include "effects/sound.h"
 #include "platform/engine.h"
-#include "platform/game_object.h"
 #include "scenario/page_turn.h"
 #include "scenario/pv_route_movies.h"
 #include "state/process_state.h"
@@ -12,43 +11,32 @@
 namespace scenario {
 namespace {
 
-void setActive(const platform::ObjectRef& ref, bool active) {
-  if (platform::GameObject* object = ref.get()) object->setActive(active);
-}
-
 bool playsSpecialMovie(const PV::RouteMovies& route, int row) {
   return route.specialMovie != nullptr && row == route.specialRow;
 }
 
 }  // namespace
 
-void PV::bind(const platform::SceneInstance& scene) {
-  for (platform::ObjectRef* ref :
-       {&S,      &E,     &MTROP, &MTRED,  &MTROP2, &MHMOP, &MHMED,  &MHMOP2, &MEKOP, &MEKED,
-        &MEKOP2, &AYMOP, &AYMED, &AYMOP2, &NNNOP,  &NNNED, &NNNOP2, &GRDED2, &MEKEN, &BGM})
-    ref->bind(scene);
-}
-
 void PV::start() {
   const state::ProcessState& state = state::of(engine());
-  setActive(S, true);
-  setActive(BGM, true);
-  setActive(MTROP, false);
-  setActive(MTRED, false);
+  S.setActive(true);
+  BGM.setActive(true);
+  MTROP.setActive(false);
+  MTRED.setActive(false);
   for (const RouteMovies& route : kRouteMovies) {
     int chapter = state.Title.*route.chapter;
     if (chapter <= 0) continue;
     if (playsSpecialMovie(route, state.Main.I)) {
       // The special movie carries its own music.
-      setActive(this->*route.specialMovie, true);
-      setActive(BGM, false);
+      (this->*route.specialMovie).setActive(true);
+      BGM.setActive(false);
     } else if (chapter == 1) {
-      setActive(this->*route.opening, true);
+      (this->*route.opening).setActive(true);
     } else if (chapter >= 4) {
-      setActive(this->*route.ending, true);
+      (this->*route.ending).setActive(true);
     }
   }
-  if (state.Title.GRDInt > 0) setActive(GRDED2, true);
+  if (state.Title.GRDInt > 0) GRDED2.setActive(true);
 }
 
 void PV::update() {
@@ -70,10 +58,10 @@ void PV::playOpening(const RouteMovies& route) {
   const float dt = engine().deltaTime();
   t95 -= dt;
   if (t95 <= 0) {
-    setActive(this->*route.openingPart2, true);
+    (this->*route.openingPart2).setActive(true);
     t3 -= dt;
     if (t3 <= 0) {
-      setActive(E, true);
+      E.setActive(true);
       if (!BGMF) {
         BGMF = true;
         effects::Sound::BGMFadeE(engine());

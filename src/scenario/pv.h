@@ -3,20 +3,12 @@
 // story, or to the title after the hidden route.
 #pragma once
 
-#include <string>
-#include <utility>
+#include <tuple>
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
 namespace scenario {
-
-// The stage objects are found by their field names in the scene; one the scene lacks is passed over.
-inline platform::ObjectRef stageObjectNamed(std::string name) {
-  platform::ObjectRef ref;
-  ref.name = std::move(name);
-  return ref;
-}
 
 class PV final : public platform::ComponentOf<PV> {
  public:
@@ -26,30 +18,43 @@ class PV final : public platform::ComponentOf<PV> {
   float t135 = 135;
   float t95 = 95;
   float t133 = 133;
-  platform::ObjectRef S = stageObjectNamed("S");
-  platform::ObjectRef E = stageObjectNamed("E");
-  platform::ObjectRef MTROP = stageObjectNamed("MTROP");
-  platform::ObjectRef MTRED = stageObjectNamed("MTRED");
-  platform::ObjectRef MTROP2 = stageObjectNamed("MTROP2");
-  platform::ObjectRef MHMOP = stageObjectNamed("MHMOP");
-  platform::ObjectRef MHMED = stageObjectNamed("MHMED");
-  platform::ObjectRef MHMOP2 = stageObjectNamed("MHMOP2");
-  platform::ObjectRef MEKOP = stageObjectNamed("MEKOP");
-  platform::ObjectRef MEKED = stageObjectNamed("MEKED");
-  platform::ObjectRef MEKOP2 = stageObjectNamed("MEKOP2");
-  platform::ObjectRef AYMOP = stageObjectNamed("AYMOP");
-  platform::ObjectRef AYMED = stageObjectNamed("AYMED");
-  platform::ObjectRef AYMOP2 = stageObjectNamed("AYMOP2");
-  platform::ObjectRef NNNOP = stageObjectNamed("NNNOP");
-  platform::ObjectRef NNNED = stageObjectNamed("NNNED");
-  platform::ObjectRef NNNOP2 = stageObjectNamed("NNNOP2");
-  platform::ObjectRef GRDED2 = stageObjectNamed("GRDED2");
-  platform::ObjectRef MEKEN = stageObjectNamed("MEKEN");
+  platform::ObjectRef S;
+  platform::ObjectRef E;
+  platform::ObjectRef MTROP;
+  platform::ObjectRef MTRED;
+  platform::ObjectRef MTROP2;
+  platform::ObjectRef MHMOP;
+  platform::ObjectRef MHMED;
+  platform::ObjectRef MHMOP2;
+  platform::ObjectRef MEKOP;
+  platform::ObjectRef MEKED;
+  platform::ObjectRef MEKOP2;
+  platform::ObjectRef AYMOP;
+  platform::ObjectRef AYMED;
+  platform::ObjectRef AYMOP2;
+  platform::ObjectRef NNNOP;
+  platform::ObjectRef NNNED;
+  platform::ObjectRef NNNOP2;
+  platform::ObjectRef GRDED2;
+  platform::ObjectRef MEKEN;
   bool BGMF = false;  // the opening's music fade-out has been asked for
-  platform::ObjectRef BGM = stageObjectNamed("BGM");
+  platform::ObjectRef BGM;
   bool F = false;  // the hidden route's music fade-out has been asked for
 
-  void bind(const platform::SceneInstance& scene) override;
+  // Not authored: each stage object is found by its field's name in the scene, and one the scene lacks
+  // is passed over.
+  static constexpr auto kFields = std::tuple{
+      platform::found("S", &PV::S),           platform::found("E", &PV::E),
+      platform::found("MTROP", &PV::MTROP),   platform::found("MTRED", &PV::MTRED),
+      platform::found("MTROP2", &PV::MTROP2), platform::found("MHMOP", &PV::MHMOP),
+      platform::found("MHMED", &PV::MHMED),   platform::found("MHMOP2", &PV::MHMOP2),
+      platform::found("MEKOP", &PV::MEKOP),   platform::found("MEKED", &PV::MEKED),
+      platform::found("MEKOP2", &PV::MEKOP2), platform::found("AYMOP", &PV::AYMOP),
+      platform::found("AYMED", &PV::AYMED),   platform::found("AYMOP2", &PV::AYMOP2),
+      platform::found("NNNOP", &PV::NNNOP),   platform::found("NNNED", &PV::NNNED),
+      platform::found("NNNOP2", &PV::NNNOP2), platform::found("GRDED2", &PV::GRDED2),
+      platform::found("MEKEN", &PV::MEKEN),   platform::found("BGM", &PV::BGM),
+  };
 
   // One heroine route's movies and where the story resumes after them; the table is in pv.cpp.
   struct RouteMovies;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/stage.h"
+#include "platform/word_table.h"
 #include "scenario/eye_catches.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
@@ -40,21 +41,20 @@ void endingMovie(platform::Engine& engine, const platform::Stage& stage) {
 
 void eyeCatch(const platform::Stage& stage, PageWaits& waits, const state::ProcessState& state,
               std::string_view word) {
-  const EyeCatchWord* found = nullptr;
+  std::optional<EyeCatchWord> found;
   if (state.Title.ProBool) {
     if (std::find(kPrologueEyeCatchWords.begin(), kPrologueEyeCatchWords.end(), word) ==
         kPrologueEyeCatchWords.end())
       return;
   } else {
-    for (const auto& w : kEyeCatchWords)
-      if (w.word == word) found = &w;
-    if (word == kTrueEyeCatchWord.word) found = &kTrueEyeCatchWord;
-    if (found == nullptr) return;
+    found = platform::lookup(kEyeCatchWords, word);
+    if (word == kTrueEyeCatchWord.word) found = kTrueEyeCatchWord;
+    if (!found) return;
   }
   stage.switchOff("TextGamen");
   stage.switchOff("TextHaikei");
   waits.ICatchF = true;
-  if (found == nullptr) return;
+  if (!found) return;
   if (found->startFade) stage.switchOn("StartFade");
   if (!isHeroineRoute(state.Main.RootInt)) return;
   const RouteEyeCatch& pictures = kRouteEyeCatches[static_cast<std::size_t>(state.Main.RootInt)];
@@ -64,10 +64,8 @@ void eyeCatch(const platform::Stage& stage, PageWaits& waits, const state::Proce
 
 }  // namespace
 
-const SceneCommand* findSceneCommand(std::string_view word) {
-  for (const auto& c : kSceneCommands)
-    if (c.word == word) return &c;
-  return nullptr;
+std::optional<SceneCommand> findSceneCommand(std::string_view word) {
+  return platform::lookup(kSceneCommands, word);
 }
 
 void runSceneCommands(platform::Engine& engine, PageWaits& waits) {
@@ -75,7 +73,7 @@ void runSceneCommands(platform::Engine& engine, PageWaits& waits) {
   const std::string& word = currentRow(state.Main).ManageScene;
   if (word.empty()) return;
   platform::Stage stage(engine);
-  if (const SceneCommand* command = findSceneCommand(word))
+  if (const std::optional<SceneCommand> command = findSceneCommand(word))
     applyAtStart(*command, stage, waits);
   else if (word == kEndingMovieWord)
     endingMovie(engine, stage);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "scenario/page_waits.h"
@@ -61,7 +62,7 @@ inline constexpr std::array<SceneCommand, 12> kSceneCommands = {{
 // Hands over to the movie scene, which plays the route's ending (or MEK's special movie) and comes back.
 inline constexpr std::string_view kEndingMovieWord = "ED";
 
-const SceneCommand* findSceneCommand(std::string_view word);
+std::optional<SceneCommand> findSceneCommand(std::string_view word);
 
 // Step 14 of a page: the scene command, then the eye-catch words.
 void runSceneCommands(platform::Engine& engine, PageWaits& waits);

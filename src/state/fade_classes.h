@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/word_table.h"
+
 namespace state {
 
 // Picture: fades in once and then leaves the tint alone. Sprite: starts transparent and keeps writing.
@@ -117,9 +119,8 @@ inline constexpr std::array<FadeClass, 88> kFadeClasses = {{
 }};
 
 constexpr std::optional<FadeClassId> fadeClassId(std::string_view name) {
-  for (std::size_t i = 0; i < kFadeClasses.size(); ++i)
-    if (kFadeClasses[i].name == name) return static_cast<FadeClassId>(i);
-  return std::nullopt;
+  const std::optional<std::size_t> i = platform::indexOf(kFadeClasses, name, &FadeClass::name);
+  return i ? std::optional(static_cast<FadeClassId>(*i)) : std::nullopt;
 }
 
 constexpr const FadeClass& fadeClass(FadeClassId id) {
@@ -132,17 +133,11 @@ constexpr std::size_t countRule(FadeRule rule) {
   for (const auto& c : kFadeClasses) n += c.rule == rule ? 1 : 0;
   return n;
 }
-constexpr bool namesAreUnique() {
-  for (std::size_t i = 0; i < kFadeClasses.size(); ++i)
-    for (std::size_t j = i + 1; j < kFadeClasses.size(); ++j)
-      if (kFadeClasses[i].name == kFadeClasses[j].name) return false;
-  return true;
-}
 }  // namespace detail
 
 static_assert(detail::countRule(FadeRule::Picture) == 72);
 static_assert(detail::countRule(FadeRule::Sprite) == 16);
-static_assert(detail::namesAreUnique(), "a class name looks up one class");
+static_assert(platform::wordsAreUnique(kFadeClasses, &FadeClass::name), "a class name looks up one class");
 static_assert(kFadeClasses.size() <= 256, "FadeClassId holds every index");
 
 }  // namespace state

@@ -3,12 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fstream>
 
 #include "book/book_json.h"
 #include "book/minimal_book.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
+#include "support/files.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(BookExport, ImportingTheExportGivesTheSameBookByteForByte) {
   EXPECT_EQ(book::bookJson(*scenario::parseBook(json, "book1.json")), json);
 
   testing_support::TempContent dir;
-  std::ofstream(dir.dir() / "book1.json", std::ios::binary) << json;
+  testing_support::writeFile(dir.dir() / "book1.json", json);
   const auto loaded = scenario::loadBook(dir.dir() / "book1.json");
   const auto files = book::exportBook(*loaded, dir.dir() / "book");
   EXPECT_EQ(files.front().filename(), "0_prologue.csv");

@@ -5,21 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "runner/script_runner.h"
 #include "support/story_session.h"
 
 namespace {
 
 using testing_support::FixtureBook;
 using testing_support::StorySession;
-
-void call(StorySession& story, const std::string& handler) {
-  std::ostringstream ignored;
-  runner::ScriptRunner(story.session(), 1.0 / 60.0, ignored).execute("call " + handler);
-}
 
 struct ChapterCase {
   const char* handler;
@@ -38,13 +31,13 @@ TEST_P(ChapterSelect, TheSelectionLeadsToTheChaptersFirstRow) {
   const ChapterCase& c = GetParam();
   StorySession story(FixtureBook(), "Title");
   story.frames(1);
-  call(story, std::string("BTN.") + c.handler);
+  story.call(std::string("BTN.") + c.handler);
   EXPECT_EQ(story.state().Title.EndF, c.endF);
   EXPECT_EQ(story.state().Title.ProBool, c.proBool);
   EXPECT_EQ(story.state().Hana.SceneF, c.sceneF);
   EXPECT_EQ(story.engine().sceneName(), "Title") << "a chapter button loads nothing itself";
 
-  call(story, "BTN.GoMain");
+  story.call("BTN.GoMain");
   story.frames(1);
   EXPECT_EQ(story.engine().sceneName(), c.scene);
   EXPECT_EQ(story.state().Main.RootInt, c.route);
@@ -61,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChapterSelect,
 TEST(ChapterSelectButtons, EachButtonSetsOnlyItsOwnRoutesChapterValue) {
   StorySession story(FixtureBook(1), "Title");
   story.frames(1);
-  call(story, "BTN.MHM4BadDay");
-  call(story, "BTN.ExYKM");
+  story.call("BTN.MHM4BadDay");
+  story.call("BTN.ExYKM");
   const auto& title = story.state().Title;
   EXPECT_EQ(title.MHMInt, 5);
   EXPECT_EQ(title.YKMInt, controls::kExtraChapter);
@@ -86,7 +79,7 @@ TEST_P(GallaryPaging, MovesOnePageOrLeavesFromTheFirst) {
   story.state().Gallary.PageInt = c.page;
   story.frames(1);
   std::weak_ptr<platform::GameObject> shown = story.engine().scene()->findAny("Gallary")->weak_from_this();
-  call(story, std::string("BTN.") + c.handler);
+  story.call(std::string("BTN.") + c.handler);
   story.frames(1);
   EXPECT_EQ(story.state().Gallary.PageInt, c.pageAfter);
   EXPECT_EQ(shown.expired(), c.reloads);
@@ -108,13 +101,13 @@ TEST(ChapterSelectButtons, TheTitleScreenButtonsNameTheirDestination) {
   StorySession story(FixtureBook(1), "Title");
   story.frames(1);
   auto& title = story.state().Title;
-  call(story, "BTN.HanaScene");
+  story.call("BTN.HanaScene");
   EXPECT_TRUE(title.EndF && title.HanaF && !title.GallaryF);
   title = {};
-  call(story, "BTN.GallayScene");
+  story.call("BTN.GallayScene");
   EXPECT_TRUE(title.EndF && title.GallaryF && !title.HanaF);
   title = {};
-  call(story, "BTN.EndScene");
+  story.call("BTN.EndScene");
   EXPECT_TRUE(title.EndF && !title.HanaF && !title.GallaryF);
 }
 

@@ -28,11 +28,6 @@ void enter(StorySession& story, int route) {
   story.frames(1);
 }
 
-void call(StorySession& story, const std::string& handler) {
-  std::ostringstream ignored;
-  runner::ScriptRunner(story.session(), 1.0 / 60.0, ignored).execute("call " + handler);
-}
-
 struct ChoiceCase {
   int route;
   const char* button;
@@ -67,7 +62,7 @@ TEST_P(ChoiceOffsets, TheChosenOptionMovesTheRowAndReloadsTheRouteScene) {
   if (scenario::isHeroineRoute(c.route))
     story.press(c.button);
   else
-    call(story, c.button);
+    story.call(c.button);
   story.frames(1);
   EXPECT_EQ(story.state().Main.I, kRow + c.offset);
   EXPECT_EQ(story.state().Main.RootInt, c.route);
@@ -153,7 +148,7 @@ TEST_P(ChoicesWithoutBranches, OnlyReloadTheRow) {
   enter(story, route);
   for (const char* button : {"BTN.Sentaku1", "BTN.Sentaku2"}) {
     story.engine().scene()->findAny("Menu")->setActive(false);  // authored on: back only by a reload
-    call(story, button);
+    story.call(button);
     story.frames(1);
     EXPECT_EQ(story.state().Main.I, kRow) << button;
     EXPECT_TRUE(story.on("Menu")) << button;
@@ -232,7 +227,7 @@ TEST(Choices, TheFlowerPanelTakesTheFirstChosenRouteInItsOwnOrder) {
   story.state().Title.AYMInt = 1;
   story.state().Title.NNNInt = 2;  // chosen, but not at its first chapter
   enter(story, 0);
-  call(story, "BTN.SentakuP");
+  story.call("BTN.SentakuP");
   EXPECT_EQ(story.state().Main.I, kRow + 12);
 }
 

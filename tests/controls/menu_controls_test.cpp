@@ -2,11 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "controls/links.h"
 #include "runner/headless_session.h"
-#include "runner/script_runner.h"
 #include "support/story_session.h"
 #include "support/temp_content.h"
 
@@ -21,12 +18,6 @@ std::unique_ptr<StorySession> storyPage(const FixtureBook& book = FixtureBook())
   story->state().Main.I = 5;
   story->frames(1);
   return story;
-}
-
-void call(StorySession& story, const std::string& handler, int times = 1) {
-  std::ostringstream ignored;
-  runner::ScriptRunner runner(story.session(), 1.0 / 60.0, ignored);
-  for (int i = 0; i < times; ++i) runner.execute("call " + handler);
 }
 
 TEST(MenuControls, ThePanelSlidesOutOfViewAndBackToExactlyTheOrigin) {
@@ -45,15 +36,15 @@ TEST(MenuControls, VoicesStaySilentOnEveryLaterPageUntilSwitchedBackOn) {
   FixtureBook book;
   for (int row = 5; row < 9; ++row) book.row(1, row, {{"Voice", row}});
   auto story = storyPage(book);
-  call(*story, "BTN.VoiceOffGo");
+  story->call("BTN.VoiceOffGo");
   for (int row = 6; row < 8; ++row) {
-    call(*story, "BTN.SentakuNextPage");
+    story->call("BTN.SentakuNextPage");
     story->frames(1);
     EXPECT_FALSE(story->on("Ma00" + std::to_string(row)));
     EXPECT_TRUE(story->on("VoiceOff"));
   }
-  call(*story, "BTN.VoiceOnGo");
-  call(*story, "BTN.SentakuNextPage");
+  story->call("BTN.VoiceOnGo");
+  story->call("BTN.SentakuNextPage");
   story->frames(1);
   EXPECT_TRUE(story->on("Ma008"));
   EXPECT_TRUE(story->on("VoiceOn"));
@@ -61,15 +52,15 @@ TEST(MenuControls, VoicesStaySilentOnEveryLaterPageUntilSwitchedBackOn) {
 
 TEST(HiddenControls, TheTenthTapTurnsOnDeveloperModeAndEveryLaterTapActsAgain) {
   auto story = storyPage();
-  call(*story, "BTN.Kaihatsu", 9);
+  story->call("BTN.Kaihatsu", 9);
   EXPECT_FALSE(story->state().Main.KaihatuF);
-  call(*story, "BTN.Kaihatsu");
+  story->call("BTN.Kaihatsu");
   EXPECT_TRUE(story->state().Main.KaihatuF);
   story->frames(1);  // the page reloads with its developer button
   EXPECT_TRUE(story->on("KaihatuBtn"));
   EXPECT_EQ(story->state().Main.I, 5);
   // A new visit of the page counts from 0 again.
-  call(*story, "BTN.Kaihatsu", 9);
+  story->call("BTN.Kaihatsu", 9);
   long loads = story->engine().frameCount();
   story->frames(1);
   EXPECT_EQ(story->engine().frameCount(), loads + 1);
@@ -79,9 +70,9 @@ TEST(HiddenControls, TwentyTapsDeleteAllProgressAndReturnToTheTitle) {
   auto story = storyPage();
   story->engine().store().setInt("MTRDay", 4);
   story->engine().store().save();
-  call(*story, "BTN.KankeiDelete", 19);
+  story->call("BTN.KankeiDelete", 19);
   EXPECT_EQ(story->engine().store().getInt("MTRDay", 1), 4);
-  call(*story, "BTN.KankeiDelete");
+  story->call("BTN.KankeiDelete");
   EXPECT_TRUE(story->engine().store().entries().empty());
   story->frames(1);
   EXPECT_EQ(story->engine().sceneName(), "Title");
@@ -89,7 +80,7 @@ TEST(HiddenControls, TwentyTapsDeleteAllProgressAndReturnToTheTitle) {
 
 TEST(HiddenControls, TwentyTapsCompleteEverythingWithOneSave) {
   auto story = storyPage();
-  call(*story, "BTN.KankeiAll", 20);
+  story->call("BTN.KankeiAll", 20);
   auto& store = story->engine().store();
   for (const char* route : {"MTR", "MHM", "MEK", "AYM", "NNN"}) {
     EXPECT_EQ(store.getInt(std::string(route) + "Day", 1), 5) << route;
@@ -105,7 +96,7 @@ TEST(Links, TheShareTextEndsWithTheAddressAfterAnIdeographicSpace) {
   EXPECT_EQ(controls::shareText("https://a.example/"),
             "ゲーム「ヤミツバキ シズミバナ」\u3000https://a.example/");
   auto story = storyPage();
-  call(*story, "BTN.Copy");
+  story->call("BTN.Copy");
   EXPECT_EQ(story->session().services().clipboard,
             "ゲーム「ヤミツバキ シズミバナ」　https://yamitsubaki.example.jp/");
 }
@@ -121,10 +112,8 @@ TEST(Links, OnlyWebAddressesAreOpened) {
   options.contentDir = content.dir();
   runner::HeadlessSession session(options);
   session.frames(1);
-  std::ostringstream ignored;
-  runner::ScriptRunner runner(session, 1.0 / 60.0, ignored);
   for (const char* link : {"SakuyamiURL", "HotarubiURL", "MyTwitterURL", "PraivasyURL", "KESTRELURL"})
-    runner.execute(std::string("call BTN.") + link);
+    testing_support::call(session, std::string("BTN.") + link);
   EXPECT_THAT(session.services().urls, testing::ElementsAre("https://store.example/app", "http://k.example"));
   EXPECT_THAT(session.log().lines(),
               testing::Contains(testing::HasSubstr("refused to open \"javascript:alert(1)\"")));

@@ -80,8 +80,7 @@ TEST_P(GoMain, LoadsTheSceneOfTheRoute) {
   story.state().Main.RootInt = c.rootInt;
   story.state().Title.ProBool = c.proBool;
   story.state().Title.MTRInt = c.mtrInt;
-  std::ostringstream ignored;
-  runner::ScriptRunner(story.session(), 1.0 / 60.0, ignored).execute("call BTN.GoMain");
+  story.call("BTN.GoMain");
   EXPECT_EQ(story.state().Main.RootInt, c.route);
   story.frames(1);
   EXPECT_EQ(story.engine().sceneName(), c.scene);
@@ -171,8 +170,7 @@ TEST(PageAdvance, BackToTheTitleForgetsTheSelectionButNotTheRow) {
   story.state().Title.MTRInt = 2;
   story.state().Title.ProBool = true;
   story.frames(1);
-  std::ostringstream ignored;
-  runner::ScriptRunner(story.session(), 1.0 / 60.0, ignored).execute("call BTN.TitleBack");
+  story.call("BTN.TitleBack");
   story.frames(1);
   EXPECT_EQ(story.engine().sceneName(), "Title");
   EXPECT_FALSE(story.state().Title.ProBool);

@@ -63,13 +63,6 @@ std::vector<int> unlocked(StorySession& story, int page) {
   return open;
 }
 
-// Quarter seconds add up exactly, so the 1.5 s of the leaving are six frames of them; a frame of no
-// time then applies the load the one before asked for.
-void quarterFrames(StorySession& story, int n) {
-  story.frames(n, 0.25);
-  story.frames(1, 0.0);
-}
-
 TEST(Gallary, TheSceneHoldsBothCardsOfEveryPlace) {
   auto story = gallery(1);
   for (int page = 1; page <= extras::Gallary::kPages; ++page)
@@ -153,15 +146,15 @@ TEST(Gallary, OnlyAFreshEntryFadesIn) {
 TEST(Gallary, BackFromTheFirstPageFadesToTheTitleAndTheNextVisitStartsAfresh) {
   auto story = gallery(0);
   story->press("BTN.GallayMinus");
-  quarterFrames(*story, 5);
+  story->quarterFrames(5);
   EXPECT_EQ(story->engine().sceneName(), "Gallary");
   EXPECT_TRUE(story->on("EndFade"));
-  quarterFrames(*story, 1);
+  story->quarterFrames(1);
   EXPECT_EQ(story->engine().sceneName(), "Title");
   EXPECT_FALSE(story->state().Title.EndF);
 
   story->press("BTN.GallayScene");
-  quarterFrames(*story, 6);
+  story->quarterFrames(6);
   ASSERT_EQ(story->engine().sceneName(), "Gallary");
   EXPECT_EQ(story->state().Gallary.PageInt, 1);
   EXPECT_TRUE(story->on("StartFade"));
@@ -171,10 +164,10 @@ TEST(Gallary, BackFromTheFirstPageFadesToTheTitleAndTheNextVisitStartsAfresh) {
 TEST(Gallary, TheBackButtonKeepsThePageForTheNextVisit) {
   auto story = gallery(3);
   story->press("BTN.EndScene");
-  quarterFrames(*story, 6);
+  story->quarterFrames(6);
   ASSERT_EQ(story->engine().sceneName(), "Title");
   story->press("BTN.GallayScene");
-  quarterFrames(*story, 6);
+  story->quarterFrames(6);
   ASSERT_EQ(story->engine().sceneName(), "Gallary");
   EXPECT_EQ(story->state().Gallary.PageInt, 3);
   EXPECT_FALSE(story->on("StartFade"));

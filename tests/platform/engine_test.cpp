@@ -99,6 +99,21 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_THAT(world.events(), ElementsAre("A update"));
 }
 
+TEST_F(EngineTest, AReferenceToARemovedObjectReadsAsNoneAndSwitchesNothing) {
+  world.content.scene("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "Probe", "destroyOnUpdate": "B"}]},
+    {"name": "B", "components": [{"type": "Probe"}]},
+    {"name": "C", "active": false, "components": [{"type": "Probe", "deactivateOnUpdate": "B"}]}]})");
+  start("S");
+  world.events();
+  const platform::ObjectRef& gone = world.object("C").getComponent<Probe>()->deactivateOnUpdate;
+  EXPECT_FALSE(gone);
+  gone.setActive(true);
+  world.object("C").setActive(true);
+  world.frames(1);
+  EXPECT_THAT(world.events(), ElementsAre("C awake", "C enable", "C start", "A update", "C update"));
+}
+
 TEST_F(EngineTest, ARequestedLoadReplacesTheSceneAtTheNextFrameAndTheLastRequestWins) {
   world.content.scene("S", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})");
   world.content.scene("T", R"({"objects": [{"name": "T1", "components": [{"type": "Probe"}]}]})");

@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -22,11 +19,16 @@
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
 
 class CollectingLog final : public Log {
  public:
@@ -35,37 +37,6 @@ class CollectingLog final : public Log {
  private:
   void writeLine(std::string_view line) override { lines.emplace_back(line); }
 };
-
-class TempDir {
- public:
-  TempDir() {
-    std::random_device random;
-    do {
-      path_ = fs::temp_directory_path() / ("yami-kvstore-" + std::to_string(random()));
-    } while (!fs::create_directory(path_));
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::pair<std::string, StoredValue>> flatten(const std::vector<StoredEntry>& entries) {
   std::vector<std::pair<std::string, StoredValue>> result;
@@ -251,7 +222,7 @@ TEST_F(SqliteStoreTest, AGarbageFileIsMovedAsideAndTheStoreStartsEmpty) {
     SCOPED_TRACE(c.what);
     const fs::path db = dir.path() / c.what / "progress.db";
     fs::create_directories(db.parent_path());
-    writeBytes(db, c.bytes);
+    writeFile(db, c.bytes);
     CollectingLog caseLog;
 
     {
@@ -270,7 +241,7 @@ TEST_F(SqliteStoreTest, AGarbageFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(
         std::regex_match(moved[0].filename().string(), std::regex(R"(progress\.db\.corrupt-\d{8}-\d{6})")))
         << moved[0];
-    EXPECT_EQ(readBytes(moved[0]), c.bytes);
+    EXPECT_EQ(readFile(moved[0]), c.bytes);
     ASSERT_EQ(caseLog.lines.size(), 1u);
     EXPECT_EQ(caseLog.lines[0], "progress store " + db.string() +
                                     " is unreadable (file is not a database); moved it to " +
@@ -280,15 +251,15 @@ TEST_F(SqliteStoreTest, AGarbageFileIsMovedAsideAndTheStoreStartsEmpty) {
 
 TEST_F(SqliteStoreTest, ALeftoverJournalMovesWithTheFile) {
   fs::create_directories(file.parent_path());
-  writeBytes(file, "garbage");
+  writeFile(file, "garbage");
   const fs::path journal = file.string() + "-journal";
-  writeBytes(journal, "its journal");
+  writeFile(journal, "its journal");
 
   ASSERT_NE(open(), nullptr);
   const auto moved = filesStartingWith(file.parent_path(), "progress.db.corrupt-");
   ASSERT_EQ(moved.size(), 2u);
   EXPECT_EQ(moved[1], moved[0].string() + "-journal");
-  EXPECT_EQ(readBytes(moved[1]), "its journal");
+  EXPECT_EQ(readFile(moved[1]), "its journal");
 }
 
 TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
@@ -309,7 +280,7 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
     const fs::path db = dir.path() / c.what / "progress.db";
     fs::create_directories(db.parent_path());
     Connection(db).exec(c.sql);
-    const std::string original = readBytes(db);
+    const std::string original = readFile(db);
     CollectingLog caseLog;
 
     try {
@@ -320,7 +291,7 @@ TEST_F(SqliteStoreTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItIs) {
                                                     " is another program's database ("))
           << e.what();
     }
-    EXPECT_EQ(readBytes(db), original);
+    EXPECT_EQ(readFile(db), original);
     EXPECT_TRUE(filesStartingWith(db.parent_path(), "progress.db.").empty());
   }
 }
@@ -367,14 +338,14 @@ TEST_F(SqliteStoreTest, RowsThatAreNotOursAreSkippedAndLoggedOnce) {
 TEST_F(SqliteStoreTest, ALaterCorruptionNeverOverwritesAnEarlierMovedFile) {
   fs::create_directories(file.parent_path());
   for (const char* garbage : {"first garbage", "second garbage"}) {
-    writeBytes(file, garbage);
+    writeFile(file, garbage);
     ASSERT_NE(open(), nullptr);
   }
   const auto moved = filesStartingWith(file.parent_path(), "progress.db.corrupt-");
   ASSERT_EQ(moved.size(), 2u);
   // Names sort by time, and a second one within the same second gets "-2".
-  EXPECT_EQ(readBytes(moved[0]), "first garbage");
-  EXPECT_EQ(readBytes(moved[1]), "second garbage");
+  EXPECT_EQ(readFile(moved[0]), "first garbage");
+  EXPECT_EQ(readFile(moved[1]), "second garbage");
 }
 
 TEST_F(SqliteStoreTest, AFailedSaveKeepsTheValuesAndALaterSaveRetries) {
@@ -517,7 +488,7 @@ TEST_F(SqliteStoreTest, AReadOnlyFileIsReadAndSavedToOnceItIsWritable) {
 
 TEST_F(SqliteStoreTest, AnUncreatableLocationReadsDefaultsAndSaysOnceItCannotSave) {
   const fs::path blocker = dir.path() / "blocker";
-  writeBytes(blocker, "a file where a directory should be");
+  writeFile(blocker, "a file where a directory should be");
   CollectingLog notices;
   auto store = SqliteStore::open(blocker / "progress.db", log, &notices);
   ASSERT_NE(store, nullptr);
@@ -530,7 +501,7 @@ TEST_F(SqliteStoreTest, AnUncreatableLocationReadsDefaultsAndSaysOnceItCannotSav
   EXPECT_TRUE(notices.lines[0].starts_with("progress store " + (blocker / "progress.db").string() +
                                            ": progress cannot be saved (cannot create " + blocker.string()))
       << notices.lines[0];
-  EXPECT_EQ(readBytes(blocker), "a file where a directory should be");
+  EXPECT_EQ(readFile(blocker), "a file where a directory should be");
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 // The diagnostic log: one line per event, whatever text from content a line quotes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/headless/recording_log.h"
 #include "platform/utf.h"
+#include "support/files.h"
+#include "support/run_command.h"
 #include "support/temp_content.h"
 
 namespace {
@@ -64,22 +62,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogLine,
 TEST(LogLine, ARefusedAddressWithANewlineStaysOneLine) {
   testing_support::TempContent content;
   content.scene("Start", R"({"objects": []})");
-  json settings = json::parse(std::ifstream(std::filesystem::path(YAMI_CONTENT_DIR) / "settings.json"));
+  json settings =
+      json::parse(testing_support::readFile(std::filesystem::path(YAMI_CONTENT_DIR) / "settings.json"));
   settings["startupScene"] = "Start";
   settings["links"]["SakuyamiURL"] = "javascript:void(0)\n2026-01-01 12:00:00.000 progress: saved";
   content.file("settings.json", settings.dump());
   content.file("script.txt", "frames 1\ncall BTN.SakuyamiURL\ndump\n");
 
-  std::string command = std::string(YAMI_RUN_EXE) + " --content " + content.dir().string() + " --script " +
-                        (content.dir() / "script.txt").string() + " 2>/dev/null";
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-  ASSERT_EQ(WEXITSTATUS(::pclose(pipe)), 0) << out;
+  const testing_support::CommandRun run =
+      testing_support::runCommand(std::string(YAMI_RUN_EXE) + " --content " + content.dir().string() +
+                                      " --script " + (content.dir() / "script.txt").string(),
+                                  testing_support::ErrorOutput::Dropped);
+  ASSERT_EQ(run.status, 0) << run.out;
 
-  json dump = json::parse(out);
+  json dump = json::parse(run.out);
   std::vector<std::string> refused;
   for (const auto& line : dump["log"]) {
     std::string text = line.get<std::string>();

@@ -7,9 +7,6 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -19,8 +16,11 @@
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
 #include "support/bad_content.h"
+#include "support/files.h"
 #include "support/param_names.h"
+#include "support/run_command.h"
 #include "support/temp_content.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -267,23 +267,13 @@ TEST_F(ScriptRunnerTest, ABrokenSceneFileStopsWithStatus4NamingTheFile) {
 }
 
 // The executable itself: arguments, exit statuses and a store kept across runs.
-struct RunResult {
-  int status;
-  std::string out;
-};
+using RunResult = testing_support::CommandRun;
 
 RunResult runExecutable(const std::string& arguments, const std::string& script) {
-  auto dir = std::filesystem::temp_directory_path() / ("yami-run-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.txt") << script;
-  std::string command =
-      std::string(YAMI_RUN_EXE) + " " + arguments + " --script " + (dir / "script.txt").string() + " 2>&1";
-  RunResult result{0, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
-  result.status = WEXITSTATUS(::pclose(pipe));
-  return result;
+  testing_support::TempDir dir;
+  testing_support::writeFile(dir.path() / "script.txt", script);
+  return testing_support::runCommand(std::string(YAMI_RUN_EXE) + " " + arguments + " --script " +
+                                     (dir.path() / "script.txt").string());
 }
 
 TEST(RunExecutable, HelpPrintsTheUsage) {
@@ -371,10 +361,7 @@ TEST(RunExecutable, AStoreThatMustNotBeUsedIsRefusedWithStatus2) {
        "--store: progress store " + (content.dir() / "folder").string() + " is a directory"},
       {foreign, "--store: progress store " + foreign.string() + " is another program's database"},
   };
-  const std::string before = [&] {
-    std::ifstream in(foreign, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string before = testing_support::readFile(foreign);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.store);
     RunResult r = runExecutable("--content " + content.dir().string() + " --store " + c.store.string(),
@@ -382,8 +369,7 @@ TEST(RunExecutable, AStoreThatMustNotBeUsedIsRefusedWithStatus2) {
     EXPECT_EQ(r.status, runner::kBadArguments);
     EXPECT_THAT(r.out, HasSubstr("yamitsubaki-run: " + c.message)) << r.out;
   }
-  std::ifstream in(foreign, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  EXPECT_EQ(testing_support::readFile(foreign), before);
   EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
   for (const auto& item : std::filesystem::directory_iterator(content.dir()))
     EXPECT_THAT(item.path().filename().string(), testing::Not(HasSubstr("corrupt")));

@@ -4,21 +4,6 @@
 
 namespace testing_support {
 
-void Probe::configure(platform::FieldReader& reader) {
-  label = reader.objectName();
-  reader.read("label", label);
-  reader.read("activateOnStart", activateOnStart);
-  reader.read("deactivateOnUpdate", deactivateOnUpdate);
-  reader.read("destroyOnUpdate", destroyOnUpdate);
-  reader.read("loadOnUpdate", loadOnUpdate);
-}
-
-void Probe::bind(const platform::SceneInstance& scene) {
-  activateOnStart.bind(scene);
-  deactivateOnUpdate.bind(scene);
-  destroyOnUpdate.bind(scene);
-}
-
 void Probe::say(const std::string& event) {
   engine().log().write((label.empty() ? gameObject().name() : label) + " " + event);
 }
@@ -29,12 +14,12 @@ void Probe::Tap() {
 
 void Probe::start() {
   say("start");
-  if (activateOnStart) activateOnStart.get()->setActive(true);
+  activateOnStart.setActive(true);
 }
 
 void Probe::update() {
   say("update");
-  if (deactivateOnUpdate) deactivateOnUpdate.get()->setActive(false);
+  deactivateOnUpdate.setActive(false);
   if (destroyOnUpdate) engine().destroy(*destroyOnUpdate.get());
   if (!loadOnUpdate.empty()) engine().loadScene(loadOnUpdate);
 }

@@ -4,11 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/component_registry.h"
 #include "platform/engine.h"
-#include "platform/field_reader.h"
 #include "platform/handler_registry.h"
 #include "platform/headless/headless_font_metrics.h"
 #include "platform/headless/recording_audio.h"
@@ -25,14 +25,19 @@ namespace testing_support {
 // Writes "<label> <event>" to the log for every lifecycle call, and acts on other objects on cue.
 class Probe final : public platform::ComponentOf<Probe> {
  public:
-  std::string label;
+  std::string label;  // the object's name when empty
   platform::ObjectRef activateOnStart;
   platform::ObjectRef deactivateOnUpdate;
   platform::ObjectRef destroyOnUpdate;
   std::string loadOnUpdate;
 
-  void configure(platform::FieldReader& reader) override;
-  void bind(const platform::SceneInstance& scene) override;
+  static constexpr auto kFields = std::tuple{
+      platform::field("label", &Probe::label),
+      platform::field("activateOnStart", &Probe::activateOnStart),
+      platform::field("deactivateOnUpdate", &Probe::deactivateOnUpdate),
+      platform::field("destroyOnUpdate", &Probe::destroyOnUpdate),
+      platform::field("loadOnUpdate", &Probe::loadOnUpdate),
+  };
 
   // A handler: counts presses per handler object.
   void Tap();

@@ -1,6 +1,6 @@
 #include "support/fixture_book.h"
 
-#include <fstream>
+#include "support/files.h"
 
 namespace testing_support {
 
@@ -22,7 +22,7 @@ FixtureBook& FixtureBook::row(int sheet, int row, const nlohmann::json& fields) 
 std::filesystem::path FixtureBook::write(const std::filesystem::path& dir) const {
   std::filesystem::create_directories(dir);
   auto path = dir / "book1.json";
-  std::ofstream(path) << book_.dump();
+  writeFile(path, book_.dump());
   return path;
 }
 

@@ -9,6 +9,12 @@
 
 namespace testing_support {
 
+void call(runner::HeadlessSession& session, const std::string& handler, int times) {
+  std::ostringstream ignored;
+  runner::ScriptRunner runner(session, 1.0 / 60.0, ignored);
+  for (int i = 0; i < times; ++i) runner.execute("call " + handler);
+}
+
 StorySession::StorySession(const FixtureBook& book, const std::string& scene) {
   game::ProgramOptions options;
   options.contentDir = YAMI_CONTENT_DIR;
@@ -20,6 +26,11 @@ StorySession::StorySession(const FixtureBook& book, const std::string& scene) {
 void StorySession::press(const std::string& handler) {
   std::ostringstream ignored;
   runner::ScriptRunner(*session_, 1.0 / 60.0, ignored).execute("press " + handler);
+}
+
+void StorySession::quarterFrames(int n) {
+  frames(n, 0.25);
+  frames(1, 0.0);
 }
 
 bool StorySession::on(const std::string& name) {

@@ -10,6 +10,9 @@
 
 namespace testing_support {
 
+// Runs `handler` as the runner's "call" does, `times` times over.
+void call(runner::HeadlessSession& session, const std::string& handler, int times = 1);
+
 class StorySession {
  public:
   // Starts on `scene` of the bundled content with `book` as the scenario book.
@@ -19,8 +22,13 @@ class StorySession {
   state::ProcessState& state() { return session_->state(); }
   platform::Engine& engine() { return session_->engine(); }
   void frames(int n = 1, double dt = 1.0 / 60.0) { session_->frames(n, dt); }
+  // Quarter seconds add up exactly, so the 1.5 s of a leaving are six of these frames; a frame of no
+  // time then applies whatever load the one before asked for.
+  void quarterFrames(int n);
   // Clicks the first active button bound to `handler`.
   void press(const std::string& handler);
+  // Runs `handler` on the object of the first button bound to it, active or not, as a script's "call".
+  void call(const std::string& handler, int times = 1) { testing_support::call(*session_, handler, times); }
   // Whether the object named `name` is active in hierarchy in the current scene.
   bool on(const std::string& name);
   std::string text(const std::string& name);

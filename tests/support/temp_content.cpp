@@ -1,23 +1,12 @@
 #include "support/temp_content.h"
 
-#include <unistd.h>
-#include <atomic>
-#include <fstream>
+#include "support/files.h"
 
 namespace testing_support {
 
 TempContent::TempContent() {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("yami-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_ / "scenes");
+  std::filesystem::create_directories(dir() / "scenes");
   file("settings.json", R"({"startupScene": "Start", "clearPassword": "はるのゆめ"})");
-}
-
-TempContent::~TempContent() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
 }
 
 void TempContent::scene(const std::string& name, const std::string& json) const {
@@ -25,9 +14,9 @@ void TempContent::scene(const std::string& name, const std::string& json) const 
 }
 
 void TempContent::file(const std::string& relative, const std::string& text) const {
-  auto path = dir_ / relative;
+  auto path = dir() / relative;
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
+  writeFile(path, text);
 }
 
 }  // namespace testing_support

@@ -43,13 +43,6 @@ platform::AudioSource& liveMusic(platform::Engine& engine) {
   return *effects::Sound::Instance(engine)->gameObject().getComponent<platform::AudioSource>();
 }
 
-// Quarter seconds add up exactly, so the 1.5 s of the leaving are six frames of them; a frame of no
-// time then applies whatever load the one before asked for.
-void quarterFrames(StorySession& story, int n) {
-  story.frames(n, 0.25);
-  story.frames(1, 0.0);
-}
-
 TEST(TitleScreen, TheFirstStartSchedulesOneReminderForADayLater) {
   auto story = titleScreen();
   auto& services = story->session().services();
@@ -176,9 +169,9 @@ TEST(TitleLeaving, AChapterFadesTheMusicOutOnceAndOpensTheRouteAfterOneAndAHalfS
   story->frames(3, 0.25);
   EXPECT_NEAR(music.volume, 1.0 - 0.5 * 0.5 * 0.5, 1e-4);  // one 2-second fade, halfway through its time
 
-  quarterFrames(*story, 1);
+  story->quarterFrames(1);
   EXPECT_EQ(story->engine().sceneName(), "Title");
-  quarterFrames(*story, 1);
+  story->quarterFrames(1);
   EXPECT_EQ(story->engine().sceneName(), "MainMTR");
   EXPECT_FALSE(story->state().Title.EndF);
   EXPECT_EQ(effects::Sound::Instance(story->engine()), nullptr);
@@ -188,9 +181,9 @@ TEST(TitleLeaving, WithNowhereChosenItClearsItselfAndTheScreenComesBack) {
   auto story = titleScreen();
   std::weak_ptr<platform::GameObject> picture = story->engine().scene()->findAny("Title1")->weak_from_this();
   story->state().Title.EndF = true;
-  quarterFrames(*story, 5);
+  story->quarterFrames(5);
   EXPECT_TRUE(story->state().Title.EndF);
-  quarterFrames(*story, 1);
+  story->quarterFrames(1);
   EXPECT_FALSE(story->state().Title.EndF);
   EXPECT_FALSE(picture.expired()) << "the title was loaded again";
   EXPECT_FALSE(story->on("EndFade"));
@@ -199,9 +192,9 @@ TEST(TitleLeaving, WithNowhereChosenItClearsItselfAndTheScreenComesBack) {
   // A choice made afterwards still waits for a whole fade-out.
   story->state().Title.EndF = true;
   story->state().Title.MHMInt = 3;
-  quarterFrames(*story, 5);
+  story->quarterFrames(5);
   EXPECT_EQ(story->engine().sceneName(), "Title");
-  quarterFrames(*story, 1);
+  story->quarterFrames(1);
   EXPECT_EQ(story->engine().sceneName(), "MainMHM");
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/word_table.h"
 #include "state/fade_classes.h"
 #include "state/fade_flags.h"
 
@@ -49,10 +50,8 @@ struct FadeCue {
 
 constexpr std::optional<state::FadeClassId> findFadeCue(std::span<const FadeCue> table,
                                                         std::string_view stem) {
-  for (const FadeCue& cue : table) {
-    if (cue.stem == stem) return cue.fade;
-  }
-  return std::nullopt;
+  const std::optional<FadeCue> cue = platform::lookup(table, stem, &FadeCue::stem);
+  return cue ? std::optional(cue->fade) : std::nullopt;
 }
 
 }  // namespace scenario

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/word_table.h"
+
 namespace scenario {
 
 enum class MusicCue { None, FadeIn, FadeOut, End };
@@ -21,10 +23,8 @@ inline constexpr auto kMusicCues = std::to_array<MusicCueWord>({
 });
 
 constexpr MusicCue musicCue(std::string_view bfade) {
-  for (const MusicCueWord& entry : kMusicCues) {
-    if (entry.word == bfade) return entry.cue;
-  }
-  return MusicCue::None;
+  const std::optional<MusicCueWord> entry = platform::lookup(kMusicCues, bfade);
+  return entry ? entry->cue : MusicCue::None;
 }
 
 }  // namespace scenario

@@ -3,11 +3,12 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
+
+#include "platform/word_table.h"
 
 namespace scenario {
 
-inline constexpr std::array<std::pair<std::string_view, int>, 10> kJumpWords = {{
+inline constexpr std::array<platform::WordEntry<int>, 10> kJumpWords = {{
     {"Jump1", 1},
     {"Jump2", 2},
     {"Jump3", 3},
@@ -22,9 +23,8 @@ inline constexpr std::array<std::pair<std::string_view, int>, 10> kJumpWords = {
 
 // Any other word, and an empty one, moves one row.
 constexpr int rowsToMove(std::string_view manageScene) {
-  for (const auto& [word, rows] : kJumpWords)
-    if (word == manageScene) return rows;
-  return 1;
+  const auto jump = platform::lookup(kJumpWords, manageScene);
+  return jump ? jump->value : 1;
 }
 
 }  // namespace scenario

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/word_table.h"
+
 namespace scenario {
 
 struct NamedObject {
@@ -14,10 +16,8 @@ struct NamedObject {
 
 constexpr std::optional<std::string_view> findObject(std::span<const NamedObject> table,
                                                      std::string_view name) {
-  for (const NamedObject& entry : table) {
-    if (entry.name == name) return entry.object;
-  }
-  return std::nullopt;
+  const std::optional<NamedObject> entry = platform::lookup(table, name, &NamedObject::name);
+  return entry ? std::optional(entry->object) : std::nullopt;
 }
 
 }  // namespace scenario

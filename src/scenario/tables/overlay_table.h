@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/word_table.h"
 #include "scenario/tables/picture_field.h"
 
 namespace scenario {
@@ -46,6 +47,8 @@ inline constexpr auto kOverlays = std::to_array<OverlayEntry>({
     {"okotowari4", "Prologue04", OverlayFields::Haikei2Only},
 });
 
+static_assert(platform::wordsAreUnique(kOverlays, &OverlayEntry::name));
+
 // In the scenes next to f1 … f9, but no overlay name switches it on.
 inline constexpr std::string_view kUnreachedOverlay = "f10";
 
@@ -62,10 +65,8 @@ constexpr bool worksIn(OverlayFields fields, PictureField field) {
 }
 
 constexpr std::optional<std::string_view> overlayObject(std::string_view name, PictureField field) {
-  for (const OverlayEntry& entry : kOverlays) {
-    if (entry.name == name && worksIn(entry.fields, field)) return entry.object;
-  }
-  return std::nullopt;
+  const std::optional<OverlayEntry> entry = platform::lookup(kOverlays, name, &OverlayEntry::name);
+  return entry && worksIn(entry->fields, field) ? std::optional(entry->object) : std::nullopt;
 }
 
 }  // namespace scenario

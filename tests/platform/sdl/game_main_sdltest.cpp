@@ -2,10 +2,7 @@
 // showed, logs to the user's data folder, and says what to do when there is no display.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -14,51 +11,32 @@
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
 #include "support/bad_content.h"
+#include "support/files.h"
 #include "support/fixture_book.h"
+#include "support/run_command.h"
+#include "support/sdl/pixels.h"
 #include "support/temp_content.h"
 
 namespace sdl_testing {
 namespace {
 
+using testing_support::readFile;
+
 struct GameRun {
   int status = -1;
   std::string out;     // standard output
+  std::string err;     // standard error
   std::string output;  // standard error, after standard output
 };
-
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs the game with its log folder inside `dir`, unless `environment` says otherwise.
 GameRun runGame(const std::string& arguments, const std::filesystem::path& dir,
                 const std::string& environment = "") {
-  std::string command = "env XDG_DATA_HOME=" + (dir / "data").string() + " env " + environment + " " +
-                        YAMI_GAME_EXE + " " + arguments + " >" + (dir / "out.txt").string() + " 2>" +
-                        (dir / "err.txt").string();
-  int raw = std::system(command.c_str());
-  GameRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = readFile(dir / "out.txt");
-  run.output = run.out + readFile(dir / "err.txt");
-  return run;
-}
-
-SDL_Color pixelOf(const std::filesystem::path& png, int x, int y) {
-  platform::sdl::SurfacePtr image(IMG_Load(png.c_str()));
-  if (!image) return {255, 0, 255, 0};
-  platform::sdl::SurfacePtr rgb(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB888, 0));
-  Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch)[x];
-  SDL_Color c{0, 0, 0, 255};
-  SDL_GetRGB(v, rgb->format, &c.r, &c.g, &c.b);
-  return c;
-}
-
-bool sameColour(SDL_Color a, SDL_Color b) {
-  return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+  const testing_support::CommandRun run =
+      testing_support::runCommand("env XDG_DATA_HOME=" + (dir / "data").string() + " env " + environment +
+                                      " " + YAMI_GAME_EXE + " " + arguments,
+                                  testing_support::ErrorOutput::Apart);
+  return {run.status, run.out, run.err, run.out + run.err};
 }
 
 TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
@@ -72,17 +50,10 @@ TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
 
   platform::sdl::SurfacePtr image(IMG_Load(shot.c_str()));
   ASSERT_NE(image, nullptr) << IMG_GetError();
-  platform::sdl::SurfacePtr rgb(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB888, 0));
-  EXPECT_EQ(rgb->w, 1280);
-  EXPECT_EQ(rgb->h, 720);
-  auto at = [&](int x, int y) {
-    Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch)[x];
-    SDL_Color c{};
-    SDL_GetRGB(v, rgb->format, &c.r, &c.g, &c.b);
-    return c;
-  };
+  EXPECT_EQ(image->w, 1280);
+  EXPECT_EQ(image->h, 720);
   SDL_Color expected = platform::sdl::placeholder_art::backgroundColorOf("Haikei07");
-  SDL_Color centre = at(640, 360);
+  SDL_Color centre = pixelOf(shot, 640, 360);
   EXPECT_NEAR(centre.r, expected.r, 2);
   EXPECT_NEAR(centre.g, expected.g, 2);
   EXPECT_NEAR(centre.b, expected.b, 2);
@@ -114,8 +85,8 @@ TEST(GameMain, AFadedInOverlayEndsInItsOwnColourOnScreen) {
     ASSERT_EQ(run.status, 0) << run.output;
     for (auto [x, y] : {std::pair{640, 150}, std::pair{400, 300}, std::pair{900, 250}}) {
       SDL_Color seen = pixelOf(shot, x, y);
-      EXPECT_TRUE(sameColour(seen, c.colour)) << c.overlay << " at " << x << "," << y << ": " << int(seen.r)
-                                              << " " << int(seen.g) << " " << int(seen.b);
+      EXPECT_TRUE(near(seen, c.colour)) << c.overlay << " at " << x << "," << y << ": " << int(seen.r) << " "
+                                        << int(seen.g) << " " << int(seen.b);
     }
   }
 }
@@ -136,7 +107,7 @@ TEST_P(GameMainOnBadContent, ExitsWith4NamingFileAndPlaceOnStderr) {
   content.file(GetParam().file, GetParam().text);
   GameRun run = runGame("--content " + content.dir().string() + " --frames 1", content.dir());
   EXPECT_EQ(run.status, 4) << run.output;
-  std::string err = readFile(content.dir() / "err.txt");
+  const std::string& err = run.err;
   EXPECT_NE(err.find((content.dir() / GetParam().file).string()), std::string::npos) << err;
   EXPECT_NE(err.find(GetParam().message), std::string::npos) << err;
 }
@@ -172,10 +143,8 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
   EXPECT_TRUE(dump["services"].contains("haptics"));
   EXPECT_NE(run.output.find("quit after 216 frames"), std::string::npos) << run.output;
   // 126 frames of 1/60 s into the movie scene: its placeholder card says 0:02 — always the same picture.
-  EXPECT_TRUE(
-      sameColour(pixelOf(shot, 640, 100), platform::sdl::placeholder_art::backgroundColorOf("Haikei02")));
-  EXPECT_TRUE(
-      sameColour(pixelOf(shot, 340, 630), platform::sdl::placeholder_art::backgroundColorOf("Clock")));
+  EXPECT_TRUE(near(pixelOf(shot, 640, 100), platform::sdl::placeholder_art::backgroundColorOf("Haikei02")));
+  EXPECT_TRUE(near(pixelOf(shot, 340, 630), platform::sdl::placeholder_art::backgroundColorOf("Clock")));
   auto again = content.dir() / "again.png";
   runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string() +
               " --frames 125 --screenshot " + again.string(),

@@ -2,13 +2,12 @@
 // card for a clip without a file that can be played.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/engine.h"
 #include "platform/sdl/movie_decoder.h"
 #include "platform/sdl/movie_sound.h"
 #include "platform/sdl/placeholder_art.h"
 #include "sdl_stage.h"
+#include "support/files.h"
 #include "test_movie.h"
 
 namespace sdl_testing {
@@ -127,7 +126,7 @@ TEST(SdlMovie, AClipWithoutAFileIsACardWithTheObjectsNameAndTheTimeItHasPlayed) 
 
 TEST(SdlMovie, ABrokenFileIsNamedInTheLogOnceAndShownAsItsCard) {
   SdlStage stage;
-  std::ofstream(assetsOf(stage) / "Broken.mp4", std::ios::binary) << std::string(4096, '\x5a');
+  testing_support::writeFile(assetsOf(stage) / "Broken.mp4", std::string(4096, '\x5a'));
   // Cut short, as a download that did not finish.
   auto whole = assetsOf(stage) / "Whole.mkv";
   writeTestMovie(whole, {64, 36, 10, distinctColours(), false});

@@ -1,7 +1,5 @@
 #include "sdl_stage.h"
 
-#include <cstdlib>
-
 #include "platform/engine.h"
 
 namespace sdl_testing {
@@ -59,12 +57,7 @@ void SdlStage::frames(int count) {
 
 SDL_Color SdlStage::pixel(int x, int y) {
   if (!shot_) shot_ = window->capture();
-  if (!shot_ || x < 0 || y < 0 || x >= shot_->w || y >= shot_->h) return {255, 0, 255, 0};
-  auto* row = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch;
-  Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
-  SDL_Color c{0, 0, 0, 255};
-  SDL_GetRGB(value, shot_->format, &c.r, &c.g, &c.b);
-  return c;
+  return shot_ ? pixelAt(*shot_, x, y) : SDL_Color{255, 0, 255, 0};
 }
 
 platform::sdl::SdlInput::Outcome SdlStage::click(int x, int y) {
@@ -115,15 +108,6 @@ platform::sdl::SdlInput::Outcome SdlStage::send(const SDL_Event& event) {
       outcome = platform::sdl::SdlInput::Outcome::Quit;
   }
   return outcome;
-}
-
-bool near(SDL_Color a, SDL_Color b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string describe(SDL_Color c) {
-  return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 }  // namespace sdl_testing

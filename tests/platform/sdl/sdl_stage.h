@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/sdl/pixels.h"
 #include "support/temp_content.h"
 
 namespace sdl_testing {
@@ -67,8 +68,5 @@ class SdlStage {
  private:
   platform::sdl::SurfacePtr shot_;
 };
-
-bool near(SDL_Color a, SDL_Color b, int tolerance = 2);
-std::string describe(SDL_Color c);
 
 }  // namespace sdl_testing

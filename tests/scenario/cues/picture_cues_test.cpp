@@ -9,21 +9,14 @@
 
 #include "scenario/cues/picture_cues.h"
 #include "state/fade_flags.h"
+#include "support/raised_flags.h"
 
 namespace {
 
 using scenario::Param;
+using testing_support::raisedFlags;
 
 // Every raised flag as "Class.Flag", so a case states the whole flag set after the cue.
-std::vector<std::string> raisedFlags(const state::FadeFlags& flags) {
-  std::vector<std::string> raised;
-  flags.forEachSet([&](std::string_view name, const state::FadeFlagPair& pair) {
-    if (pair.FadeStart) raised.push_back(std::string(name) + ".FadeStart");
-    if (pair.FadeIn) raised.push_back(std::string(name) + ".FadeIn");
-  });
-  return raised;
-}
-
 std::vector<std::string> afterPictureCues(std::string_view hfade1, std::string_view hfade2) {
   Param row;
   row.HFade1 = hfade1;

@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "platform/handler_registry.h"
 #include "platform/scene_library.h"
 #include "scenario/tables/voice_table.h"
+#include "support/files.h"
 #include "support/param_names.h"
 #include "support/temp_content.h"
 
@@ -236,15 +235,9 @@ TEST(VoiceTable, EveryCodePlaysADeclaredObjectAndEveryObjectIsReached) {
   for (const auto& name : names) EXPECT_TRUE(reached.contains(name)) << "no code plays " << name;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(VoiceScene, DeclaresEveryVoiceObjectSwitchedOffInOrder) {
-  const std::string voices = readFile(std::filesystem::path(YAMI_CONTENT_DIR) / "scenes/shared/voices.json");
+  const std::string voices =
+      testing_support::readFile(std::filesystem::path(YAMI_CONTENT_DIR) / "scenes/shared/voices.json");
   ASSERT_FALSE(voices.empty());
   testing_support::TempContent content;
   content.file("scenes/shared/voices.json", voices);

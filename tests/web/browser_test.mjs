@@ -105,7 +105,8 @@ class Page {
   }
   async until(expression, what, seconds = 60) {
     for (let i = 0; i < seconds * 10; ++i) {
-      if (await this.eval(expression)) return;
+      // While the page is still on its way (a navigation, a reload) the expression may not hold yet.
+      if (await this.eval(expression).catch(() => false)) return;
       await sleep(100);
     }
     fail("waited " + seconds + " s for " + what + "\n" + this.console.slice(-15).join("\n"));

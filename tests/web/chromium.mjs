@@ -160,9 +160,10 @@ class Page {
     writeFileSync(file, Buffer.from(data, "base64"));
     this.chromium.step("wrote " + file);
   }
-  // The colours on the screen at the stage's points [x, y], as [r, g, b] each, from one screenshot.
+  // The colours on the screen at the stage's points [x, y], as [r, g, b] each, from one small screenshot.
   async colours(points) {
-    const { data } = await this.send("Page.captureScreenshot", { format: "png" });
+    const clip = { x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.2 };
+    const { data } = await this.send("Page.captureScreenshot", { format: "png", clip });
     const image = decodePng(Buffer.from(data, "base64"));
     return points.map(([x, y]) => {
       const at = toScreen(x, y);

@@ -103,13 +103,15 @@ async function main() {
     await page.send("Page.reload", { ignoreCache: true });
     await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
                           "Module.FS.writeFile('/content/assets/OpeningMovie.webm', 'not a movie at all')");
-    await sleep(3000);
+    const broken = (line) => line.includes("OpeningMovie.webm cannot be played");
+    for (let i = 0; i < 100 && !page.console.some(broken); ++i) await sleep(100);
+    await sleep(1000);  // a few more frames, which must not say it again
     const card = await page.colours(quarters);
     if (!card.every((colour) => near(colour, card[0], 8)))
       fail("a broken movie shows no flat placeholder card: " + JSON.stringify(card));
     if ([...first, ...second].some((colour) => near(card[0], colour)))
       fail("a broken movie shows a movie's colour: " + JSON.stringify(card[0]));
-    const told = page.console.filter((line) => line.includes("OpeningMovie.webm cannot be played"));
+    const told = page.console.filter(broken);
     if (told.length !== 1) fail("the log should name the broken movie once:\n" + page.console.slice(-10).join("\n"));
     step("a broken movie: a placeholder card, and in the log once: " + told[0]);
     chromium.cleanUp();

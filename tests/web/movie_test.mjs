@@ -2,19 +2,20 @@
 // movie of four coloured quarters that turn a quarter round after two seconds (MP4 and WebM, made here
 // with ffmpeg), for the same program. The canvas must show each movie's quarters in turn and keep the
 // last picture after the end; the MP4 is taken before the WebM, a skipped movie's video is closed, and a
-// broken file gives a flat placeholder card, named in the log once.
+// broken file gives a flat placeholder card, named in the log once, the same card as no file at all.
 //
 //   node --experimental-websocket tests/web/movie_test.mjs build-web
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
 import { Chromium, sleep } from "./chromium.mjs";
 
 const build = resolve(process.argv[2] || "build-web");
-const root = resolve(import.meta.dirname || new URL(".", import.meta.url).pathname, "../..");
+const root = fileURLToPath(new URL("../..", import.meta.url));
 const chromium = new Chromium("movie test", 3);
 const step = (what) => chromium.step(what);
 const fail = (why) => chromium.fail(why);
@@ -74,13 +75,20 @@ async function playsThrough(page, file) {
   step(file + ": both pictures in turn, with sound, the last kept after the end");
 }
 
+async function waitForLine(page, matches) {
+  for (let i = 0; i < 100 && !page.console.some(matches); ++i) await sleep(100);
+  await sleep(1000);  // a few more frames, which must not say it again
+  return page.console.filter(matches);
+}
+
 async function main() {
   const work = mkdtempSync(join(tmpdir(), "yamitsubaki-movies-"));
-  try {
+  process.on("exit", () => rmSync(work, { recursive: true, force: true }));
+  {
     const started = Date.now();
     const content = join(work, "content");
     cpSync(join(root, "content"), content, { recursive: true, filter: (from) => !from.endsWith("/content/book") });
-    execFileSync("mkdir", ["-p", join(content, "assets")]);
+    mkdirSync(join(content, "assets"), { recursive: true });
     makeMovies(join(content, "assets"));
     execFileSync(join(root, "scripts/web/make-site"), [build, "--content", content, "--site", join(work, "site")],
                  { stdio: ["ignore", "ignore", "inherit"] });
@@ -103,21 +111,26 @@ async function main() {
     await page.send("Page.reload", { ignoreCache: true });
     await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
                           "Module.FS.writeFile('/content/assets/OpeningMovie.webm', 'not a movie at all')");
-    const broken = (line) => line.includes("OpeningMovie.webm cannot be played");
-    for (let i = 0; i < 100 && !page.console.some(broken); ++i) await sleep(100);
-    await sleep(1000);  // a few more frames, which must not say it again
+    const told = await waitForLine(page, (line) => line.includes("OpeningMovie.webm cannot be played"));
     const card = await page.colours(quarters);
     if (!card.every((colour) => near(colour, card[0], 8)))
       fail("a broken movie shows no flat placeholder card: " + JSON.stringify(card));
     if ([...first, ...second].some((colour) => near(card[0], colour)))
       fail("a broken movie shows a movie's colour: " + JSON.stringify(card[0]));
-    const told = page.console.filter(broken);
     if (told.length !== 1) fail("the log should name the broken movie once:\n" + page.console.slice(-10).join("\n"));
     step("a broken movie: a placeholder card, and in the log once: " + told[0]);
+
+    await page.send("Page.reload", { ignoreCache: true });
+    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
+                          "Module.FS.unlink('/content/assets/OpeningMovie.webm')");
+    const missing = await waitForLine(page, (line) => line.includes("movie OpeningMovie: no file"));
+    if (missing.length !== 1) fail("the log should say once that the movie has no file:\n" + page.console.slice(-10).join("\n"));
+    const without = await page.colours(quarters);
+    if (!without.every((colour) => near(colour, card[0], 8)))
+      fail("a movie without a file shows " + JSON.stringify(without) + ", a broken one " + JSON.stringify(card[0]));
+    step("no file: the same card, and in the log once: " + missing[0]);
     chromium.cleanUp();
     step(`passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
-  } finally {
-    rmSync(work, { recursive: true, force: true });
   }
 }
 

@@ -1,5 +1,6 @@
-# The browser build's programs: the game as a page (web/shell/ around it, content and font preloaded)
-# and the scripted runner under node, reading the real files, for comparing dumps with the native one.
+# The browser build's programs: the game as a page (web/ around it; its content and font packed apart,
+# loaded by the page before it starts) and the scripted runner under node, reading the real files, for
+# comparing dumps with the native one.
 set(YAMI_WEB_FONT "" CACHE FILEPATH "The font cut to the content's characters (scripts/web/cut-font)")
 if(NOT YAMI_WEB_FONT)
   message(FATAL_ERROR "YAMI_WEB_FONT must name the cut font")
@@ -15,11 +16,18 @@ target_link_options(yamitsubaki PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,addRunDependency,removeRunDependency,lengthBytesUTF8,stringToUTF8
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library_functions.json
-  "SHELL:--preload-file ${YAMI_CONTENT_DIR}@/content"
-  "SHELL:--preload-file ${YAMI_WEB_FONT}@/fonts/yamitsubaki.ttf"
-  "SHELL:--exclude-file ${YAMI_CONTENT_DIR}/book")
-set_target_properties(yamitsubaki PROPERTIES LINK_DEPENDS "${YAMI_WEB_FONT}")
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library_functions.json)
+
+# yamitsubaki.data and its loader yamitsubaki-data.js: the content, without the book's sources, and the
+# cut font. Another content folder needs no new link: scripts/web/make-site --content packs it again.
+file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS ${YAMI_CONTENT_DIR}/*)
+list(FILTER web_content_files EXCLUDE REGEX "^${YAMI_CONTENT_DIR}/book/")
+set(pack_content ${PROJECT_SOURCE_DIR}/scripts/web/pack-content)
+add_custom_command(OUTPUT yamitsubaki.data yamitsubaki-data.js
+  COMMAND ${pack_content} ${YAMI_CONTENT_DIR} ${YAMI_WEB_FONT} ${CMAKE_CURRENT_BINARY_DIR}
+  DEPENDS ${web_content_files} ${YAMI_WEB_FONT} ${pack_content}
+  COMMENT "Packing the content and the font for the page" VERBATIM)
+add_custom_target(yamitsubaki-content ALL DEPENDS yamitsubaki.data yamitsubaki-data.js)
 
 add_executable(yamitsubaki-run run_main.cpp)
 target_link_libraries(yamitsubaki-run PRIVATE yami_runner yami_app_common)

@@ -1,6 +1,7 @@
-// yamitsubaki in the browser: the same game as the window, on the page's canvas, with progress in the
-// browser's storage. The page (web/shell/) mounts that storage, loads the content and the font into
-// the virtual file system, and calls main() once the player's first tap has unlocked sound.
+// yamitsubaki in the browser: the same game as the window, on the page's canvas, its movies played by the
+// browser's own video, with progress in the browser's storage. The page (web/yamitsubaki-page.js)
+// mounts that storage, loads the content and the font into the virtual file system, and calls main()
+// once the player's first tap has unlocked sound.
 #define SDL_MAIN_HANDLED
 
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite_store.h"
 #include "platform/web/web_device_services.h"
+#include "platform/web/web_movies.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_text_entry.h"
 
@@ -38,12 +40,14 @@ struct WebGame {
   platform::sdl::SdlRenderer renderer{window.renderer(), fonts, std::filesystem::path(kContentDir) / "assets",
                                       log};
   platform::sdl::SdlAudio audio{log, std::filesystem::path(kContentDir) / "assets"};
+  platform::web::WebMovies movies{window.renderer(), std::filesystem::path(kContentDir) / "assets", log};
   platform::web::WebDeviceServices device{log};
   std::unique_ptr<game::Program> program;
   std::unique_ptr<platform::sdl::SdlInput> input;
   std::unique_ptr<platform::sdl::FrameLoop> loop;
 
   WebGame() {
+    renderer.playMovies(&movies);
     game::ProgramOptions options;
     options.contentDir = kContentDir;
     options.store = platform::web::kProgressFolder / "progress.db";

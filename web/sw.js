@@ -4,7 +4,7 @@
 const VERSION = "@VERSION@";
 const CACHE = "yamitsubaki-" + VERSION;
 const CORE = ["./", "index.html", "yamitsubaki-page.js", "yamitsubaki.js", "yamitsubaki.wasm",
-              "yamitsubaki.data", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+              "yamitsubaki.data", "yamitsubaki-data.js", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(CORE)).then(() => self.skipWaiting()));

@@ -1,6 +1,7 @@
 // The page around the game: loads the program and its content with a progress bar, keeps progress in
-// IndexedDB, starts the game on the first tap (which unlocks sound), and offers the browser services the
-// game asks for (keep-awake, a record of vibrations and copies for tests).
+// IndexedDB, starts the game on the first tap (which unlocks sound), plays the game's movies in video
+// elements, and offers the browser services the game asks for (keep-awake, a record of vibrations,
+// copies and movies for tests).
 "use strict";
 
 (function () {
@@ -172,6 +173,150 @@
   });
   // Backspace and Enter reach the game as keys, from the field as from the canvas.
 
+  // --- movies: a video element per movie, its pictures handed to the game's texture ----------------
+  // The game asks once a frame (platform/web/web_movies.cpp); the video plays on its own clock with
+  // its own sound and is put back in step when it strays from the movie's time.
+  const kMovieSlack = 0.15;  // seconds the video may stray from the movie's time before it is moved
+  const kMovieWidth = 960, kMovieHeight = 540;  // the largest picture handed over, aspect kept
+  const movieTypes = { mp4: "video/mp4", webm: "video/webm", mkv: "video/x-matroska", ogv: "video/ogg" };
+  const movieProblems = { 1: "loading was stopped", 2: "reading failed", 3: "the browser cannot decode it",
+                          4: "the browser does not play this kind of file" };
+  const movies = new Map();
+  let lastMovie = 0;
+
+  function startMovie(movie) {
+    if (movie.starting || document.visibilityState !== "visible") return;
+    movie.starting = true;
+    movie.video.play().then(() => {
+      movie.starting = false;
+      if (!movie.announced) {
+        movie.announced = true;
+        window.yamiCalls.push(["moviePlaying", movie.path, movie.video.muted]);
+      }
+    }, (e) => {
+      movie.starting = false;
+      // A browser that wants a tap for sound still plays a silent video.
+      if (e.name === "NotAllowedError" && !movie.video.muted) {
+        log("movie " + movie.path + ": the browser would not play its sound; playing it silent");
+        movie.video.muted = true;
+        startMovie(movie);
+      }
+    });
+  }
+
+  function openMovie(path) {
+    let bytes;
+    try {
+      bytes = Module.FS.readFile(path);
+    } catch (e) {
+      return 0;
+    }
+    const type = movieTypes[path.slice(path.lastIndexOf(".") + 1).toLowerCase()] || "";
+    const video = document.createElement("video");
+    const movie = { path, video, url: URL.createObjectURL(new Blob([bytes], { type })), problem: "",
+                    canvas: document.createElement("canvas"), context: null, pixels: null, fresh: true,
+                    elapsed: 0, starting: false, announced: false };
+    video.playsInline = true;
+    video.preload = "auto";
+    video.addEventListener("error", () => {
+      const error = video.error;
+      movie.problem = error ? (movieProblems[error.code] || "error " + error.code) +
+                              (error.message ? ": " + error.message : "") : "unknown error";
+    });
+    video.addEventListener("seeked", () => (movie.fresh = true));
+    // A new picture is copied only when the video shows one; without frame callbacks, whenever its
+    // time moves.
+    if (video.requestVideoFrameCallback) {
+      const nextPicture = () => {
+        movie.fresh = true;
+        if (movie.video) video.requestVideoFrameCallback(nextPicture);
+      };
+      video.requestVideoFrameCallback(nextPicture);
+    } else {
+      movie.everyFrame = true;
+    }
+    video.src = movie.url;
+    movies.set(++lastMovie, movie);
+    window.yamiCalls.push(["movie", path]);
+    startMovie(movie);
+    return lastMovie;
+  }
+
+  // -1: the browser cannot play it; 0: the picture is as before; else width × 65536 + height of a new
+  // picture, which yamiMovieCopy hands over.
+  function showMovie(id, elapsed, loop) {
+    const movie = movies.get(id);
+    if (!movie || movie.problem) return -1;
+    const video = movie.video;
+    video.loop = loop;
+    const length = video.duration;
+    if (video.readyState >= HTMLMediaElement.HAVE_METADATA && length > 0 && isFinite(length)) {
+      const target = loop ? elapsed % length : Math.min(elapsed, length);
+      let off = Math.abs(video.currentTime - target);
+      if (loop) off = Math.min(off, length - off);
+      const over = !loop && elapsed >= length;
+      // Switched on again (the time went back), or strayed: moved; past its end it holds the last picture.
+      if (elapsed < movie.elapsed || (off > kMovieSlack && !video.seeking && !(over && video.ended)))
+        video.currentTime = target;
+      if (!over && video.paused && !video.ended) startMovie(movie);
+    }
+    movie.elapsed = elapsed;
+
+    if (video.readyState < HTMLMediaElement.HAVE_CURRENT_DATA || !video.videoWidth || !video.videoHeight)
+      return 0;
+    if (movie.everyFrame && movie.drawnAt !== video.currentTime) movie.fresh = true;
+    if (!movie.fresh) return 0;
+    movie.fresh = false;
+    movie.drawnAt = video.currentTime;
+    const scale = Math.min(1, kMovieWidth / video.videoWidth, kMovieHeight / video.videoHeight);
+    const width = Math.max(1, Math.round(video.videoWidth * scale));
+    const height = Math.max(1, Math.round(video.videoHeight * scale));
+    const canvas = movie.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    if (!movie.context) movie.context = canvas.getContext("2d", { willReadFrequently: true, alpha: false });
+    movie.context.drawImage(video, 0, 0, width, height);
+    movie.pixels = movie.context.getImageData(0, 0, width, height).data;
+    return width * 65536 + height;
+  }
+
+  function copyMovie(id, heap, at) {
+    const movie = movies.get(id);
+    if (movie && movie.pixels) heap.set(movie.pixels, at);
+    if (movie) movie.pixels = null;
+  }
+
+  // In a string of the program's malloc(), which the caller frees.
+  function movieProblem(id) {
+    const movie = movies.get(id);
+    const text = (movie && movie.problem) || "unknown error";
+    const bytes = Module.lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(bytes);
+    Module.stringToUTF8(text, at, bytes);
+    return at;
+  }
+
+  function closeMovie(id) {
+    const movie = movies.get(id);
+    if (!movie) return;
+    movies.delete(id);
+    const video = movie.video;
+    movie.video = null;
+    video.pause();
+    video.removeAttribute("src");
+    video.load();
+    URL.revokeObjectURL(movie.url);
+    window.yamiCalls.push(["movieClosed", movie.path]);
+  }
+
+  // A hidden page stops the game's frames, and so the movie's time: its video waits too, and the next
+  // frame after the page is shown again starts it.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") for (const movie of movies.values()) movie.video.pause();
+  });
+
   // --- the module ---------------------------------------------------------------------------------
   window.Module = {
     canvas,
@@ -200,6 +345,11 @@
     yamiVibrate: vibrate,
     yamiCopy: copy,
     yamiOpen: open,
+    yamiMovieOpen: openMovie,
+    yamiMovieShow: showMovie,
+    yamiMovieCopy: copyMovie,
+    yamiMovieProblem: movieProblem,
+    yamiMovieClose: closeMovie,
   };
 
   start.addEventListener("click", () => {
@@ -232,9 +382,13 @@
       ]);
       Module.wasmBinary = wasm;
       Module.getPreloadedPackage = () => data;
-      const script = document.createElement("script");
-      script.src = "yamitsubaki.js";
-      document.body.appendChild(script);
+      // The content's loader first: it asks the program to wait until the files are in place.
+      for (const name of ["yamitsubaki-data.js", "yamitsubaki.js"]) {
+        const script = document.createElement("script");
+        script.src = name;
+        script.async = false;
+        document.body.appendChild(script);
+      }
     } catch (e) {
       message.textContent = "読み込めませんでした: " + e.message;
       log("loading failed: " + e);

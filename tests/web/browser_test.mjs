@@ -4,168 +4,24 @@
 // progress again. Writes phone-sized screenshots of the title and a story page next to the site.
 //
 //   node --experimental-websocket tests/web/browser_test.mjs build-web/site
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
+import { Chromium, sleep } from "./chromium.mjs";
 
 const site = resolve(process.argv[2] || "build-web/site");
 const shots = resolve(site, "..");
-const phone = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
-const deadline = setTimeout(() => fail("the test took longer than 4 minutes"), 240_000);
-
-let server, browser, profile;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const step = (what) => console.log("browser test: " + what);
-
-function cleanUp() {
-  clearTimeout(deadline);
-  if (browser && browser.exitCode === null) browser.kill("SIGKILL");
-  if (server) server.close();
-  // Chromium may still be writing its profile as it goes.
-  if (profile) try { rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); } catch {}
-}
-function fail(why) {
-  console.error("browser test: FAILED: " + why);
-  cleanUp();
-  process.exit(1);
-}
-
-// --- Chromium through the DevTools protocol ----------------------------------------------------------
-function findChromium() {
-  for (const name of [process.env.CHROMIUM, "/usr/bin/chromium", "/usr/bin/chromium-browser"])
-    if (name) try { statSync(name); return name; } catch {}
-  fail("no chromium found (set CHROMIUM)");
-}
-
-function launch() {
-  return new Promise((ready) => {
-    const flags = ["--headless=new", "--remote-debugging-port=0", "--user-data-dir=" + profile, "--no-first-run",
-                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                   "--disable-quic", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                   "--autoplay-policy=no-user-gesture-required", "about:blank"];
-    // Chromium refuses to start as root with its sandbox on; players are never root.
-    if (process.getuid && process.getuid() === 0) flags.unshift("--no-sandbox");
-    browser = spawn(findChromium(), flags, { stdio: ["ignore", "ignore", "pipe"] });
-    let text = "";
-    browser.stderr.on("data", (chunk) => {
-      text += chunk;
-      const found = text.match(/DevTools listening on (ws:\/\/\S+)/);
-      if (found) ready(found[1]);
-    });
-    browser.on("exit", (code) => code && fail("chromium ended with " + code + ": " + text.slice(-500)));
-  });
-}
-
-class DevTools {
-  constructor(url) {
-    this.next = 1;
-    this.waiting = new Map();
-    this.listeners = [];
-    this.socket = new WebSocket(url);
-    this.opened = new Promise((r) => this.socket.addEventListener("open", r));
-    this.socket.addEventListener("message", (event) => {
-      const message = JSON.parse(event.data);
-      if (message.id && this.waiting.has(message.id)) {
-        const { resolve, reject } = this.waiting.get(message.id);
-        this.waiting.delete(message.id);
-        message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
-      } else if (message.method) {
-        for (const listen of this.listeners) listen(message);
-      }
-    });
-  }
-  send(method, params = {}, sessionId) {
-    const id = this.next++;
-    this.socket.send(JSON.stringify({ id, method, params, sessionId }));
-    return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
-  }
-}
-
-class Page {
-  constructor(tools, sessionId) {
-    this.tools = tools;
-    this.sessionId = sessionId;
-    this.console = [];
-    tools.listeners.push((m) => {
-      if (m.sessionId === sessionId && m.method === "Runtime.consoleAPICalled")
-        this.console.push(m.params.args.map((a) => a.value).join(" "));
-    });
-  }
-  send(method, params) {
-    return this.tools.send(method, params, this.sessionId);
-  }
-  async eval(expression) {
-    const { result, exceptionDetails } = await this.send("Runtime.evaluate",
-                                                         { expression, returnByValue: true, awaitPromise: true });
-    if (exceptionDetails) throw new Error(expression + ": " + JSON.stringify(exceptionDetails));
-    return result.value;
-  }
-  async until(expression, what, seconds = 60) {
-    for (let i = 0; i < seconds * 10; ++i) {
-      // While the page is still on its way (a navigation, a reload) the expression may not hold yet.
-      if (await this.eval(expression).catch(() => false)) return;
-      await sleep(100);
-    }
-    fail("waited " + seconds + " s for " + what + "\n" + this.console.slice(-15).join("\n"));
-  }
-  // A tap on the stage's point (x, y): canvas units, origin at the centre, y up, as the scenes say.
-  async tap(x, y) {
-    const scale = Math.min(phone.width / 1600, phone.height / 900);
-    const point = { x: phone.width / 2 + x * scale, y: phone.height / 2 - y * scale, id: 1 };
-    await this.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
-    await sleep(60);
-    await this.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await sleep(150);
-  }
-  async screenshot(file) {
-    const { data } = await this.send("Page.captureScreenshot", { format: "png" });
-    writeFileSync(file, Buffer.from(data, "base64"));
-    step("wrote " + file);
-  }
-  stored(key) {
-    return this.eval(`(() => { const at = Module._malloc(64); Module.stringToUTF8(${JSON.stringify(key)}, at, 64);
-                         const v = Module._yami_web_stored_int(at); Module._free(at); return v; })()`);
-  }
-}
-
-async function openPage(address) {
-  const tools = new DevTools(await launch());
-  await tools.opened;
-  const { targetId } = await tools.send("Target.createTarget", { url: "about:blank" });
-  const { sessionId } = await tools.send("Target.attachToTarget", { targetId, flatten: true });
-  const page = new Page(tools, sessionId);
-  await page.send("Runtime.enable");
-  await page.send("Page.enable");
-  await page.send("Emulation.setDeviceMetricsOverride", phone);
-  await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-  await page.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] })
-    .catch(() => {});
-  await page.send("Page.navigate", { url: address });
-  return page;
-}
-
-async function startGame(page) {
-  await page.until("getComputedStyle(document.getElementById('start')).display === 'block'", "the start button");
-  const box = await page.eval("(() => { const r = document.getElementById('start').getBoundingClientRect();" +
-                              " return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()");
-  await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...box, id: 1 }] });
-  await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await page.until("document.getElementById('cover').style.display === 'none'", "the game to show");
-}
-
+const chromium = new Chromium("browser test", 4);
+const step = (what) => chromium.step(what);
+const fail = (why) => chromium.fail(why);
 
 async function main() {
-  server = await serveSite(site);
-  const port = server.address().port;
-  const address = `http://127.0.0.1:${port}/`;
-  profile = mkdtempSync(join(tmpdir(), "yamitsubaki-browser-"));
+  const server = chromium.server = await serveSite(site);
+  const address = `http://127.0.0.1:${server.address().port}/`;
 
   step("first visit " + address);
-  let page = await openPage(address);
-  await startGame(page);
+  let page = await chromium.openPage(address);
+  await page.startGame();
   await sleep(1500);
   await page.tap(680, -390);  // the opening's skip button
   await sleep(4000);          // the loader, then the title fades in
@@ -203,19 +59,18 @@ async function main() {
 
   step("reload");
   await page.send("Page.reload", { ignoreCache: true });
-  await startGame(page);
+  await page.startGame();
   const afterReload = await page.stored("MTRDay");
   if (afterReload !== saved) fail("after a reload MTRDay = " + afterReload + ", saved " + saved);
 
   step("browser restart");
-  browser.kill("SIGTERM");
-  await new Promise((r) => browser.on("exit", r));
-  page = await openPage(address);
-  await startGame(page);
+  await chromium.stop();
+  page = await chromium.openPage(address);
+  await page.startGame();
   const afterRestart = await page.stored("MTRDay");
   if (afterRestart !== saved) fail("after a browser restart MTRDay = " + afterRestart + ", saved " + saved);
   step("progress kept across a reload and a browser restart: MTRDay = " + afterRestart);
-  cleanUp();
+  chromium.cleanUp();
   step("passed");
 }
 

@@ -1,0 +1,137 @@
+// The movies of the web build in headless Chromium: a site made with the bundled content plus an opening
+// movie of four coloured quarters that turn a quarter round after two seconds (MP4 and WebM, made here
+// with ffmpeg), for the same program. The canvas must show each movie's quarters in turn and keep the
+// last picture after the end; the MP4 is taken before the WebM, a skipped movie's video is closed, and a
+// broken file gives a flat placeholder card, named in the log once, the same card as no file at all.
+//
+//   node --experimental-websocket tests/web/movie_test.mjs build-web
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { serveSite } from "../../scripts/web/serve.mjs";
+import { Chromium, sleep } from "./chromium.mjs";
+
+const build = resolve(process.argv[2] || "build-web");
+const root = fileURLToPath(new URL("../..", import.meta.url));
+const chromium = new Chromium("movie test", 3);
+const step = (what) => chromium.step(what);
+const fail = (why) => chromium.fail(why);
+
+// The quarters' colours, top left, top right, bottom left, bottom right; after two seconds each colour
+// moves a quarter on, clockwise.
+const red = [220, 40, 40], green = [40, 200, 40], blue = [40, 60, 220], yellow = [220, 220, 40];
+const first = [red, green, blue, yellow];
+const second = [blue, red, yellow, green];
+const quarters = [[-400, 225], [400, 225], [-400, -225], [400, -225]];  // their middles on the stage
+const hex = ([r, g, b]) => "0x" + [r, g, b].map((c) => c.toString(16).padStart(2, "0")).join("");
+const near = (a, b, slack = 40) => a.every((c, i) => Math.abs(c - b[i]) <= slack);
+
+function makeMovies(assets) {
+  const quarter = (colour, seconds) => `color=c=${hex(colour)}:s=160x90:r=25:d=${seconds}`;
+  const picture = (colours, seconds, name) =>
+    `${quarter(colours[0], seconds)}[${name}0];${quarter(colours[1], seconds)}[${name}1];` +
+    `${quarter(colours[2], seconds)}[${name}2];${quarter(colours[3], seconds)}[${name}3];` +
+    `[${name}0][${name}1]hstack[${name}t];[${name}2][${name}3]hstack[${name}b];[${name}t][${name}b]vstack[${name}]`;
+  const graph = `${picture(first, 2, "a")};${picture(second, 1, "b")};[a][b]concat=n=2:v=1:a=0,format=yuv420p[v]`;
+  const encode = (file, codecs) =>
+    execFileSync("ffmpeg", ["-y", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i", "sine=f=440:d=3",
+                            "-filter_complex", graph, "-map", "[v]", "-map", "0:a", ...codecs, join(assets, file)]);
+  encode("OpeningMovie.mp4", ["-c:v", "libx264", "-preset", "veryfast", "-c:a", "aac", "-movflags", "+faststart"]);
+  encode("OpeningMovie.webm", ["-c:v", "libvpx", "-b:v", "400k", "-c:a", "libopus"]);
+}
+
+async function expectColours(page, expected, what, seconds = 10) {
+  let seen = [];
+  for (const until = Date.now() + seconds * 1000; Date.now() < until; await sleep(100)) {
+    seen = await page.colours(quarters);
+    if (seen.every((colour, i) => near(colour, expected[i]))) return;
+  }
+  fail("the canvas did not show " + what + ": " + JSON.stringify(seen) + "\n" + page.console.slice(-10).join("\n"));
+}
+
+const calls = (page, kind) => page.eval(`JSON.stringify(window.yamiCalls.filter(([k]) => k === "${kind}"))`)
+  .then(JSON.parse);
+
+// A visit that changes the preloaded files first, before the game starts.
+async function startWith(page, change) {
+  await page.until("getComputedStyle(document.getElementById('start')).display === 'block'", "the start button");
+  if (change) await page.eval(change);
+  await page.startGame();
+}
+
+async function playsThrough(page, file) {
+  await expectColours(page, first, file + "'s first picture");
+  await expectColours(page, second, file + "'s second picture");
+  const opened = await calls(page, "movie");
+  if (opened.length !== 1 || opened[0][1] !== "/content/assets/" + file)
+    fail("expected " + file + " to be played: " + JSON.stringify(opened));
+  const playing = await calls(page, "moviePlaying");
+  if (playing.length !== 1 || playing[0][2] !== false) fail(file + " did not play with its sound: " + JSON.stringify(playing));
+  await sleep(1500);
+  await expectColours(page, second, file + "'s last picture after its end", 1);
+  step(file + ": both pictures in turn, with sound, the last kept after the end");
+}
+
+async function waitForLine(page, matches) {
+  for (let i = 0; i < 100 && !page.console.some(matches); ++i) await sleep(100);
+  await sleep(1000);  // a few more frames, which must not say it again
+  return page.console.filter(matches);
+}
+
+async function main() {
+  const work = mkdtempSync(join(tmpdir(), "yamitsubaki-movies-"));
+  process.on("exit", () => rmSync(work, { recursive: true, force: true }));
+  {
+    const started = Date.now();
+    const content = join(work, "content");
+    cpSync(join(root, "content"), content, { recursive: true, filter: (from) => !from.endsWith("/content/book") });
+    mkdirSync(join(content, "assets"), { recursive: true });
+    makeMovies(join(content, "assets"));
+    execFileSync(join(root, "scripts/web/make-site"), [build, "--content", content, "--site", join(work, "site")],
+                 { stdio: ["ignore", "ignore", "inherit"] });
+    step(`made the movies and the site in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+
+    const server = chromium.server = await serveSite(join(work, "site"));
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const page = await chromium.openPage(address);
+    await startWith(page, null);
+    await playsThrough(page, "OpeningMovie.mp4");
+
+    await page.send("Page.reload", { ignoreCache: true });
+    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4')");
+    await playsThrough(page, "OpeningMovie.webm");
+    await page.tap(680, -390);  // the skip button: the loader, then the title
+    await page.until("window.yamiCalls.some(([k, file]) => k === 'movieClosed' && file.endsWith('.webm'))",
+                     "the skipped movie's video to be closed", 5);
+    step("the skipped movie's video is closed");
+
+    await page.send("Page.reload", { ignoreCache: true });
+    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
+                          "Module.FS.writeFile('/content/assets/OpeningMovie.webm', 'not a movie at all')");
+    const told = await waitForLine(page, (line) => line.includes("OpeningMovie.webm cannot be played"));
+    const card = await page.colours(quarters);
+    if (!card.every((colour) => near(colour, card[0], 8)))
+      fail("a broken movie shows no flat placeholder card: " + JSON.stringify(card));
+    if ([...first, ...second].some((colour) => near(card[0], colour)))
+      fail("a broken movie shows a movie's colour: " + JSON.stringify(card[0]));
+    if (told.length !== 1) fail("the log should name the broken movie once:\n" + page.console.slice(-10).join("\n"));
+    step("a broken movie: a placeholder card, and in the log once: " + told[0]);
+
+    await page.send("Page.reload", { ignoreCache: true });
+    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
+                          "Module.FS.unlink('/content/assets/OpeningMovie.webm')");
+    const missing = await waitForLine(page, (line) => line.includes("movie OpeningMovie: no file"));
+    if (missing.length !== 1) fail("the log should say once that the movie has no file:\n" + page.console.slice(-10).join("\n"));
+    const without = await page.colours(quarters);
+    if (!without.every((colour) => near(colour, card[0], 8)))
+      fail("a movie without a file shows " + JSON.stringify(without) + ", a broken one " + JSON.stringify(card[0]));
+    step("no file: the same card, and in the log once: " + missing[0]);
+    chromium.cleanUp();
+    step(`passed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  }
+}
+
+main().catch((e) => fail(e.stack || String(e)));

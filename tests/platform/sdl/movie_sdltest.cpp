@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/engine.h"
+#include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_decoder.h"
 #include "platform/sdl/movie_sound.h"
 #include "platform/sdl/placeholder_art.h"
@@ -86,7 +87,10 @@ TEST(SdlMovie, ItsSoundIsDecodedForTheMixerAndStopsWithTheMovie) {
   auto file = assetsOf(stage) / "Song.mkv";
   writeTestMovie(file, {64, 36, 10, distinctColours(), true});
 
-  platform::sdl::MovieDecoder decoder(file, {44100, 2, AUDIO_S16SYS});
+  std::string problem;
+  auto ffmpeg = platform::sdl::FfmpegLibrary::open(platform::sdl::kFfmpegLibraries, problem);
+  ASSERT_NE(ffmpeg, nullptr) << problem;
+  platform::sdl::MovieDecoder decoder(*ffmpeg, file, {44100, 2, AUDIO_S16SYS});
   ASSERT_TRUE(decoder.hasSound());
   std::vector<std::uint8_t> bytes;
   decoder.readSound(0.5, bytes);

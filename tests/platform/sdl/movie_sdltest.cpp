@@ -151,5 +151,32 @@ TEST(SdlMovie, ABrokenFileIsNamedInTheLogOnceAndShownAsItsCard) {
   EXPECT_EQ(stage.movies->playerCount(), 0u);
 }
 
+TEST(SdlMovie, WithoutFfmpegEveryMovieIsItsCardAndTheLogSaysWhyOnce) {
+  SdlStage stage;
+  const platform::sdl::FfmpegLibraryNames absent = {"libavutil-absent.so.0", "libswresample-absent.so.0",
+                                                    "libswscale-absent.so.0", "libavcodec-absent.so.0",
+                                                    "libavformat-absent.so.0"};
+  stage.movies = std::make_unique<platform::sdl::SdlMovies>(stage.window->renderer(), assetsOf(stage),
+                                                            stage.log, nullptr, absent);
+  stage.renderer->playMovies(stage.movies.get());
+  writeTestMovie(assetsOf(stage) / "Clip.mkv", {64, 36, 10, distinctColours(), false});
+  stage.start(R"({"objects": [
+    {"name": "Card", "position": [0, 300], "size": [320, 180], "movie": {"clip": "NoFile"}},
+    {"name": "A", "position": [-400, 0], "size": [640, 360], "movie": {"clip": "Clip"}, "active": false},
+    {"name": "B", "position": [400, 0], "size": [640, 360], "movie": {"clip": "Clip"}, "active": false}]})");
+  // A clip without a file needs no decoder, so nothing is looked for yet.
+  EXPECT_EQ(logLinesNaming(stage, "FFmpeg"), 0) << testing::PrintToString(stage.log.lines());
+
+  stage.engine().scene()->findAny("A")->setActive(true);
+  stage.engine().scene()->findAny("B")->setActive(true);
+  stage.frames(3);
+  EXPECT_COLOR_NEAR(stage.pixel(400 - 300, 450 - 160), art::backgroundColorOf("A"), 2);
+  EXPECT_COLOR_NEAR(stage.pixel(1200 - 300, 450 - 160), art::backgroundColorOf("B"), 2);
+  EXPECT_EQ(stage.movies->playerCount(), 0u);
+  EXPECT_EQ(logLinesNaming(stage, "FFmpeg cannot be loaded (libavutil-absent.so.0"), 1)
+      << testing::PrintToString(stage.log.lines());
+  EXPECT_EQ(logLinesNaming(stage, "FFmpeg"), 1) << testing::PrintToString(stage.log.lines());
+}
+
 }  // namespace
 }  // namespace sdl_testing

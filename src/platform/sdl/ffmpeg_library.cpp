@@ -23,7 +23,8 @@ std::size_t indexOf(FfmpegPart part) {
 
 }  // namespace
 
-std::unique_ptr<const FfmpegLibrary> FfmpegLibrary::open(const FfmpegLibraryNames& names, std::string& problem) {
+std::unique_ptr<const FfmpegLibrary> FfmpegLibrary::open(const FfmpegLibraryNames& names,
+                                                         std::string& problem) {
   std::array<void*, std::tuple_size_v<FfmpegLibraryNames>> handles{};
   for (std::size_t i = 0; i < names.size(); ++i) {
     handles[i] = dlopen(names[i], RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);

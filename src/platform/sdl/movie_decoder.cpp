@@ -67,7 +67,8 @@ std::int64_t startOf(const AVStream& stream) {
   return stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
 }
 
-std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> openCodec(const FfmpegLibrary& ff, const AVStream& stream,
+std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> openCodec(const FfmpegLibrary& ff,
+                                                                 const AVStream& stream,
                                                                  std::string& problem) {
   const AVCodec* codec = ff.avcodec_find_decoder(stream.codecpar->codec_id);
   if (codec == nullptr) {
@@ -244,7 +245,7 @@ void MovieDecoder::convertPicture(const AVFrame& frame) {
   if (frame.width != width_ || frame.height != height_ || source != scalerSource_ ||
       fullRange != scalerFullRange_) {
     scaler_.reset(ff_.sws_getContext(frame.width, frame.height, source, frame.width, frame.height,
-                                 AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (scaler_) {
       const int* matrix =
           ff_.sws_getCoefficients(frame.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
@@ -297,9 +298,9 @@ void MovieDecoder::convertSound(const AVFrame* frame, std::vector<std::uint8_t>&
     AVChannelLayout output{};
     ff_.av_channel_layout_default(&output, soundFormat_.channels);
     SwrContext* made = nullptr;
-    int status =
-        ff_.swr_alloc_set_opts2(&made, &output, sampleFormatOf(soundFormat_.format), soundFormat_.rate, &input,
-                            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+    int status = ff_.swr_alloc_set_opts2(
+        &made, &output, sampleFormatOf(soundFormat_.format), soundFormat_.rate, &input,
+        static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
     resampler_.reset(made);
     ff_.av_channel_layout_uninit(&input);
     ff_.av_channel_layout_uninit(&output);
@@ -323,9 +324,9 @@ void MovieDecoder::convertSound(const AVFrame* frame, std::vector<std::uint8_t>&
   if (room <= 0) return;
   converted_.resize(static_cast<std::size_t>(room) * static_cast<std::size_t>(soundFormat_.frameBytes()));
   std::uint8_t* target = converted_.data();
-  int made = ff_.swr_convert(resampler_.get(), &target, room,
-                         frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                         inputSamples);
+  int made = ff_.swr_convert(
+      resampler_.get(), &target, room,
+      frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, inputSamples);
   if (made <= 0) return;
   out.insert(out.end(), converted_.begin(),
              converted_.begin() + static_cast<std::ptrdiff_t>(made) * soundFormat_.frameBytes());

@@ -1,0 +1,189 @@
+// The game started as a player starts it, in an X11 window on a virtual X server (Xvfb): the time from
+// exec to its first frame on the screen (the log line "window: first frame shown"), on a story page
+// and on the title, and the resident memory the process peaked at by then. Skipped without Xvfb
+// (scripts/install-deps bench installs it).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_content.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 15;
+
+// One virtual X server for every start, stopped by its pid when the benchmarks end.
+class VirtualDisplay {
+ public:
+  static VirtualDisplay& shared() {
+    static VirtualDisplay display;
+    return display;
+  }
+
+  // ":N", or nothing when no server could be started.
+  const std::optional<std::string>& name() const { return name_; }
+
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  VirtualDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    // Xvfb picks a free display and writes its number to the pipe once it accepts clients.
+    std::string fd = std::to_string(ready[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                     "0",    "1920x1080x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    int failed = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    if (failed != 0) {
+      pid_ = 0;
+      close(ready[0]);
+      return;
+    }
+    std::string number;
+    char c = 0;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+
+  pid_t pid_ = 0;
+  std::optional<std::string> name_;
+};
+
+struct StartRun {
+  double seconds = 0;  // exec to the first frame shown; negative when it never came
+  double peakMegabytes = 0;
+};
+
+// Starts the game on `scene` for one frame and times it to the log line of its first frame.
+StartRun startGame(const std::string& display, const std::string& scene, const std::filesystem::path& dir) {
+  std::vector<std::string> args = {YAMI_GAME_EXE,
+                                   "--start",
+                                   scene,
+                                   "--frames",
+                                   "1",
+                                   "--store",
+                                   (dir / "progress.db").string(),
+                                   "--log",
+                                   (dir / "yamitsubaki.log").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+      env.emplace_back(*e);
+  env.push_back("DISPLAY=" + display);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int log[2];
+  if (pipe(log) != 0) return {-1, 0};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, log[0]);
+  posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  Clock::time_point begun = Clock::now();
+  int failed = posix_spawn(&pid, YAMI_GAME_EXE, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(log[1]);
+  StartRun run{-1, 0};
+  if (failed != 0) {
+    close(log[0]);
+    return run;
+  }
+  std::string seen;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(log[0], buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    seen.append(buffer, static_cast<std::size_t>(got));
+    if (run.seconds < 0 && seen.find("window: first frame shown") != std::string::npos)
+      run.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+  }
+  close(log[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.seconds = -1;
+  return run;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void startTo(benchmark::State& state, const std::string& scene, double budgetSeconds) {
+  const auto& display = VirtualDisplay::shared().name();
+  if (!display) {
+    state.SkipWithError("no Xvfb to open the window on (scripts/install-deps bench)");
+    return;
+  }
+  testing_support::TempContent scratch;
+  startGame(*display, scene,
+            scratch.dir());  // the files it reads now in the page cache, as on a second start
+  std::vector<double> times, peaks;
+  for (auto _ : state) {
+    StartRun run = startGame(*display, scene, scratch.dir());
+    if (run.seconds < 0) {
+      state.SkipWithError(("the game did not show a first frame; see " + scratch.dir().string()).c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    times.push_back(run.seconds);
+    peaks.push_back(run.peakMegabytes);
+  }
+  state.counters["median_ms"] = median(times) * 1000;
+  state.counters["budget_ms"] = budgetSeconds * 1000;
+  state.counters["peak_resident_MiB"] = median(peaks);
+}
+
+// Budget: the first story page drawn under 0.25 s from exec.
+void BM_StartToFirstStoryPage(benchmark::State& state) {
+  startTo(state, "MainMTR", 0.25);
+}
+BENCHMARK(BM_StartToFirstStoryPage)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Budget: the title's first frame under 0.15 s from exec.
+void BM_StartToTitle(benchmark::State& state) {
+  startTo(state, "Title", 0.15);
+}
+BENCHMARK(BM_StartToTitle)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

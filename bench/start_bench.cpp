@@ -1,7 +1,8 @@
 // The game started as a player starts it, in an X11 window on a virtual X server (Xvfb): the time from
 // exec to its first frame on the screen (the log line "window: first frame shown"), on a story page
-// and on the title, and the resident memory the process peaked at by then. Skipped without Xvfb
-// (scripts/install-deps bench installs it).
+// and on the title, and the resident memory the process peaked at by then, also on SDL's dummy video
+// driver. Medians of repeated starts. The X11 ones are skipped without Xvfb (scripts/install-deps bench).
+// YAMI_BENCH_GAME=FILE times another build of the game, an older one to compare with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -81,13 +82,19 @@ class VirtualDisplay {
 };
 
 struct StartRun {
-  double seconds = 0;  // exec to the first frame shown; negative when it never came
+  double seconds = -1;  // exec to the first frame shown; negative when it never came
   double peakMegabytes = 0;
 };
 
-// Starts the game on `scene` for one frame and times it to the log line of its first frame.
-StartRun startGame(const std::string& display, const std::string& scene, const std::filesystem::path& dir) {
-  std::vector<std::string> args = {YAMI_GAME_EXE,
+enum class Video { X11, Dummy };
+
+// Starts the game on `scene` for one frame and times it to the log line of its first frame; its peak
+// resident memory is what it reached by then, as it quits right after.
+StartRun startGame(Video video, const std::string& display, const std::string& scene,
+                   const std::filesystem::path& dir) {
+  const char* chosen = std::getenv("YAMI_BENCH_GAME");
+  const std::string game = chosen != nullptr && *chosen != '\0' ? chosen : YAMI_GAME_EXE;
+  std::vector<std::string> args = {game,
                                    "--start",
                                    scene,
                                    "--frames",
@@ -103,13 +110,14 @@ StartRun startGame(const std::string& display, const std::string& scene, const s
   for (char** e = environ; *e != nullptr; ++e)
     if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
       env.emplace_back(*e);
-  env.push_back("DISPLAY=" + display);
+  env.push_back(video == Video::X11 ? "DISPLAY=" + display : "SDL_VIDEODRIVER=dummy");
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
+  StartRun run;
   int log[2];
-  if (pipe(log) != 0) return {-1, 0};
+  if (pipe(log) != 0) return run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, log[0]);
@@ -117,10 +125,9 @@ StartRun startGame(const std::string& display, const std::string& scene, const s
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   Clock::time_point begun = Clock::now();
-  int failed = posix_spawn(&pid, YAMI_GAME_EXE, &actions, nullptr, argv.data(), envp.data());
+  int failed = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(log[1]);
-  StartRun run{-1, 0};
   if (failed != 0) {
     close(log[0]);
     return run;
@@ -149,41 +156,63 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void startTo(benchmark::State& state, const std::string& scene, double budgetSeconds) {
-  const auto& display = VirtualDisplay::shared().name();
-  if (!display) {
-    state.SkipWithError("no Xvfb to open the window on (scripts/install-deps bench)");
-    return;
+enum class Figure { Seconds, PeakMegabytes };
+
+// Starts the game again and again and reports the median of `figure` against `budget`.
+void measureStarts(benchmark::State& state, Video video, const std::string& scene, Figure figure,
+                   double budget, const std::string& label) {
+  state.SetLabel(label);
+  std::string display;
+  if (video == Video::X11) {
+    const auto& name = VirtualDisplay::shared().name();
+    if (!name) {
+      state.SkipWithError("no Xvfb to open the window on (scripts/install-deps bench)");
+      return;
+    }
+    display = *name;
   }
   testing_support::TempContent scratch;
-  startGame(*display, scene,
-            scratch.dir());  // the files it reads now in the page cache, as on a second start
-  std::vector<double> times, peaks;
+  startGame(video, display, scene, scratch.dir());  // its files now in the page cache, as on a second start
+  std::vector<double> figures;
   for (auto _ : state) {
-    StartRun run = startGame(*display, scene, scratch.dir());
+    StartRun run = startGame(video, display, scene, scratch.dir());
     if (run.seconds < 0) {
-      state.SkipWithError(("the game did not show a first frame; see " + scratch.dir().string()).c_str());
+      state.SkipWithError(
+          ("the game showed no first frame; its log is in " + scratch.dir().string()).c_str());
       return;
     }
     state.SetIterationTime(run.seconds);
-    times.push_back(run.seconds);
-    peaks.push_back(run.peakMegabytes);
+    figures.push_back(figure == Figure::Seconds ? run.seconds * 1000 : run.peakMegabytes);
   }
-  state.counters["median_ms"] = median(times) * 1000;
-  state.counters["budget_ms"] = budgetSeconds * 1000;
-  state.counters["peak_resident_MiB"] = median(peaks);
+  state.counters["budget"] = budget;
+  state.counters["result"] = median(figures);
 }
 
-// Budget: the first story page drawn under 0.25 s from exec.
 void BM_StartToFirstStoryPage(benchmark::State& state) {
-  startTo(state, "MainMTR", 0.25);
+  measureStarts(state, Video::X11, "MainMTR", Figure::Seconds, 250,
+                "ms: exec to the first story page shown (--start MainMTR), X11 window under Xvfb");
 }
 BENCHMARK(BM_StartToFirstStoryPage)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Budget: the title's first frame under 0.15 s from exec.
 void BM_StartToTitle(benchmark::State& state) {
-  startTo(state, "Title", 0.15);
+  measureStarts(state, Video::X11, "Title", Figure::Seconds, 150,
+                "ms: exec to the title's first frame shown (--start Title), X11 window under Xvfb");
 }
 BENCHMARK(BM_StartToTitle)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryAtFirstStoryPage(benchmark::State& state) {
+  measureStarts(state, Video::X11, "MainMTR", Figure::PeakMegabytes, 100,
+                "MiB: peak resident memory at the first story page, X11 window under Xvfb");
+}
+BENCHMARK(BM_PeakMemoryAtFirstStoryPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryAtFirstStoryPageOnTheDummyDriver(benchmark::State& state) {
+  measureStarts(state, Video::Dummy, "MainMTR", Figure::PeakMegabytes, 40,
+                "MiB: peak resident memory at the first story page, SDL's dummy video driver");
+}
+BENCHMARK(BM_PeakMemoryAtFirstStoryPageOnTheDummyDriver)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

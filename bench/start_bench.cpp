@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,8 +88,18 @@ struct StartRun {
 
 enum class Video { X11, Dummy };
 
-// Starts the game on `scene` for one frame and times it to the log line of its first frame; its peak
-// resident memory is what it reached by then, as it quits right after.
+// Peak resident memory of a running process, in MiB; 0 when it cannot be read. (Its own: wait4's figure
+// would start from the spawning process's peak, which a spawn shares until exec.)
+double peakResidentMegabytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;  // in kB
+  return 0;
+}
+
+// Starts the game on `scene` and times it to the log line of its first frame; then takes the peak of its
+// resident memory so far and ends it.
 StartRun startGame(Video video, const std::string& display, const std::string& scene,
                    const std::filesystem::path& dir) {
   const char* chosen = std::getenv("YAMI_BENCH_GAME");
@@ -97,8 +107,6 @@ StartRun startGame(Video video, const std::string& display, const std::string& s
   std::vector<std::string> args = {game,
                                    "--start",
                                    scene,
-                                   "--frames",
-                                   "1",
                                    "--store",
                                    (dir / "progress.db").string(),
                                    "--log",
@@ -137,17 +145,17 @@ StartRun startGame(Video video, const std::string& display, const std::string& s
   for (;;) {
     ssize_t got = read(log[0], buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got <= 0) break;  // it ended without showing a frame
     seen.append(buffer, static_cast<std::size_t>(got));
-    if (run.seconds < 0 && seen.find("window: first frame shown") != std::string::npos)
+    if (seen.find("window: first frame shown") != std::string::npos) {
       run.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+      run.peakMegabytes = peakResidentMegabytes(pid);
+      break;
+    }
   }
+  kill(pid, SIGTERM);
   close(log[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.seconds = -1;
+  waitpid(pid, nullptr, 0);
   return run;
 }
 

@@ -1,30 +1,24 @@
 #include "platform/sdl/movie_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
+#include "platform/sdl/ffmpeg_library.h"
+
 namespace platform::sdl {
 namespace {
 
-std::string errorText(int code) {
+std::string errorText(const FfmpegLibrary& ff, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  ff.av_strerror(code, text, sizeof text);
   return text;
 }
 
 // FFmpeg writes its own complaints to stderr; the game says once, in its log, which file is broken.
-void quietFfmpeg() {
+void quietFfmpeg(const FfmpegLibrary& ff) {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+  std::call_once(once, [&ff] { ff.av_log_set_level(AV_LOG_QUIET); });
 }
 
 AVSampleFormat sampleFormatOf(SDL_AudioFormat format) {
@@ -73,27 +67,29 @@ std::int64_t startOf(const AVStream& stream) {
   return stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
 }
 
-std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> openCodec(const AVStream& stream,
+std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> openCodec(const FfmpegLibrary& ff,
+                                                                 const AVStream& stream,
                                                                  std::string& problem) {
-  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+  const AVCodec* codec = ff.avcodec_find_decoder(stream.codecpar->codec_id);
   if (codec == nullptr) {
-    problem = std::string("no decoder for ") + avcodec_get_name(stream.codecpar->codec_id);
+    problem = std::string("no decoder for ") + ff.avcodec_get_name(stream.codecpar->codec_id);
     return nullptr;
   }
-  std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> context(avcodec_alloc_context3(codec));
+  std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> context(ff.avcodec_alloc_context3(codec),
+                                                                 MovieDecoder::Deleter{&ff});
   if (!context) {
     problem = "out of memory";
     return nullptr;
   }
-  int status = avcodec_parameters_to_context(context.get(), stream.codecpar);
+  int status = ff.avcodec_parameters_to_context(context.get(), stream.codecpar);
   if (status >= 0) {
     context->pkt_timebase = stream.time_base;
     // Let the codec pick its own worker threads: a large picture decoded on one core can outlast a frame.
     context->thread_count = 0;
-    status = avcodec_open2(context.get(), codec, nullptr);
+    status = ff.avcodec_open2(context.get(), codec, nullptr);
   }
   if (status < 0) {
-    problem = std::string("cannot open the ") + codec->name + " decoder: " + errorText(status);
+    problem = std::string("cannot open the ") + codec->name + " decoder: " + errorText(ff, status);
     return nullptr;
   }
   return context;
@@ -101,41 +97,44 @@ std::unique_ptr<AVCodecContext, MovieDecoder::Deleter> openCodec(const AVStream&
 
 }  // namespace
 
-void MovieDecoder::Deleter::operator()(AVFormatContext* p) const {
-  avformat_close_input(&p);
+void FfmpegDeleter::operator()(AVFormatContext* p) const {
+  ffmpeg->avformat_close_input(&p);
 }
-void MovieDecoder::Deleter::operator()(AVCodecContext* p) const {
-  avcodec_free_context(&p);
+void FfmpegDeleter::operator()(AVCodecContext* p) const {
+  ffmpeg->avcodec_free_context(&p);
 }
-void MovieDecoder::Deleter::operator()(AVFrame* p) const {
-  av_frame_free(&p);
+void FfmpegDeleter::operator()(AVFrame* p) const {
+  ffmpeg->av_frame_free(&p);
 }
-void MovieDecoder::Deleter::operator()(AVPacket* p) const {
-  av_packet_free(&p);
+void FfmpegDeleter::operator()(AVPacket* p) const {
+  ffmpeg->av_packet_free(&p);
 }
-void MovieDecoder::Deleter::operator()(SwsContext* p) const {
-  sws_freeContext(p);
+void FfmpegDeleter::operator()(SwsContext* p) const {
+  ffmpeg->sws_freeContext(p);
 }
-void MovieDecoder::Deleter::operator()(SwrContext* p) const {
-  swr_free(&p);
+void FfmpegDeleter::operator()(SwrContext* p) const {
+  ffmpeg->swr_free(&p);
 }
 
-MovieDecoder::MovieDecoder(const std::filesystem::path& file, SoundFormat sound)
-    : shown_(av_frame_alloc()), pending_(av_frame_alloc()), soundFrame_(av_frame_alloc()) {
-  quietFfmpeg();
+MovieDecoder::MovieDecoder(const FfmpegLibrary& ffmpeg, const std::filesystem::path& file, SoundFormat sound)
+    : ff_(ffmpeg),
+      shown_(ff_.av_frame_alloc(), {&ff_}),
+      pending_(ff_.av_frame_alloc(), {&ff_}),
+      soundFrame_(ff_.av_frame_alloc(), {&ff_}) {
+  quietFfmpeg(ff_);
   if (!shown_ || !pending_ || !soundFrame_) throw MovieError("out of memory");
   AVFormatContext* opened = nullptr;
-  if (int status = avformat_open_input(&opened, file.c_str(), nullptr, nullptr); status < 0)
-    throw MovieError(errorText(status));
+  if (int status = ff_.avformat_open_input(&opened, file.c_str(), nullptr, nullptr); status < 0)
+    throw MovieError(errorText(ff_, status));
   format_.reset(opened);
-  if (int status = avformat_find_stream_info(format_.get(), nullptr); status < 0)
-    throw MovieError("cannot read its streams: " + errorText(status));
+  if (int status = ff_.avformat_find_stream_info(format_.get(), nullptr); status < 0)
+    throw MovieError("cannot read its streams: " + errorText(ff_, status));
 
-  videoIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  videoIndex_ = ff_.av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (videoIndex_ < 0) throw MovieError("it holds no picture");
   const AVStream& video = *format_->streams[videoIndex_];
   std::string problem;
-  video_ = openCodec(video, problem);
+  video_ = openCodec(ff_, video, problem);
   if (!video_) throw MovieError(problem);
   AVRational rate = video.avg_frame_rate.num > 0 ? video.avg_frame_rate : video.r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameInterval_ = 1 / av_q2d(rate);
@@ -156,13 +155,13 @@ MovieDecoder::MovieDecoder(const std::filesystem::path& file, SoundFormat sound)
 MovieDecoder::~MovieDecoder() = default;
 
 void MovieDecoder::openSound(SoundFormat sound) {
-  int index = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
+  int index = ff_.av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
   if (index < 0) return;
   if (sampleFormatOf(sound.format) == AV_SAMPLE_FMT_NONE) {
     soundProblem_ = "the mixer plays a sample format movies are not converted to";
     return;
   }
-  sound_ = openCodec(*format_->streams[index], soundProblem_);
+  sound_ = openCodec(ff_, *format_->streams[index], soundProblem_);
   if (!sound_) return;
   soundIndex_ = index;
   soundFormat_ = sound;
@@ -180,9 +179,9 @@ MovieDecoder::PacketPtr MovieDecoder::nextPacket(int stream) {
     return packet;
   }
   while (!demuxEnded_) {
-    PacketPtr packet(av_packet_alloc());
+    PacketPtr packet(ff_.av_packet_alloc(), {&ff_});
     // A read error ends the movie where it is, as the end of the file does.
-    if (!packet || av_read_frame(format_.get(), packet.get()) < 0) {
+    if (!packet || ff_.av_read_frame(format_.get(), packet.get()) < 0) {
       demuxEnded_ = true;
       break;
     }
@@ -197,17 +196,17 @@ MovieDecoder::PacketPtr MovieDecoder::nextPacket(int stream) {
 
 bool MovieDecoder::decodePicture(AVFrame& frame) {
   for (;;) {
-    int status = avcodec_receive_frame(video_.get(), &frame);
+    int status = ff_.avcodec_receive_frame(video_.get(), &frame);
     if (status == 0) return true;
     if (status != AVERROR(EAGAIN) || videoFlushed_) return false;
     PacketPtr packet = nextPacket(videoIndex_);
     if (!packet) {
-      avcodec_send_packet(video_.get(), nullptr);
+      ff_.avcodec_send_packet(video_.get(), nullptr);
       videoFlushed_ = true;
       continue;
     }
     // A damaged packet is skipped: the decoder picks up again at the next one it can read.
-    avcodec_send_packet(video_.get(), packet.get());
+    ff_.avcodec_send_packet(video_.get(), packet.get());
   }
 }
 
@@ -229,8 +228,8 @@ bool MovieDecoder::advanceTo(double at) {
     }
     double time = pictureTime(*pending_);
     if (hasPicture_ && time > at) break;
-    av_frame_unref(shown_.get());
-    av_frame_move_ref(shown_.get(), pending_.get());
+    ff_.av_frame_unref(shown_.get());
+    ff_.av_frame_move_ref(shown_.get(), pending_.get());
     hasPending_ = false;
     hasPicture_ = true;
     changed = true;
@@ -245,12 +244,12 @@ void MovieDecoder::convertPicture(const AVFrame& frame) {
   AVPixelFormat source = withoutJpegRange(static_cast<AVPixelFormat>(frame.format), fullRange);
   if (frame.width != width_ || frame.height != height_ || source != scalerSource_ ||
       fullRange != scalerFullRange_) {
-    scaler_.reset(sws_getContext(frame.width, frame.height, source, frame.width, frame.height,
-                                 AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler_.reset(ff_.sws_getContext(frame.width, frame.height, source, frame.width, frame.height,
+                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (scaler_) {
       const int* matrix =
-          sws_getCoefficients(frame.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
-      sws_setColorspaceDetails(scaler_.get(), matrix, fullRange ? 1 : 0, matrix, 1, 0, 1 << 16, 1 << 16);
+          ff_.sws_getCoefficients(frame.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
+      ff_.sws_setColorspaceDetails(scaler_.get(), matrix, fullRange ? 1 : 0, matrix, 1, 0, 1 << 16, 1 << 16);
     }
     width_ = frame.width;
     height_ = frame.height;
@@ -261,24 +260,24 @@ void MovieDecoder::convertPicture(const AVFrame& frame) {
   if (!scaler_) return;
   std::uint8_t* planes[4] = {pixels_.data(), nullptr, nullptr, nullptr};
   int pitches[4] = {width_ * 4, 0, 0, 0};
-  sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, pitches);
+  ff_.sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, pitches);
 }
 
 void MovieDecoder::readSound(double until, std::vector<std::uint8_t>& out) {
   if (!hasSound()) return;
   while (soundTime_ < until && !soundEnded_) {
-    int status = avcodec_receive_frame(sound_.get(), soundFrame_.get());
+    int status = ff_.avcodec_receive_frame(sound_.get(), soundFrame_.get());
     if (status == 0) {
       convertSound(soundFrame_.get(), out);
-      av_frame_unref(soundFrame_.get());
+      ff_.av_frame_unref(soundFrame_.get());
       continue;
     }
     if (status == AVERROR(EAGAIN) && !soundFlushed_) {
       PacketPtr packet = nextPacket(soundIndex_);
       if (packet) {
-        avcodec_send_packet(sound_.get(), packet.get());
+        ff_.avcodec_send_packet(sound_.get(), packet.get());
       } else {
-        avcodec_send_packet(sound_.get(), nullptr);
+        ff_.avcodec_send_packet(sound_.get(), nullptr);
         soundFlushed_ = true;
       }
       continue;
@@ -293,19 +292,19 @@ void MovieDecoder::convertSound(const AVFrame* frame, std::vector<std::uint8_t>&
   if (frame != nullptr && !resampler_) {
     AVChannelLayout input{};
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame->ch_layout.nb_channels == 0)
-      av_channel_layout_default(&input, std::max(frame->ch_layout.nb_channels, 1));
+      ff_.av_channel_layout_default(&input, std::max(frame->ch_layout.nb_channels, 1));
     else
-      av_channel_layout_copy(&input, &frame->ch_layout);
+      ff_.av_channel_layout_copy(&input, &frame->ch_layout);
     AVChannelLayout output{};
-    av_channel_layout_default(&output, soundFormat_.channels);
+    ff_.av_channel_layout_default(&output, soundFormat_.channels);
     SwrContext* made = nullptr;
-    int status =
-        swr_alloc_set_opts2(&made, &output, sampleFormatOf(soundFormat_.format), soundFormat_.rate, &input,
-                            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+    int status = ff_.swr_alloc_set_opts2(
+        &made, &output, sampleFormatOf(soundFormat_.format), soundFormat_.rate, &input,
+        static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
     resampler_.reset(made);
-    av_channel_layout_uninit(&input);
-    av_channel_layout_uninit(&output);
-    if (status < 0 || swr_init(resampler_.get()) < 0) {
+    ff_.av_channel_layout_uninit(&input);
+    ff_.av_channel_layout_uninit(&output);
+    if (status < 0 || ff_.swr_init(resampler_.get()) < 0) {
       resampler_.reset();
       soundProblem_ = "its sound cannot be converted for the mixer";
       soundEnded_ = true;
@@ -321,13 +320,13 @@ void MovieDecoder::convertSound(const AVFrame* frame, std::vector<std::uint8_t>&
   }
   soundStarted_ = true;
   int inputSamples = frame != nullptr ? frame->nb_samples : 0;
-  int room = swr_get_out_samples(resampler_.get(), inputSamples);
+  int room = ff_.swr_get_out_samples(resampler_.get(), inputSamples);
   if (room <= 0) return;
   converted_.resize(static_cast<std::size_t>(room) * static_cast<std::size_t>(soundFormat_.frameBytes()));
   std::uint8_t* target = converted_.data();
-  int made = swr_convert(resampler_.get(), &target, room,
-                         frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                         inputSamples);
+  int made = ff_.swr_convert(
+      resampler_.get(), &target, room,
+      frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, inputSamples);
   if (made <= 0) return;
   out.insert(out.end(), converted_.begin(),
              converted_.begin() + static_cast<std::ptrdiff_t>(made) * soundFormat_.frameBytes());
@@ -336,19 +335,19 @@ void MovieDecoder::convertSound(const AVFrame* frame, std::vector<std::uint8_t>&
 
 bool MovieDecoder::rewind() {
   const AVStream& video = *format_->streams[videoIndex_];
-  if (av_seek_frame(format_.get(), videoIndex_, startOf(video), AVSEEK_FLAG_BACKWARD) < 0 &&
-      avformat_seek_file(format_.get(), -1, INT64_MIN, 0, 0, 0) < 0)
+  if (ff_.av_seek_frame(format_.get(), videoIndex_, startOf(video), AVSEEK_FLAG_BACKWARD) < 0 &&
+      ff_.avformat_seek_file(format_.get(), -1, INT64_MIN, 0, 0, 0) < 0)
     return false;
-  avcodec_flush_buffers(video_.get());
+  ff_.avcodec_flush_buffers(video_.get());
   videoPackets_.clear();
   soundPackets_.clear();
   demuxEnded_ = false;
   videoFlushed_ = false;
   videoEnded_ = false;
   hasPending_ = false;
-  av_frame_unref(pending_.get());
+  ff_.av_frame_unref(pending_.get());
   if (sound_) {
-    avcodec_flush_buffers(sound_.get());
+    ff_.avcodec_flush_buffers(sound_.get());
     soundFlushed_ = false;
     soundEnded_ = false;
     soundStarted_ = false;

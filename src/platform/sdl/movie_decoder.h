@@ -1,6 +1,7 @@
 // platform/sdl/movie_decoder.h — reads a video file with FFmpeg: its pictures, decoded forward to the
 // time asked for, and its sound, converted to the mixer's format. Everything runs on the caller's thread
-// (FFmpeg may use worker threads of its own inside a codec).
+// (FFmpeg may use worker threads of its own inside a codec). FFmpeg is called through the functions of
+// an FfmpegLibrary, which must outlive the decoder.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,19 @@ struct SwsContext;
 
 namespace platform::sdl {
 
+class FfmpegLibrary;
+
+// Frees what FFmpeg made, through the library that made it.
+struct FfmpegDeleter {
+  const FfmpegLibrary* ffmpeg = nullptr;
+  void operator()(AVFormatContext* p) const;
+  void operator()(AVCodecContext* p) const;
+  void operator()(AVFrame* p) const;
+  void operator()(AVPacket* p) const;
+  void operator()(SwsContext* p) const;
+  void operator()(SwrContext* p) const;
+};
+
 class MovieError : public std::runtime_error {
  public:
   explicit MovieError(const std::string& reason) : std::runtime_error(reason) {}
@@ -31,7 +45,7 @@ class MovieDecoder {
  public:
   // Opens the file and decodes its first picture; throws MovieError with the reason when it cannot.
   // Sound is decoded only when `sound` is valid and the file has a sound track.
-  MovieDecoder(const std::filesystem::path& file, SoundFormat sound);
+  MovieDecoder(const FfmpegLibrary& ffmpeg, const std::filesystem::path& file, SoundFormat sound);
   ~MovieDecoder();
   MovieDecoder(const MovieDecoder&) = delete;
   MovieDecoder& operator=(const MovieDecoder&) = delete;
@@ -61,14 +75,7 @@ class MovieDecoder {
   // Back to the start for another round; false when the file cannot seek (then the last picture stays).
   bool rewind();
 
-  struct Deleter {
-    void operator()(AVFormatContext* p) const;
-    void operator()(AVCodecContext* p) const;
-    void operator()(AVFrame* p) const;
-    void operator()(AVPacket* p) const;
-    void operator()(SwsContext* p) const;
-    void operator()(SwrContext* p) const;
-  };
+  using Deleter = FfmpegDeleter;
 
  private:
   using PacketPtr = std::unique_ptr<AVPacket, Deleter>;
@@ -80,14 +87,15 @@ class MovieDecoder {
   void convertPicture(const AVFrame& frame);
   void convertSound(const AVFrame* frame, std::vector<std::uint8_t>& out);
 
-  std::unique_ptr<AVFormatContext, Deleter> format_;
-  std::unique_ptr<AVCodecContext, Deleter> video_;
-  std::unique_ptr<AVCodecContext, Deleter> sound_;
+  const FfmpegLibrary& ff_;
+  std::unique_ptr<AVFormatContext, Deleter> format_{nullptr, {&ff_}};
+  std::unique_ptr<AVCodecContext, Deleter> video_{nullptr, {&ff_}};
+  std::unique_ptr<AVCodecContext, Deleter> sound_{nullptr, {&ff_}};
   std::unique_ptr<AVFrame, Deleter> shown_;
   std::unique_ptr<AVFrame, Deleter> pending_;
   std::unique_ptr<AVFrame, Deleter> soundFrame_;
-  std::unique_ptr<SwsContext, Deleter> scaler_;
-  std::unique_ptr<SwrContext, Deleter> resampler_;
+  std::unique_ptr<SwsContext, Deleter> scaler_{nullptr, {&ff_}};
+  std::unique_ptr<SwrContext, Deleter> resampler_{nullptr, {&ff_}};
   // Packets read for one stream while looking for the other's.
   std::deque<PacketPtr> videoPackets_;
   std::deque<PacketPtr> soundPackets_;

@@ -21,12 +21,13 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path assetsDir) : log_(log), asset
     log_.write(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silent");
     return;
   }
+  subsystem_ = true;
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The subsystem stays until the game ends: shutting it down waits for SDL's device watcher, which
+    // would hold up the first frame by up to a tenth of a second.
     log_.write(std::string("sound: cannot open the audio device (") + Mix_GetError() +
                "); the game runs silent");
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   open_ = true;
@@ -34,11 +35,13 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path assetsDir) : log_(log), asset
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  files_.clear();
-  placeholders_.clear();
-  Mix_CloseAudio();
+  if (!subsystem_) return;
+  if (open_) {
+    Mix_HaltChannel(-1);
+    files_.clear();
+    placeholders_.clear();
+    Mix_CloseAudio();
+  }
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -44,6 +44,7 @@ class SdlAudio final : public AudioOutput {
 
   Log& log_;
   std::filesystem::path assetsDir_;
+  bool subsystem_ = false;  // SDL's audio subsystem started, with or without a device
   bool open_ = false;
   std::unordered_map<std::string, ChunkPtr> files_;         // by clip name; null: no usable file
   std::unordered_map<std::string, ChunkPtr> placeholders_;  // by kind and clip name

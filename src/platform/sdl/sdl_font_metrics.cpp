@@ -41,38 +41,41 @@ int SdlFontMetrics::pixelSize(float fontSize) {
   return static_cast<int>(std::lround(std::min(fontSize, 1000.0f)));
 }
 
+// The font is opened when the first text is measured or drawn, not before: a frame without text needs
+// neither FreeType nor the file.
 SdlFontMetrics::SdlFontMetrics(Log& log, std::optional<std::filesystem::path> fontFile) : log_(log) {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   if (!fontFile) fontFile = findFontFile();
   if (!fontFile) {
     log_.write(
         "font: no Japanese font found (install fonts-ipaexfont-gothic or set YAMI_FONT); text is not drawn");
     return;
   }
-  FontPtr probe(TTF_OpenFont(fontFile->c_str(), 36));
-  if (!probe) {
-    log_.write("font: cannot open " + fontFile->string() + ": " + TTF_GetError() + "; text is not drawn");
-    return;
-  }
   file_ = *fontFile;
-  fonts_.emplace(36, std::move(probe));
   log_.write("font: " + file_.string());
 }
 
 SdlFontMetrics::~SdlFontMetrics() {
   fonts_.clear();
-  TTF_Quit();
+  if (started_) TTF_Quit();
 }
 
 TTF_Font* SdlFontMetrics::font(int pixelSize) const {
   if (file_.empty()) return nullptr;
   auto it = fonts_.find(pixelSize);
-  if (it == fonts_.end()) {
-    FontPtr opened(TTF_OpenFont(file_.c_str(), pixelSize));
-    if (!opened) log_.write("font: cannot open at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
-    it = fonts_.emplace(pixelSize, std::move(opened)).first;
+  if (it != fonts_.end()) return it->second.get();
+  if (!started_) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    started_ = true;
   }
-  return it->second.get();
+  FontPtr opened(TTF_OpenFont(file_.c_str(), pixelSize));
+  if (!opened && fonts_.empty()) {
+    // Not a font after all: laid out as without one from here on.
+    log_.write("font: cannot open " + file_.string() + ": " + TTF_GetError() + "; text is not drawn");
+    file_.clear();
+    return nullptr;
+  }
+  if (!opened) log_.write("font: cannot open at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+  return fonts_.emplace(pixelSize, std::move(opened)).first->second.get();
 }
 
 float SdlFontMetrics::advance(char32_t codePoint, float fontSize) const {

@@ -42,7 +42,8 @@ class SdlFontMetrics final : public FontMetrics {
 
  private:
   Log& log_;
-  std::filesystem::path file_;
+  mutable std::filesystem::path file_;  // cleared when it turns out not to be a font
+  mutable bool started_ = false;        // SDL_ttf, at the first font opened
   mutable std::map<int, FontPtr> fonts_;
   mutable std::unordered_map<std::uint64_t, int> advances_;  // (code point, pixel size) → pixels
 };

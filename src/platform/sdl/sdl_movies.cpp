@@ -7,14 +7,16 @@
 #include "platform/log.h"
 #include "platform/movie.h"
 #include "platform/sdl/asset_files.h"
+#include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_player.h"
 #include "platform/sdl/movie_sound.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace platform::sdl {
 
-SdlMovies::SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log) {
+SdlMovies::SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio,
+                     const FfmpegLibraryNames& ffmpeg)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), log_(log), ffmpegNames_(ffmpeg) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   if (audio != nullptr && audio->deviceOpen() && Mix_QuerySpec(&rate, &format, &channels) != 0)
@@ -27,11 +29,23 @@ SdlMovies::~SdlMovies() {
   sound_.reset();
 }
 
+const FfmpegLibrary* SdlMovies::ffmpeg() {
+  if (ffmpegTried_) return ffmpeg_.get();
+  ffmpegTried_ = true;
+  std::string problem;
+  ffmpeg_ = FfmpegLibrary::open(ffmpegNames_, problem);
+  if (!ffmpeg_)
+    log_.write("movies: FFmpeg cannot be loaded (" + problem + "); every movie is shown as its placeholder");
+  return ffmpeg_.get();
+}
+
 std::unique_ptr<MoviePlayer> SdlMovies::open(const std::string& clip) {
   auto file = findAsset(assetsDir_, clip, {".mp4", ".webm", ".mkv", ".ogv"});
   if (!file) return nullptr;
+  const FfmpegLibrary* library = ffmpeg();
+  if (library == nullptr) return nullptr;
   try {
-    auto decoder = std::make_unique<MovieDecoder>(*file, sound_ ? sound_->format() : SoundFormat{});
+    auto decoder = std::make_unique<MovieDecoder>(*library, *file, sound_ ? sound_->format() : SoundFormat{});
     if (!decoder->soundProblem().empty() && reported_.insert(*file).second)
       log_.write("movie " + file->string() + ": playing without its sound (" + decoder->soundProblem() + ")");
     return std::make_unique<MoviePlayer>(std::move(decoder), renderer_, sound_.get());

@@ -1,6 +1,7 @@
 // platform/sdl/sdl_movies.h — the movies on the stage: a player for each movie object while it is
 // switched on, from content/assets/<clip>.mp4, .webm, .mkv or .ogv. A clip without a file, or with one
 // that cannot be played, is shown as a placeholder card instead; a broken file is named in the log once.
+// FFmpeg is opened on the first movie file; without it every movie is its card, as the log says once.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/sdl/ffmpeg_sonames.h"
 #include "platform/sdl/movie_frames.h"
 
 namespace platform {
@@ -22,14 +24,17 @@ class Movie;
 
 namespace platform::sdl {
 
+class FfmpegLibrary;
 class MoviePlayer;
 class MovieSound;
 class SdlAudio;
 
 class SdlMovies final : public MovieFrames {
  public:
-  // Movies play their sound when `audio` has a device open; otherwise they play silent.
-  SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio);
+  // Movies play their sound when `audio` has a device open; otherwise they play silent. FFmpeg is looked
+  // for under `ffmpeg`'s names.
+  SdlMovies(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log& log, const SdlAudio* audio,
+            const FfmpegLibraryNames& ffmpeg = kFfmpegLibraries);
   ~SdlMovies() override;
   SdlMovies(const SdlMovies&) = delete;
   SdlMovies& operator=(const SdlMovies&) = delete;
@@ -53,10 +58,14 @@ class SdlMovies final : public MovieFrames {
 
   Entry& entryFor(GameObject& object, const Movie& movie);
   std::unique_ptr<MoviePlayer> open(const std::string& clip);
+  const FfmpegLibrary* ffmpeg();
 
   SDL_Renderer* renderer_;
   std::filesystem::path assetsDir_;
   Log& log_;
+  FfmpegLibraryNames ffmpegNames_;
+  std::unique_ptr<const FfmpegLibrary> ffmpeg_;  // before the players, which call it to the end
+  bool ffmpegTried_ = false;
   std::unique_ptr<MovieSound> sound_;
   std::vector<Entry> entries_;
   std::set<std::filesystem::path> reported_;  // broken files already named in the log

@@ -1,12 +1,41 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <cmath>
+
+#if YAMI_X11
+#include <X11/Xlib.h>
+#endif
 
 #include "platform/log.h"
 
 namespace platform::sdl {
+namespace {
+
+// GL on an X server without direct rendering (Xvfb, a VNC or remote display) is drawn by Mesa on the
+// processor, after loading LLVM and compiling shaders: a tenth of a second before the first frame, and
+// frames no faster than SDL's own software renderer draws them. Direct rendering is what a GPU driver
+// offers (DRI3 or DRI2 with Mesa, NV-GLX with NVIDIA's).
+bool glOnlyInSoftware(SDL_Window* window) {
+#if YAMI_X11
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || SDL_strcmp(driver, "x11") != 0) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+  int opcode = 0, event = 0, error = 0;
+  for (const char* extension : {"DRI3", "DRI2", "NV-GLX"})
+    if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error) != 0) return false;
+  return true;
+#else
+  (void)window;
+  return false;
+#endif
+}
+
+}  // namespace
 
 SdlWindow::VideoSubsystem::VideoSubsystem() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -26,6 +55,12 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
   if (!window_) throw NoDisplay(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 320, 180);
 
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is taken as asked.
+  bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!options.softwareRenderer && !chosen && glOnlyInSoftware(window_.get())) {
+    options.softwareRenderer = true;
+    log_.write("window: the display has no direct rendering; drawing in software");
+  }
   if (!options.softwareRenderer) {
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -33,6 +68,8 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
       log_.write(std::string("window: no accelerated renderer (") + SDL_GetError() +
                  "); drawing in software");
   }
+  // Software drawing goes to the window's own surface, not through a texture of a GL context.
+  if (!renderer_ && !chosen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info{};
@@ -83,6 +120,9 @@ void SdlWindow::toggleFullscreen() {
 
 void SdlWindow::present() {
   SDL_RenderPresent(renderer_.get());
+  // Start-up ends here for the player; the start benchmarks time the program to this line.
+  if (!presented_) log_.write("window: first frame shown");
+  presented_ = true;
 }
 
 SDL_Rect SdlWindow::canvasToWindow(const CanvasRect& area) const {

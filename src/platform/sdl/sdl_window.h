@@ -50,6 +50,7 @@ class SdlWindow {
   void toggleFullscreen();
   bool fullscreen() const;
 
+  // Shows what was drawn; the first time, says so in the log.
   void present();
 
   // Where a canvas box is in window coordinates, through the bars. (Mouse and touch events need no such
@@ -72,6 +73,7 @@ class SdlWindow {
   WindowPtr window_;
   RendererPtr renderer_;
   bool vsync_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace platform::sdl

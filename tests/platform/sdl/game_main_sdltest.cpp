@@ -16,6 +16,7 @@
 #include "support/run_command.h"
 #include "support/sdl/pixels.h"
 #include "support/temp_content.h"
+#include "test_movie.h"
 
 namespace sdl_testing {
 namespace {
@@ -89,6 +90,24 @@ TEST(GameMain, AFadedInOverlayEndsInItsOwnColourOnScreen) {
                                         << int(seen.g) << " " << int(seen.b);
     }
   }
+}
+
+// The game is not linked with FFmpeg: it opens it on the first movie file, and shows the movie.
+TEST(GameMain, PlaysAMovieWithTheFfmpegItOpensOnTheFirstMovieFile) {
+  testing_support::TempContent content;
+  std::filesystem::create_directories(content.dir() / "assets");
+  std::vector<SDL_Color> colours = distinctColours();
+  writeTestMovie(content.dir() / "assets" / "Clip.mkv", {64, 36, 10, colours, false});
+  content.scene("Start", R"({"objects": [{"name": "Clip", "size": [1600, 900], "movie": {}}]})");
+  auto shot = content.dir() / "shot.png";
+  GameRun run = runGame("--content " + content.dir().string() + " --frames 3 --screenshot " + shot.string(),
+                        content.dir());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find("FFmpeg"), std::string::npos) << run.output;
+  SDL_Color seen = pixelOf(shot, 640, 360);
+  EXPECT_NEAR(seen.r, colours[0].r, 12) << run.output;
+  EXPECT_NEAR(seen.g, colours[0].g, 12);
+  EXPECT_NEAR(seen.b, colours[0].b, 12);
 }
 
 TEST(GameMain, AContentErrorNamesTheFileAndExitsWith4) {

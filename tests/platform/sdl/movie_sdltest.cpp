@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_decoder.h"
 #include "platform/sdl/movie_sound.h"
 #include "platform/sdl/placeholder_art.h"
@@ -85,7 +86,10 @@ TEST(SdlMovie, ItsSoundIsDecodedForTheMixerAndStopsWithTheMovie) {
   auto file = assetsOf(stage) / "Song.mkv";
   writeTestMovie(file, {64, 36, 10, distinctColours(), true});
 
-  platform::sdl::MovieDecoder decoder(file, {44100, 2, AUDIO_S16SYS});
+  std::string problem;
+  auto ffmpeg = platform::sdl::FfmpegLibrary::open(platform::sdl::kFfmpegLibraries, problem);
+  ASSERT_NE(ffmpeg, nullptr) << problem;
+  platform::sdl::MovieDecoder decoder(*ffmpeg, file, {44100, 2, AUDIO_S16SYS});
   ASSERT_TRUE(decoder.hasSound());
   std::vector<std::uint8_t> bytes;
   decoder.readSound(0.5, bytes);
@@ -144,6 +148,33 @@ TEST(SdlMovie, ABrokenFileIsNamedInTheLogOnceAndShownAsItsCard) {
   EXPECT_EQ(logLinesNaming(stage, "Broken.mp4"), 1) << testing::PrintToString(stage.log.lines());
   EXPECT_EQ(logLinesNaming(stage, "Whole.mkv"), 1) << testing::PrintToString(stage.log.lines());
   EXPECT_EQ(stage.movies->playerCount(), 0u);
+}
+
+TEST(SdlMovie, WithoutFfmpegEveryMovieIsItsCardAndTheLogSaysWhyOnce) {
+  SdlStage stage;
+  const platform::sdl::FfmpegLibraryNames absent = {"libavutil-absent.so.0", "libswresample-absent.so.0",
+                                                    "libswscale-absent.so.0", "libavcodec-absent.so.0",
+                                                    "libavformat-absent.so.0"};
+  stage.movies = std::make_unique<platform::sdl::SdlMovies>(stage.window->renderer(), assetsOf(stage),
+                                                            stage.log, nullptr, absent);
+  stage.renderer->playMovies(stage.movies.get());
+  writeTestMovie(assetsOf(stage) / "Clip.mkv", {64, 36, 10, distinctColours(), false});
+  stage.start(R"({"objects": [
+    {"name": "Card", "position": [0, 300], "size": [320, 180], "movie": {"clip": "NoFile"}},
+    {"name": "A", "position": [-400, 0], "size": [640, 360], "movie": {"clip": "Clip"}, "active": false},
+    {"name": "B", "position": [400, 0], "size": [640, 360], "movie": {"clip": "Clip"}, "active": false}]})");
+  // A clip without a file needs no decoder, so nothing is looked for yet.
+  EXPECT_EQ(logLinesNaming(stage, "FFmpeg"), 0) << testing::PrintToString(stage.log.lines());
+
+  stage.engine().scene()->findAny("A")->setActive(true);
+  stage.engine().scene()->findAny("B")->setActive(true);
+  stage.frames(3);
+  EXPECT_COLOR_NEAR(stage.pixel(400 - 300, 450 - 160), art::backgroundColorOf("A"), 2);
+  EXPECT_COLOR_NEAR(stage.pixel(1200 - 300, 450 - 160), art::backgroundColorOf("B"), 2);
+  EXPECT_EQ(stage.movies->playerCount(), 0u);
+  EXPECT_EQ(logLinesNaming(stage, "FFmpeg cannot be loaded (libavutil-absent.so.0"), 1)
+      << testing::PrintToString(stage.log.lines());
+  EXPECT_EQ(logLinesNaming(stage, "FFmpeg"), 1) << testing::PrintToString(stage.log.lines());
 }
 
 }  // namespace

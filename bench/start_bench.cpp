@@ -1,0 +1,226 @@
+// The game started as a player starts it, in an X11 window on a virtual X server (Xvfb): the time from
+// exec to its first frame on the screen (the log line "window: first frame shown"), on a story page
+// and on the title, and the resident memory the process peaked at by then, also on SDL's dummy video
+// driver. Medians of repeated starts. The X11 ones are skipped without Xvfb (scripts/install-deps bench).
+// YAMI_BENCH_GAME=FILE times another build of the game, an older one to compare with.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_content.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 15;
+
+// One virtual X server for every start, stopped by its pid when the benchmarks end.
+class VirtualDisplay {
+ public:
+  static VirtualDisplay& shared() {
+    static VirtualDisplay display;
+    return display;
+  }
+
+  // ":N", or nothing when no server could be started.
+  const std::optional<std::string>& name() const { return name_; }
+
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  VirtualDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    // Xvfb picks a free display and writes its number to the pipe once it accepts clients.
+    std::string fd = std::to_string(ready[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd",   fd,          "-screen",
+                                     "0",    "1920x1080x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    int failed = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    if (failed != 0) {
+      pid_ = 0;
+      close(ready[0]);
+      return;
+    }
+    std::string number;
+    char c = 0;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+
+  pid_t pid_ = 0;
+  std::optional<std::string> name_;
+};
+
+struct StartRun {
+  double seconds = -1;  // exec to the first frame shown; negative when it never came
+  double peakMegabytes = 0;
+};
+
+enum class Video { X11, Dummy };
+
+// Peak resident memory of a running process, in MiB; 0 when it cannot be read. (Its own: wait4's figure
+// would start from the spawning process's peak, which a spawn shares until exec.)
+double peakResidentMegabytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;  // in kB
+  return 0;
+}
+
+// Starts the game on `scene` and times it to the log line of its first frame; then takes the peak of its
+// resident memory so far and ends it.
+StartRun startGame(Video video, const std::string& display, const std::string& scene,
+                   const std::filesystem::path& dir) {
+  const char* chosen = std::getenv("YAMI_BENCH_GAME");
+  const std::string game = chosen != nullptr && *chosen != '\0' ? chosen : YAMI_GAME_EXE;
+  std::vector<std::string> args = {game,
+                                   "--start",
+                                   scene,
+                                   "--store",
+                                   (dir / "progress.db").string(),
+                                   "--log",
+                                   (dir / "yamitsubaki.log").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+      env.emplace_back(*e);
+  env.push_back(video == Video::X11 ? "DISPLAY=" + display : "SDL_VIDEODRIVER=dummy");
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  StartRun run;
+  int log[2];
+  if (pipe(log) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, log[0]);
+  posix_spawn_file_actions_adddup2(&actions, log[1], STDERR_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  Clock::time_point begun = Clock::now();
+  int failed = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(log[1]);
+  if (failed != 0) {
+    close(log[0]);
+    return run;
+  }
+  std::string seen;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(log[0], buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // it ended without showing a frame
+    seen.append(buffer, static_cast<std::size_t>(got));
+    if (seen.find("window: first frame shown") != std::string::npos) {
+      run.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+      run.peakMegabytes = peakResidentMegabytes(pid);
+      break;
+    }
+  }
+  kill(pid, SIGTERM);
+  close(log[0]);
+  waitpid(pid, nullptr, 0);
+  return run;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+enum class Figure { Seconds, PeakMegabytes };
+
+// Starts the game again and again and reports the median of `figure` against `budget`.
+void measureStarts(benchmark::State& state, Video video, const std::string& scene, Figure figure,
+                   double budget, const std::string& label) {
+  state.SetLabel(label);
+  std::string display;
+  if (video == Video::X11) {
+    const auto& name = VirtualDisplay::shared().name();
+    if (!name) {
+      state.SkipWithError("no Xvfb to open the window on (scripts/install-deps bench)");
+      return;
+    }
+    display = *name;
+  }
+  testing_support::TempContent scratch;
+  startGame(video, display, scene, scratch.dir());  // its files now in the page cache, as on a second start
+  std::vector<double> figures;
+  for (auto _ : state) {
+    StartRun run = startGame(video, display, scene, scratch.dir());
+    if (run.seconds < 0) {
+      state.SkipWithError(
+          ("the game showed no first frame; its log is in " + scratch.dir().string()).c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    figures.push_back(figure == Figure::Seconds ? run.seconds * 1000 : run.peakMegabytes);
+  }
+  state.counters["budget"] = budget;
+  state.counters["result"] = median(figures);
+}
+
+void BM_StartToFirstStoryPage(benchmark::State& state) {
+  measureStarts(state, Video::X11, "MainMTR", Figure::Seconds, 250,
+                "ms: exec to the first story page shown (--start MainMTR), X11 window under Xvfb");
+}
+BENCHMARK(BM_StartToFirstStoryPage)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartToTitle(benchmark::State& state) {
+  measureStarts(state, Video::X11, "Title", Figure::Seconds, 150,
+                "ms: exec to the title's first frame shown (--start Title), X11 window under Xvfb");
+}
+BENCHMARK(BM_StartToTitle)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryAtFirstStoryPage(benchmark::State& state) {
+  measureStarts(state, Video::X11, "MainMTR", Figure::PeakMegabytes, 100,
+                "MiB: peak resident memory at the first story page, X11 window under Xvfb");
+}
+BENCHMARK(BM_PeakMemoryAtFirstStoryPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryAtFirstStoryPageOnTheDummyDriver(benchmark::State& state) {
+  measureStarts(state, Video::Dummy, "MainMTR", Figure::PeakMegabytes, 40,
+                "MiB: peak resident memory at the first story page, SDL's dummy video driver");
+}
+BENCHMARK(BM_PeakMemoryAtFirstStoryPageOnTheDummyDriver)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

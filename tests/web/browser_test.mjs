@@ -147,7 +147,10 @@ async function openPage(address) {
 }
 
 async function startGame(page) {
-  await page.until("getComputedStyle(document.getElementById('start')).display === 'block'", "the start button");
+  // Until the page's own document has come in, there is no button to look at.
+  await page.until("(() => { const start = document.getElementById('start');" +
+                   " return start !== null && getComputedStyle(start).display === 'block'; })()",
+                   "the start button");
   const box = await page.eval("(() => { const r = document.getElementById('start').getBoundingClientRect();" +
                               " return {x: r.x + r.width / 2, y: r.y + r.height / 2}; })()");
   await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...box, id: 1 }] });

@@ -80,8 +80,7 @@ platform::GameObject* firstObject(const platform::GameObject& root, Fn&& matches
 }
 
 template <class Fn>
-platform::GameObject* firstInRoots(const std::vector<std::shared_ptr<platform::GameObject>>& roots,
-                                   Fn&& matches) {
+platform::GameObject* firstInRoots(const platform::ObjectList& roots, Fn&& matches) {
   for (const auto& root : roots) {
     if (matches(*root)) return root.get();
     if (auto* found = firstObject(*root, matches)) return found;
@@ -227,9 +226,9 @@ void ScriptRunner::press(std::string_view handler) {
     throw ScriptError("press " + std::string(handler) + ": no handler of that name");
   platform::GameObject* target = nullptr;
   auto matches = [&](const platform::GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
     auto* button = o.getComponent<platform::Button>();
-    return o.activeInHierarchy() && button != nullptr && button->enabled() && button->interactable &&
-           button->handler == handler;
+    return button != nullptr && button->enabled() && button->interactable && button->handler == handler;
   };
   if (engine.scene()) target = firstInRoots(engine.scene()->roots(), matches);
   if (target == nullptr)

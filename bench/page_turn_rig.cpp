@@ -34,9 +34,10 @@ PageTurnRig::PageTurnRig(int extraObjects) {
     options.contentDir = scratch_.path() / "content";
     std::filesystem::copy(YAMI_CONTENT_DIR, options.contentDir, std::filesystem::copy_options::recursive);
     testing_support::writeFile(options.contentDir / "scenes/shared/extras.json", extraStage(extraObjects));
-    testing_support::writeFile(options.contentDir / "scenes/MainMTR.json",
-                               R"({"objects": [{"name": "Main", "components": [{"type": "Main"}]},)"
-                               R"( {"include": "shared/story_stage.json"}, {"include": "shared/extras.json"}]})");
+    testing_support::writeFile(
+        options.contentDir / "scenes/MainMTR.json",
+        R"({"objects": [{"name": "Main", "components": [{"type": "Main"}]},)"
+        R"( {"include": "shared/story_stage.json"}, {"include": "shared/extras.json"}]})");
   }
   testing_support::FixtureBook book;
   for (int row = 0; row < 700; ++row)

@@ -111,12 +111,14 @@ void Engine::startPhase() {
 void Engine::updatePhase() {
   updateList_.clear();
   auto collect = [this](auto& self, GameObject& object) -> void {
-    if (!object.activeInHierarchy_) return;
     for (auto& c : object.components())
       if (c->live_ && c->started_) updateList_.push_back(c.get());
-    for (auto& child : object.children_) self(self, *child);
+    for (auto& child : object.children_)
+      if (child->activeInHierarchy_) self(self, *child);
   };
-  forEachRoot([&](GameObject& root) { collect(collect, root); });
+  forEachRoot([&](GameObject& root) {
+    if (root.activeInHierarchy_) collect(collect, root);
+  });
   for (Component* c : updateList_)
     if (c->live_ && !c->gameObject().destroyed_) c->update();
 }

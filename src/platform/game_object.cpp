@@ -50,8 +50,12 @@ void GameObject::propagateActivity(bool parentActive) {
     enableComponents();
   else
     disableComponents();
-  // Index loop: a callback may add children while we walk them.
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActivity(activeInHierarchy_);
+  // Index loop: a callback may add children while we walk them. A child switched off, and so inactive
+  // already, stays as it is.
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    GameObject& child = *children_[i];
+    if (child.activeSelf_ || child.activeInHierarchy_) child.propagateActivity(activeInHierarchy_);
+  }
 }
 
 void GameObject::copyComponents() const {

@@ -4,23 +4,9 @@
 #include <cstdint>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define YAMI_ARENA_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define YAMI_ARENA_POISONS 1
-#endif
-#endif
-#ifdef YAMI_ARENA_POISONS
-#include <sanitizer/asan_interface.h>
-#endif
-
 namespace platform {
 namespace {
 
-// Every piece starts on this boundary: enough for anything the stage holds, and whole granules of the
-// address sanitizer's shadow, so that a forgotten piece can be poisoned without touching its neighbours.
-constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kSmallestBlock = 4096;
 
 std::size_t roundUp(std::size_t bytes, std::size_t to) {
@@ -54,23 +40,21 @@ void SceneArena::addBlock(std::size_t atLeast) {
 #endif
 }
 
-void* SceneArena::allocate(std::size_t bytes, std::size_t alignment) {
+void* SceneArena::allocateSlowly(std::size_t bytes, std::size_t alignment) {
   if (alignment > kGrain) throw std::bad_alloc();
-  bytes = roundUp(std::max<std::size_t>(bytes, 1), kGrain);
+  bytes = std::max(bytes, kGrain);
   if (static_cast<std::size_t>(end_ - next_) < bytes) addBlock(bytes);
   std::byte* piece = next_;
   next_ += bytes;
   used_ += bytes;
-#ifdef YAMI_ARENA_POISONS
-  ASAN_UNPOISON_MEMORY_REGION(piece, bytes);
-#endif
+  unpoison(piece, bytes);
   return piece;
 }
 
-void SceneArena::forget([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
 #ifdef YAMI_ARENA_POISONS
+void SceneArena::forget(void* memory, std::size_t bytes) {
   ASAN_POISON_MEMORY_REGION(memory, roundUp(bytes, kGrain));
-#endif
 }
+#endif
 
 }  // namespace platform

@@ -40,7 +40,7 @@ SceneInstance::SceneInstance(Engine& engine, const ScenePrototype& prototype)
   const auto& protos = prototype.objects;
   byIndex_.resize(protos.size());
   roots_.reserve(prototype.roots);
-  const ArenaAllocator<GameObject> objects(storage_);
+  const ArenaHold<GameObject> objects(storage_);
   for (std::size_t i = 0; i < protos.size(); ++i) {
     const ObjectPrototype& p = protos[i];
     auto object = std::allocate_shared<GameObject>(objects, engine, p, static_cast<std::uint32_t>(i), arena);

@@ -67,7 +67,7 @@ class SceneInstance {
   friend class Engine;
 
   // Declared first, so that the storage is let go of last, after every object of the scene.
-  ArenaAllocator<std::byte> storage_;
+  ArenaHold<std::byte> storage_;
   const ScenePrototype* prototype_;
   ObjectList roots_;
   std::vector<GameObject*, ArenaAllocator<GameObject*>> byIndex_;

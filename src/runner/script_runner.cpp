@@ -88,6 +88,17 @@ platform::GameObject* firstInRoots(const platform::ObjectList& roots, Fn&& match
   return nullptr;
 }
 
+// The same as firstObject over the active objects only: nothing below a switched-off object is active.
+template <class Fn>
+platform::GameObject* firstActive(const platform::GameObject& root, Fn&& matches) {
+  for (const auto& child : root.children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (matches(*child)) return child.get();
+    if (auto* found = firstActive(*child, matches)) return found;
+  }
+  return nullptr;
+}
+
 bool boundTo(const platform::GameObject& object, std::string_view handler) {
   auto* button = object.getComponent<platform::Button>();
   return button != nullptr && button->handler == handler;
@@ -226,15 +237,14 @@ void ScriptRunner::press(std::string_view handler) {
     throw ScriptError("press " + std::string(handler) + ": no handler of that name");
   platform::GameObject* target = nullptr;
   auto matches = [&](const platform::GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
     auto* button = o.getComponent<platform::Button>();
     return button != nullptr && button->enabled() && button->interactable && button->handler == handler;
   };
-  if (engine.scene()) target = firstInRoots(engine.scene()->roots(), matches);
-  if (target == nullptr)
-    engine.forEachRoot([&](platform::GameObject& root) {
-      if (target == nullptr && root.persistent()) target = matches(root) ? &root : firstObject(root, matches);
-    });
+  // Scene roots first, then the persistent ones.
+  engine.forEachRoot([&](platform::GameObject& root) {
+    if (target != nullptr || !root.activeInHierarchy()) return;
+    target = matches(root) ? &root : firstActive(root, matches);
+  });
   if (target == nullptr)
     throw ScriptError("press " + std::string(handler) + ": no active button is bound to " +
                       std::string(handler) + " in scene \"" + engine.sceneName() + "\"");

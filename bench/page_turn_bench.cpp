@@ -12,8 +12,13 @@ void PageTurn(benchmark::State& state) {
   for (auto _ : state) rig.turn();
   state.counters["objects"] = static_cast<double>(rig.sceneObjects());
 }
-BENCHMARK(PageTurn)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(PageTurn)->Arg(25000 - 1582)->Unit(benchmark::kMicrosecond);
+// The bundled route scene, then one of 25 000 objects (the route scene has 1 583).
+BENCHMARK(PageTurn)
+    ->Arg(0)
+    ->Arg(25000 - 1582)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void IdleStoryFrame(benchmark::State& state) {
   testing_support::StorySession story(testing_support::FixtureBook(), "MainMTR");

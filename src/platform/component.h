@@ -161,7 +161,7 @@ class ComponentOf : public Base {
   }
 
   bool bindsObjects() const override {
-    // A class with a binding of its own (its bind() overrides this one, or its base's does) is always
+    // A class with a binding of its own (a public bind() overriding this one, or its base's) is always
     // asked to bind.
     using ListedBind = void (ComponentOf::*)(const SceneInstance&);
     using NoBind = void (Component::*)(const SceneInstance&);

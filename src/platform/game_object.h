@@ -91,15 +91,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     return static_cast<T&>(addComponent(Component::make<T>(components_.get_allocator().arena())));
   }
 
-  // Attaches a component while a scene is being instantiated, before any lifecycle call.
-  void attachUnawake(Component* component);
-
  private:
   friend class Component;
   friend class Engine;
   friend class SceneInstance;
 
   Component& addComponent(Component* component);
+  // Attaches a component without any lifecycle call.
+  void attachUnawake(Component* component);
   // An object of a scene gets copies of its authored components when they are first needed: most
   // objects of a scene are never switched on nor looked at before the scene is left.
   void makeComponents() const {

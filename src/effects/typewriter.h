@@ -17,6 +17,9 @@ namespace effects {
 // At most one letter completes per frame, and time beyond a letter's duration is dropped.
 class Typewriter : public platform::Component {
  public:
+  // Its subclasses are found by getComponent<Typewriter>().
+  using BaseComponent = platform::Component;
+
   bool IgnoreWhiteSpaces = true;  // pass over U+0020 without spending a step on it
   bool StartOnEnable = true;      // restart from the first letter each time it is switched on
   float CharFadeDuration = 0.1f;

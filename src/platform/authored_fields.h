@@ -147,7 +147,20 @@ void bindField(const SceneInstance& scene, Self& self, const FoundField<Owner>& 
   ref.bind(scene);
 }
 
+template <class F>
+struct BindsObject : std::false_type {};
+template <class Owner, FieldRule Rule>
+struct BindsObject<Field<Owner, ObjectRef, Rule>> : std::true_type {};
+template <class Owner>
+struct BindsObject<FoundField<Owner>> : std::true_type {};
+
 }  // namespace detail
+
+// Whether any of `fields` is an object reference, to be bound when the scene is instantiated.
+template <class... Fields>
+constexpr bool bindsAnyField(const std::tuple<Fields...>&) {
+  return (detail::BindsObject<Fields>::value || ...);
+}
 
 // Reads every field of `fields` that the scene file gives, in their order.
 template <class Self, class... Fields>

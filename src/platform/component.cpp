@@ -24,4 +24,11 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
+void ComponentDelete::operator()(Component* component) const {
+  if (component->inArena_)
+    component->destroyInPlace();
+  else
+    delete component;
+}
+
 }  // namespace platform

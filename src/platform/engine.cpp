@@ -111,12 +111,14 @@ void Engine::startPhase() {
 void Engine::updatePhase() {
   updateList_.clear();
   auto collect = [this](auto& self, GameObject& object) -> void {
-    if (!object.activeInHierarchy_) return;
-    for (auto& c : object.components_)
+    for (auto& c : object.components())
       if (c->live_ && c->started_) updateList_.push_back(c.get());
-    for (auto& child : object.children_) self(self, *child);
+    for (auto& child : object.children_)
+      if (child->activeInHierarchy_) self(self, *child);
   };
-  forEachRoot([&](GameObject& root) { collect(collect, root); });
+  forEachRoot([&](GameObject& root) {
+    if (root.activeInHierarchy_) collect(collect, root);
+  });
   for (Component* c : updateList_)
     if (c->live_ && !c->gameObject().destroyed_) c->update();
 }
@@ -144,11 +146,12 @@ void Engine::teardown(GameObject& object) {
   object.activeInHierarchy_ = false;
   if (wasActive) object.disableComponents();
   object.destroyed_ = true;
+  // Components never made were never switched on: nothing to tell.
   for (auto& c : object.components_) {
     if (c->startQueued_) std::erase(startQueue_, c.get());
     if (c->awoken_) c->onDestroy();
   }
-  tweens_.forget(object);
+  if (!tweens_.idle()) tweens_.forget(object);
   if (scene_ && object.prototypeIndex_ >= 0 && !object.persistent_ &&
       static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size() &&
       scene_->byIndex_[object.prototypeIndex_] == &object)
@@ -158,7 +161,7 @@ void Engine::teardown(GameObject& object) {
 
 void Engine::detach(GameObject& object) {
   auto keep = object.shared_from_this();
-  auto removeFrom = [&](std::vector<std::shared_ptr<GameObject>>& list) {
+  auto removeFrom = [&](auto& list) {
     std::erase_if(list, [&](const auto& o) { return o.get() == &object; });
   };
   if (object.parent_ != nullptr) {
@@ -190,7 +193,7 @@ void Engine::makePersistent(GameObject& object) {
 void Engine::makePersistentUnder(GameObject& object, std::string_view holderName) {
   GameObject* holder = nullptr;
   for (auto& root : persistent_)
-    if (root->name_ == holderName && !root->destroyed_) holder = root.get();
+    if (root->name() == holderName && !root->destroyed_) holder = root.get();
   if (holder == nullptr) {
     auto made = std::make_shared<GameObject>(*this, std::string(holderName));
     made->order_ = nextRuntimeOrder();
@@ -207,7 +210,7 @@ void Engine::makePersistentUnder(GameObject& object, std::string_view holderName
 GameObject* Engine::find(std::string_view name) const {
   auto search = [&](auto& self, GameObject& object) -> GameObject* {
     if (!object.activeInHierarchy_) return nullptr;
-    if (object.name_ == name) return &object;
+    if (object.name() == name) return &object;
     for (auto& child : object.children_)
       if (auto* found = self(self, *child)) return found;
     return nullptr;
@@ -223,7 +226,7 @@ bool Engine::invokeHandler(std::string_view handlerName, GameObject& target) {
   const HandlerRegistry::Handler* handler = handlers_.find(handlerName);
   if (handler == nullptr) return false;
   Component* instance = nullptr;
-  for (auto& c : target.components_)
+  for (auto& c : target.components())
     if (handler->isInstance(*c)) {
       instance = c.get();
       break;

@@ -1,10 +1,28 @@
 #include "platform/game_object.h"
 
+#include <utility>
+
 #include "platform/engine.h"
+#include "platform/scene_library.h"
 
 namespace platform {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(&ownName_), ownName_(std::move(name)) {}
+
+GameObject::GameObject(Engine& engine, const ObjectPrototype& prototype, std::uint32_t index,
+                       SceneArena& arena)
+    : rect(prototype.rect),
+      engine_(&engine),
+      name_(&prototype.name),
+      children_(ArenaAllocator<std::shared_ptr<GameObject>>(&arena)),
+      components_(ArenaAllocator<ComponentPtr>(&arena)),
+      activeSelf_(prototype.active),
+      prototypeIndex_(static_cast<int>(index)),
+      order_(index) {
+  if (prototype.children > 0) children_.reserve(prototype.children);
+  if (!prototype.components.empty()) unmade_ = &prototype;
+}
 
 GameObject::~GameObject() = default;
 
@@ -32,11 +50,27 @@ void GameObject::propagateActivity(bool parentActive) {
     enableComponents();
   else
     disableComponents();
-  // Index loop: a callback may add children while we walk them.
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActivity(activeInHierarchy_);
+  // Index loop: a callback may add children while we walk them. A child switched off, and so inactive
+  // already, stays as it is.
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    GameObject& child = *children_[i];
+    if (child.activeSelf_ || child.activeInHierarchy_) child.propagateActivity(activeInHierarchy_);
+  }
+}
+
+void GameObject::copyComponents() const {
+  const ObjectPrototype& prototype = *std::exchange(unmade_, nullptr);
+  SceneArena& arena = *components_.get_allocator().arena();
+  components_.reserve(prototype.components.size());
+  for (const auto& c : prototype.components) {
+    ComponentPtr copy(c->cloneInto(arena));
+    copy->owner_ = const_cast<GameObject*>(this);
+    components_.push_back(std::move(copy));
+  }
 }
 
 void GameObject::enableComponents() {
+  makeComponents();
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
     Component& c = *components_[i];
     if (!c.awoken_) {
@@ -52,6 +86,7 @@ void GameObject::enableComponents() {
 }
 
 void GameObject::disableComponents() {
+  // Without its components made, none of them was ever switched on.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.live_) {
@@ -62,16 +97,22 @@ void GameObject::disableComponents() {
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
-  component->owner_ = this;
-  components_.push_back(std::move(component));
+  return addComponent(component.release());
+}
+
+Component& GameObject::addComponent(Component* component) {
+  makeComponents();
+  attachUnawake(component);
   Component& added = *components_.back();
   if (activeInHierarchy_) enableComponents();
   return added;
 }
 
-void GameObject::attachUnawake(std::unique_ptr<Component> component) {
-  component->owner_ = this;
-  components_.push_back(std::move(component));
+void GameObject::attachUnawake(Component* component) {
+  ComponentPtr owned(component);
+  makeComponents();
+  owned->owner_ = this;
+  components_.push_back(std::move(owned));
 }
 
 }  // namespace platform

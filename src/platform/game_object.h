@@ -8,10 +8,18 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/scene_arena.h"
 
 namespace platform {
 
 class Engine;
+class GameObject;
+struct ObjectPrototype;
+
+// The children of an object and the roots of a scene: in its scene's storage, or on the heap for
+// objects made while the game runs.
+using ObjectList = std::vector<std::shared_ptr<GameObject>, ArenaAllocator<std::shared_ptr<GameObject>>>;
+using ComponentList = std::vector<ComponentPtr, ArenaAllocator<ComponentPtr>>;
 
 // Where an object sits, relative to its parent's centre, in reference-canvas units (y up).
 struct RectPlacement {
@@ -22,16 +30,20 @@ struct RectPlacement {
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
+  // Made while the game runs, on the heap.
   GameObject(Engine& engine, std::string name);
+  // Made by a scene load in its storage, in the authored state of `prototype`, the `index`th object of
+  // its scene.
+  GameObject(Engine& engine, const ObjectPrototype& prototype, std::uint32_t index, SceneArena& arena);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return *name_; }
   Engine& engine() const { return *engine_; }
 
   GameObject* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  const ObjectList& children() const { return children_; }
   void addChild(std::shared_ptr<GameObject> child);
 
   bool activeSelf() const { return activeSelf_; }
@@ -49,12 +61,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Scene order: objects instantiated from a scene file are numbered in file order.
   std::uint32_t order() const { return order_; }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const {
+    makeComponents();
+    return components_;
+  }
 
+  // The first component that is a T or derived from one.
   template <class T>
   T* getComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (const auto& c : components())
+      if (c->is<T>()) return static_cast<T*>(c.get());
     return nullptr;
   }
 
@@ -69,29 +85,38 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Adds a component; on an active object its awake and onEnable run at once.
   Component& addComponent(std::unique_ptr<Component> component);
+  // Made in the storage of the object's scene.
   template <class T>
   T& addComponent() {
-    return static_cast<T&>(addComponent(std::make_unique<T>()));
+    return static_cast<T&>(addComponent(Component::make<T>(components_.get_allocator().arena())));
   }
-
-  // Attaches a component while a scene is being instantiated, before any lifecycle call.
-  void attachUnawake(std::unique_ptr<Component> component);
 
  private:
   friend class Component;
   friend class Engine;
   friend class SceneInstance;
 
+  Component& addComponent(Component* component);
+  // Attaches a component without any lifecycle call.
+  void attachUnawake(Component* component);
+  // An object of a scene gets copies of its authored components when they are first needed: most
+  // objects of a scene are never switched on nor looked at before the scene is left.
+  void makeComponents() const {
+    if (unmade_ != nullptr) copyComponents();
+  }
+  void copyComponents() const;
   bool attachedToWorld() const;
   void propagateActivity(bool parentActive);
   void enableComponents();
   void disableComponents();
 
   Engine* engine_;
-  std::string name_;
+  const std::string* name_;  // its own, or its prototype's: prototypes are kept for the whole run
+  std::string ownName_;
   GameObject* parent_ = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ObjectList children_;
+  mutable ComponentList components_;
+  mutable const ObjectPrototype* unmade_ = nullptr;  // whose components it is still to copy
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool persistent_ = false;

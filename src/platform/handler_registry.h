@@ -18,8 +18,10 @@ class HandlerRegistry {
  public:
   struct Handler {
     std::function<std::unique_ptr<Component>()> create;
-    std::function<bool(const Component&)> isInstance;
+    const ComponentType* type;  // of the handler component class
     std::function<void(Component&)> invoke;
+
+    bool isInstance(const Component& c) const { return c.isA(*type); }
   };
 
   // `fn` is a member function of T or any callable taking T&.
@@ -27,7 +29,7 @@ class HandlerRegistry {
   void add(const std::string& className, const std::string& method, Fn fn) {
     handlers_[className + "." + method] = Handler{
         [] { return std::make_unique<T>(); },
-        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+        &ComponentTypeOf<T>::type,
         [fn](Component& c) { std::invoke(fn, static_cast<T&>(c)); },
     };
   }

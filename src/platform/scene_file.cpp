@@ -329,6 +329,7 @@ std::unique_ptr<ScenePrototype> parseSceneFile(const std::filesystem::path& file
   prototype->name = std::move(name);
   prototype->file = file;
   SceneParser(file, registry, handlers, *prototype).parse(root);
+  prototype->planLoads();
   return prototype;
 }
 

@@ -13,27 +13,50 @@ int ScenePrototype::indexOf(std::string_view objectName) const {
   return it == index.end() ? -1 : it->second;
 }
 
-SceneInstance::SceneInstance(Engine& engine, const ScenePrototype& prototype) : prototype_(&prototype) {
+void ScenePrototype::planLoads() {
+  roots = 0;
+  bound.clear();
+  for (auto& o : objects) o.children = 0;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const ObjectPrototype& o = objects[i];
+    if (o.parent < 0)
+      ++roots;
+    else
+      ++objects[static_cast<std::size_t>(o.parent)].children;
+    for (std::size_t c = 0; c < o.components.size(); ++c)
+      if (o.components[c]->bindsObjects())
+        bound.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(c));
+  }
+}
+
+// One pass in file order, every parent before its children, all in one block of storage sized by the
+// last load of the same scene.
+SceneInstance::SceneInstance(Engine& engine, const ScenePrototype& prototype)
+    : storage_(SceneArena::create(prototype.storageBytes)),
+      prototype_(&prototype),
+      roots_(ArenaAllocator<std::shared_ptr<GameObject>>(storage_)),
+      byIndex_(ArenaAllocator<GameObject*>(storage_)) {
+  SceneArena& arena = *storage_.arena();
   const auto& protos = prototype.objects;
   byIndex_.resize(protos.size());
-  std::vector<std::shared_ptr<GameObject>> made(protos.size());
+  roots_.reserve(prototype.roots);
+  const ArenaHold<GameObject> objects(storage_);
   for (std::size_t i = 0; i < protos.size(); ++i) {
     const ObjectPrototype& p = protos[i];
-    auto object = std::make_shared<GameObject>(engine, p.name);
-    object->activeSelf_ = p.active;
-    object->rect = p.rect;
-    object->order_ = static_cast<std::uint32_t>(i);
-    object->prototypeIndex_ = static_cast<int>(i);
-    for (const auto& c : p.components) object->attachUnawake(c->clone());
+    auto object = std::allocate_shared<GameObject>(objects, engine, p, static_cast<std::uint32_t>(i), arena);
     byIndex_[i] = object.get();
     if (p.parent < 0)
-      roots_.push_back(object);
+      roots_.push_back(std::move(object));
     else
-      made[static_cast<std::size_t>(p.parent)]->addChild(object);
-    made[i] = std::move(object);
+      byIndex_[static_cast<std::size_t>(p.parent)]->addChild(std::move(object));
   }
-  for (auto* object : byIndex_)
-    for (const auto& c : object->components()) c->bind(*this);
+  for (auto [object, component] : prototype.bound) byIndex_[object]->components()[component]->bind(*this);
+}
+
+SceneInstance::~SceneInstance() {
+  // What the scene took by its end, components added while it showed included: the next load of it
+  // then fits in one block.
+  prototype_->storageBytes = std::max(prototype_->storageBytes, storage_.arena()->bytesUsed());
 }
 
 GameObject* SceneInstance::findAny(std::string_view objectName) const {

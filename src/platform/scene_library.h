@@ -1,11 +1,13 @@
 // platform/scene_library.h — scene files parsed once into prototypes, and the scenes made from them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -22,6 +24,7 @@ struct ObjectPrototype {
   bool active = true;
   RectPlacement rect;
   std::vector<std::unique_ptr<Component>> components;
+  std::uint32_t children = 0;  // how many objects name this one as their parent
 };
 
 // Lets a name index be searched with a string_view, so that looking an object up allocates nothing.
@@ -35,26 +38,39 @@ struct ScenePrototype {
   std::filesystem::path file;
   std::vector<ObjectPrototype> objects;  // file order: every parent before its children
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> index;
+  // What a load needs to know beforehand, so that it makes the scene in one pass: how many roots,
+  // which components have references to bind (object and component index, in scene order), and how
+  // much storage the last load took.
+  std::uint32_t roots = 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> bound;
+  mutable std::size_t storageBytes = 0;
 
   int indexOf(std::string_view name) const;
+  // Counts the children and roots and lists the bound components, once all objects are read.
+  void planLoads();
 };
 
 // One load of a scene: its objects in their authored state.
 class SceneInstance {
  public:
   SceneInstance(Engine& engine, const ScenePrototype& prototype);
+  SceneInstance(const SceneInstance&) = delete;
+  SceneInstance& operator=(const SceneInstance&) = delete;
+  ~SceneInstance();
 
   const std::string& name() const { return prototype_->name; }
-  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  const ObjectList& roots() const { return roots_; }
   // By exact name, active or not: the wiring of a scene's controllers to their stage objects.
   GameObject* findAny(std::string_view name) const;
 
  private:
   friend class Engine;
 
+  // Declared first, so that the storage is let go of last, after every object of the scene.
+  ArenaHold<std::byte> storage_;
   const ScenePrototype* prototype_;
-  std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<GameObject*> byIndex_;
+  ObjectList roots_;
+  std::vector<GameObject*, ArenaAllocator<GameObject*>> byIndex_;
 };
 
 class SceneLibrary {

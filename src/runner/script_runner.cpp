@@ -80,11 +80,21 @@ platform::GameObject* firstObject(const platform::GameObject& root, Fn&& matches
 }
 
 template <class Fn>
-platform::GameObject* firstInRoots(const std::vector<std::shared_ptr<platform::GameObject>>& roots,
-                                   Fn&& matches) {
+platform::GameObject* firstInRoots(const platform::ObjectList& roots, Fn&& matches) {
   for (const auto& root : roots) {
     if (matches(*root)) return root.get();
     if (auto* found = firstObject(*root, matches)) return found;
+  }
+  return nullptr;
+}
+
+// The same as firstObject over the active objects only: nothing below a switched-off object is active.
+template <class Fn>
+platform::GameObject* firstActive(const platform::GameObject& root, Fn&& matches) {
+  for (const auto& child : root.children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (matches(*child)) return child.get();
+    if (auto* found = firstActive(*child, matches)) return found;
   }
   return nullptr;
 }
@@ -228,14 +238,13 @@ void ScriptRunner::press(std::string_view handler) {
   platform::GameObject* target = nullptr;
   auto matches = [&](const platform::GameObject& o) {
     auto* button = o.getComponent<platform::Button>();
-    return o.activeInHierarchy() && button != nullptr && button->enabled() && button->interactable &&
-           button->handler == handler;
+    return button != nullptr && button->enabled() && button->interactable && button->handler == handler;
   };
-  if (engine.scene()) target = firstInRoots(engine.scene()->roots(), matches);
-  if (target == nullptr)
-    engine.forEachRoot([&](platform::GameObject& root) {
-      if (target == nullptr && root.persistent()) target = matches(root) ? &root : firstObject(root, matches);
-    });
+  // Scene roots first, then the persistent ones.
+  engine.forEachRoot([&](platform::GameObject& root) {
+    if (target != nullptr || !root.activeInHierarchy()) return;
+    target = matches(root) ? &root : firstActive(root, matches);
+  });
   if (target == nullptr)
     throw ScriptError("press " + std::string(handler) + ": no active button is bound to " +
                       std::string(handler) + " in scene \"" + engine.sceneName() + "\"");

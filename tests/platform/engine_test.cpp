@@ -251,6 +251,55 @@ TEST_F(EngineTest, AButtonPressRunsItsHandlerOnTheButtonsOwnHandlerComponent) {
   EXPECT_THAT(events, testing::IsSupersetOf({"One tap 1", "One tap 2", "Two tap 1"}));
 }
 
+TEST_F(EngineTest, EachLoadMakesTheAuthoredStateWhateverAnEarlierVisitChanged) {
+  world.content.scene("S", R"({"objects": [
+    {"name": "Off", "active": false, "components": [{"type": "Probe", "label": "authored"}]}]})");
+  start("S");
+  world.events();
+  // Changed while switched off, before anything of it ran: the change is there when it wakes.
+  world.object("Off").getComponent<Probe>()->label = "changed";
+  world.object("Off").setActive(true);
+  EXPECT_THAT(world.events(), ElementsAre("changed awake", "changed enable"));
+
+  world.engine->loadScene("S");
+  world.frames(1);
+  world.events();
+  world.object("Off").setActive(true);
+  EXPECT_THAT(world.events(), ElementsAre("authored awake", "authored enable"));
+}
+
+TEST_F(EngineTest, AWeakReferenceLastsAsLongAsItsObjectWhetherRemovedLeftBehindOrKept) {
+  world.content.scene("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "Probe"}]},
+    {"name": "B", "components": [{"type": "Probe"}]},
+    {"name": "Music", "components": [{"type": "Probe"}]}]})");
+  world.content.scene("T", R"({"objects": [{"name": "Other"}]})");
+  start("S");
+  std::weak_ptr<platform::GameObject> a = world.object("A").weak_from_this();
+  std::weak_ptr<platform::GameObject> b = world.object("B").weak_from_this();
+  std::weak_ptr<platform::GameObject> music = world.object("Music").weak_from_this();
+
+  world.engine->destroy(world.object("B"));
+  world.frames(1);
+  EXPECT_TRUE(b.expired());
+  EXPECT_FALSE(a.expired());
+
+  world.engine->makePersistent(world.object("Music"));
+  world.engine->loadScene("T");
+  world.frames(1);
+  EXPECT_TRUE(a.expired());
+  ASSERT_FALSE(music.expired());
+  world.events();
+  // Kept past the scene it was made with, it goes on working.
+  world.frames(1);
+  EXPECT_THAT(world.events(), ElementsAre("Music update"));
+  EXPECT_EQ(music.lock()->name(), "Music");
+
+  world.engine->destroy(*music.lock());
+  world.frames(1);
+  EXPECT_TRUE(music.expired());
+}
+
 }  // namespace
 
 namespace {

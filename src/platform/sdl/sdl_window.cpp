@@ -3,10 +3,39 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/log.h"
 
 namespace platform::sdl {
+namespace {
+
+// Whether OpenGL in this X11 session can only be Mesa's software rasteriser: no graphics device at all (a
+// virtual X server, a container, a remote session). SDL's own software renderer, its frames put on the
+// screen by X11 itself, then draws the same pictures with a fraction of the memory (no shader compiler
+// is loaded) and of the processor.
+bool onlySoftwareGl() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver == nullptr || std::string_view(driver) != "x11")
+    return false;
+  // Chosen by the player, whatever it is.
+  if (const char* chosen = std::getenv("SDL_RENDER_DRIVER"); chosen != nullptr && *chosen != '\0')
+    return false;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return false;
+  }
+  return !std::filesystem::exists("/dev/nvidiactl", ignored);
+#else
+  return false;
+#endif
+}
+
+}  // namespace
 
 SdlWindow::VideoSubsystem::VideoSubsystem() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -26,7 +55,14 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
   if (!window_) throw NoDisplay(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 320, 180);
 
-  if (!options.softwareRenderer) {
+  bool software = options.softwareRenderer;
+  if (!software && onlySoftwareGl()) {
+    software = true;
+    // Else SDL would hand the software renderer's frames to OpenGL to show.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    log_.write("window: no graphics device, so OpenGL would draw in software too; drawing with SDL's own");
+  }
+  if (!software) {
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_)

@@ -13,6 +13,13 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// The whole pixels a box touches.
+SDL_Rect covering(const SDL_FRect& r) {
+  int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+  return {left, top, static_cast<int>(std::ceil(r.x + r.w)) - left,
+          static_cast<int>(std::ceil(r.y + r.h)) - top};
+}
+
 SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect r{};
   if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return {a.x, a.y, 0, 0};
@@ -173,12 +180,35 @@ bool DrawList::draw(SDL_Renderer* renderer) {
     SDL_RenderCopy(renderer, composed, nullptr, nullptr);
     clip = composedClip_;
     reused_ = same;
+    // What the frame changed: what the commands that differ cover, in this frame and the last. Those
+    // before them and after them are the same in both, and where none of the others lands they draw
+    // the same pixels over the same pixels. A clip that changed changes what follows it anywhere.
+    std::size_t sameEnd = 0;
+    while (sameEnd < commands_.size() - same && sameEnd < shown_.size() - same &&
+           commands_[commands_.size() - 1 - sameEnd] == shown_[shown_.size() - 1 - sameEnd])
+      ++sameEnd;
+    SDL_Rect changed{};
+    bool everywhere = false;
+    for (const std::vector<Command>* frame : {&commands_, &shown_})
+      for (std::size_t i = same; i < frame->size() - sameEnd; ++i) {
+        const Command& c = (*frame)[i];
+        if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) everywhere = true;
+        SDL_Rect area = covering(c.rect);
+        if (changed.w <= 0 || changed.h <= 0)
+          changed = area;
+        else
+          SDL_UnionRect(&changed, &area, &changed);
+      }
+    if (everywhere) changed = {0, 0, view_.outputWidth, view_.outputHeight};
+    SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
+    changed_ = intersection(changed, window);
   } else {
     composedCount_ = 0;
     same = 0;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    changed_ = {0, 0, view_.outputWidth, view_.outputHeight};
   }
   replay(renderer, same, commands_.size(), clip);
   SDL_RenderSetClipRect(renderer, nullptr);

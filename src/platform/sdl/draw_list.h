@@ -37,6 +37,9 @@ class DrawList {
   void invalidate();
 
   std::size_t size() const { return commands_.size(); }
+  // Where the last drawn frame differs from the one before, in window pixels: all of the window after a
+  // frame drawn whole.
+  const SDL_Rect& changed() const { return changed_; }
   // How many of the last drawn frame's commands came from the composed texture instead of being drawn.
   std::size_t reused() const { return reused_; }
 
@@ -75,6 +78,7 @@ class DrawList {
   std::size_t composedCount_ = 0;  // how many of shown_'s first commands composed_ holds
   SDL_Rect composedClip_{};        // the clip in force after them
   std::size_t reused_ = 0;
+  SDL_Rect changed_{};
 };
 
 }  // namespace platform::sdl

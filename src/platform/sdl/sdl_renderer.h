@@ -58,6 +58,8 @@ class SdlRenderer final : public Renderer {
   void render(const Engine& engine) override;
   // Whether the last render() drew, so that the window has something new to present.
   bool drewLastFrame() const { return drewLastFrame_; }
+  // Where that frame differs from the one before, in window pixels.
+  const SDL_Rect& changedArea() const { return list_.changed(); }
   // The next render() draws whatever it finds: the window was uncovered or resized, or is to be read.
   void invalidate() { list_.invalidate(); }
   // While held, render() notes where everything is but draws nothing: frames that will never be presented

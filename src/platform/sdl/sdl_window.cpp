@@ -58,8 +58,6 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
   bool software = options.softwareRenderer;
   if (!software && onlySoftwareGl()) {
     software = true;
-    // Else SDL would hand the software renderer's frames to OpenGL to show.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     log_.write("window: no graphics device, so OpenGL would draw in software too; drawing with SDL's own");
   }
   if (!software) {
@@ -69,11 +67,18 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
       log_.write(std::string("window: no accelerated renderer (") + SDL_GetError() +
                  "); drawing in software");
   }
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    // Else SDL would hand the software renderer's frames to OpenGL to put on an X11 screen.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr && std::string_view(driver) == "x11")
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!renderer_) throw NoDisplay(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -117,7 +122,13 @@ void SdlWindow::toggleFullscreen() {
     log_.write(std::string("window: cannot switch full screen: ") + SDL_GetError());
 }
 
-void SdlWindow::present() {
+void SdlWindow::present(const SDL_Rect* changed) {
+  if (software_ && changed != nullptr) {
+    // What SDL_RenderPresent does for a software-drawn window, but for the changed part only.
+    SDL_RenderFlush(renderer_.get());
+    if (changed->w > 0 && changed->h > 0) SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1);
+    return;
+  }
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -18,15 +18,19 @@ namespace {
 namespace art = platform::sdl::placeholder_art;
 using platform::sdl::SurfacePtr;
 
-testing::AssertionResult sameWindow(const SDL_Surface* a, const SDL_Surface* b) {
+// Every pixel of two captures of the window alike, but for those in `except`.
+testing::AssertionResult sameWindow(const SDL_Surface* a, const SDL_Surface* b, SDL_Rect except = {}) {
   if (a == nullptr || b == nullptr) return testing::AssertionFailure() << "the window could not be read";
   if (a->w != b->w || a->h != b->h) return testing::AssertionFailure() << "sizes differ";
   int differing = 0, firstX = -1, firstY = -1;
   for (int y = 0; y < a->h; ++y) {
     const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
     const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-    for (int x = 0; x < a->w; ++x)
+    for (int x = 0; x < a->w; ++x) {
+      SDL_Point p{x, y};
+      if (SDL_PointInRect(&p, &except) == SDL_TRUE) continue;
       if (std::memcmp(rowA + 4 * x, rowB + 4 * x, 3) != 0 && differing++ == 0) firstX = x, firstY = y;
+    }
   }
   if (differing == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", "
@@ -64,6 +68,7 @@ TEST_P(ComposedPage, EveryFrameLooksAsTheSameFrameDrawnWhole) {
   auto& limit = line.addComponent<platform::LetterLimit>();
   auto& fading = line.addComponent<platform::LetterOpacity>();
   platform::GameObject& sliding = *stage.engine().find("Sliding");
+  SurfacePtr last = stage.window->capture();
   for (int frame = 0; frame < 30; ++frame) {
     limit.count = frame / 3 + 1;
     fading.index = frame / 3;
@@ -76,6 +81,12 @@ TEST_P(ComposedPage, EveryFrameLooksAsTheSameFrameDrawnWhole) {
     whole.render(stage.engine());
     SurfacePtr reference = stage.window->capture();
     ASSERT_TRUE(sameWindow(drawn.get(), reference.get())) << "frame " << frame;
+    SDL_Rect changed = stage.renderer->changedArea();
+    EXPECT_TRUE(sameWindow(last.get(), drawn.get(), changed)) << "frame " << frame;
+    if (frame > 0 && frame < 15) {
+      EXPECT_LT(changed.w * changed.h, drawn->w * drawn->h / 8) << "frame " << frame;
+    }
+    last = std::move(drawn);
   }
 }
 

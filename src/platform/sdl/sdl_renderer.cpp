@@ -82,7 +82,22 @@ void SdlRenderer::render(const Engine& engine) {
   // Only what the frame just made did not use is let go: neither the window's last frame nor the composed
   // page holds it, so no texture made later at the same address can pass for it in the draw list.
   glyphs_.endFrame();
+  std::erase_if(layouts_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
   if (newScene) releaseUnused();
+}
+
+// A text's layout from the last frame, as long as the text and its size stay.
+const TextLayout& SdlRenderer::layoutOf(const void* owner, std::u16string_view text, float fontSize,
+                                        TextAlign align) {
+  KeptLayout& kept = layouts_[owner];
+  if (!kept.layout || kept.text != text || kept.fontSize != fontSize || kept.align != align) {
+    kept.text = text;
+    kept.fontSize = fontSize;
+    kept.align = align;
+    kept.layout.emplace(text, fontSize, align, fonts_);
+  }
+  kept.lastFrame = frame_;
+  return *kept.layout;
 }
 
 std::size_t SdlRenderer::cachedTextures() const {
@@ -375,7 +390,7 @@ void SdlRenderer::drawMoviePlaceholder(const std::string& name, float elapsed, c
   std::snprintf(clock, sizeof clock, "  %d:%02d", seconds / 60, seconds % 60);
   auto text = utf8ToUtf16(name + clock).value_or(u"");
   float fontSize = std::clamp(area.size.y / 12, 14.0f, 64.0f);
-  TextLayout layout(text, fontSize, TextAlign::Center, fonts_);
+  const TextLayout& layout = layoutOf(&name, text, fontSize, TextAlign::Center);
   drawLetters(layout, {area.centre.x, area.centre.y + layout.height() / 2}, fontSize, Color::white());
 }
 
@@ -394,7 +409,7 @@ LetterVisibility SdlRenderer::letterVisibility(const GameObject& object) {
 void SdlRenderer::drawLabel(const TextLabel& label, const CanvasRect& area,
                             const LetterVisibility& visibility) {
   if (label.text.empty() || !(label.color.a > 0)) return;
-  TextLayout layout(label.text, label.fontSize, label.align, fonts_);
+  const TextLayout& layout = layoutOf(&label, label.text, label.fontSize, label.align);
   Vec2 anchor;
   anchor.x = label.align == TextAlign::Center ? area.centre.x : area.left();
   // Centred text sits in the middle of its box, as does a label without a height; other text starts
@@ -430,7 +445,7 @@ void SdlRenderer::drawInput(const TextInput& input, const CanvasRect& area, bool
   list_.clip(&clip);
   bool showPlaceholder = input.text.empty() && composition.empty();
   std::u16string shown = showPlaceholder ? input.placeholder : input.text + composition;
-  TextLayout layout(shown, fontSize, TextAlign::Left, fonts_);
+  const TextLayout& layout = layoutOf(&input, shown, fontSize, TextAlign::Left);
   Vec2 anchor{area.left() + padding, area.centre.y + layout.lineHeight() / 2};
   drawLetters(layout, anchor, fontSize, showPlaceholder ? Color{0.6f, 0.6f, 0.62f, 1} : Color::white());
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -92,6 +93,15 @@ class SdlRenderer final : public Renderer {
     Kept kept;
   };
 
+  struct KeptLayout {
+    std::u16string text;
+    float fontSize = 0;
+    TextAlign align = TextAlign::Left;
+    std::optional<TextLayout> layout;
+    std::uint64_t lastFrame = 0;
+  };
+  const TextLayout& layoutOf(const void* owner, std::u16string_view text, float fontSize, TextAlign align);
+
   bool startsAScene(GameObject& firstRoot);
   void releaseUnused();
   void drawTree(GameObject& object, Vec2 parentCentre);
@@ -149,6 +159,7 @@ class SdlRenderer final : public Renderer {
   MovieFrames* movies_ = nullptr;
   std::unordered_map<std::string, Kept> pictures_;
   std::unordered_map<std::string, std::vector<Placeholder>> placeholders_;  // by name
+  std::unordered_map<const void*, KeptLayout> layouts_;                     // by what shows the text
 };
 
 }  // namespace platform::sdl

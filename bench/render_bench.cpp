@@ -1,7 +1,9 @@
-// The game in its window, on SDL's dummy drivers: drawing a story page with the software renderer, the
-// processor a finished page takes while it waits for a tap, and the memory held while reading a route.
+// The game in its window, on SDL's dummy drivers: drawing a story page with the software renderer, a
+// frame of a page being typed, the processor a finished page takes while it waits for a tap, and the
+// memory held while reading a route.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,8 +13,8 @@
 #include <string>
 
 #include "game/program.h"
-#include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/log.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_metrics.h"
@@ -39,6 +41,11 @@ testing_support::FixtureBook routeBook() {
               {"BGM", 3}});
   return book;
 }
+
+// The window's log goes to a file; kept in memory, its lines would grow with every page.
+class DroppedLog final : public platform::Log {
+  void writeLine(std::string_view) override {}
+};
 
 // The window, its renderer, sound and input over the bundled scenes, as yamitsubaki puts them together.
 struct WindowedStory {
@@ -85,19 +92,17 @@ struct WindowedStory {
     }
   }
   // A tap on a page whose typewriter is still on shows the text whole; the next one turns the page.
-  void turnPage() {
+  void tapToNextPage() {
     if (program->state().Main.I > 650) program->state().Main.I = 1;
     int row = program->state().Main.I;
     for (int tap = 0; tap < 2 && program->state().Main.I == row; ++tap) {
       script->execute("press BTN.NextPage");
       loop->run({1, std::nullopt, FrameLoop::kFrameSeconds});
     }
-    finishPage();
-    log.takeNew();
   }
 
   testing_support::TempContent scratch;
-  platform::headless::RecordingLog log;
+  DroppedLog log;
   platform::headless::RecordingServices device{log};
   std::ostringstream ignored;
   std::unique_ptr<SdlWindow> window;
@@ -118,6 +123,12 @@ double processorSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double threadProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 double residentMegabytes() {
@@ -142,8 +153,43 @@ void DrawAStoryPage(benchmark::State& state) {
 }
 BENCHMARK(DrawAStoryPage)->Unit(benchmark::kMicrosecond);
 
+// A frame of a page being typed, one letter fading in over what is already there, on the software
+// renderer: the processor time of the game's thread for the frame, engine and drawing. Budget: 2 ms
+// (cpu_ms_per_typing_frame). A page's first frames, which draw it whole, are not counted; when its text
+// is all shown the page is turned, untimed.
+void TypingFrame(benchmark::State& state) {
+  WindowedStory story;
+  constexpr int kPageFrames = 3;  // the turn, the new page drawn whole, and one more
+  double cpu = 0;
+  long long typed = 0;
+  int sincePage = 0;
+  int unchanged = 0;
+  for (auto _ : state) {
+    double before = threadProcessorSeconds();
+    story.loop->run({1, std::nullopt, FrameLoop::kFrameSeconds});
+    double spent = threadProcessorSeconds() - before;
+    bool drew = story.renderer->drewLastFrame();
+    if (drew && ++sincePage > kPageFrames) {
+      cpu += spent;
+      ++typed;
+    }
+    unchanged = drew ? 0 : unchanged + 1;
+    if (unchanged >= 30) {
+      state.PauseTiming();
+      story.tapToNextPage();
+      sincePage = 0;
+      unchanged = 0;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["cpu_ms_per_typing_frame"] = typed > 0 ? 1000 * cpu / static_cast<double>(typed) : 0;
+  state.counters["budget_ms"] = 2;
+  state.counters["typing_frames"] = static_cast<double>(typed);
+}
+BENCHMARK(TypingFrame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
 // The real loop for two seconds on the clock, with the page's text all shown: the whole process's
-// processor time (the audio device's thread included) over the time that passed.
+// processor time (the audio device's thread included) over the time that passed. Budget: 1.5 % of a core.
 void WaitingPageProcessor(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
@@ -156,18 +202,28 @@ void WaitingPageProcessor(benchmark::State& state) {
     state.counters["cpu_percent_of_a_core"] = 100 * (processorSeconds() - cpuBefore) / wall;
     state.counters["frames_per_second"] = static_cast<double>(story.loop->frames() - framesBefore) / wall;
   }
+  state.counters["budget_percent"] = 1.5;
 }
 BENCHMARK(WaitingPageProcessor)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Resident memory after reading pages of a route, each turned by a tap and shown to its last letter.
-void ReadingARouteMemory(benchmark::State& state) {
+// Resident memory over 10 000 page turns, each turned by two taps (the first shows the text whole): at
+// the first page, shown to its last letter, and after the turns. Budget: flat (growth_mb under 2; the
+// pictures and letters held stay those of the page shown).
+void TenThousandPageTurnsMemory(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
+  double first = residentMegabytes();
   for (auto _ : state)
-    for (int page = 0; page < 20; ++page) story.turnPage();
-  state.counters["resident_mb"] = residentMegabytes();
-  state.counters["textures"] = static_cast<double>(story.renderer->cachedTextures());
+    for (int page = 0; page < 10000; ++page) story.tapToNextPage();
+  story.finishPage();
+  double after = residentMegabytes();
+  state.counters["resident_mb_first_page"] = first;
+  state.counters["resident_mb_after_turns"] = after;
+  state.counters["growth_mb"] = after - first;
+  state.counters["budget_growth_mb"] = 2;
+  state.counters["texture_mb"] = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
+  state.counters["glyph_mb"] = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);
 }
-BENCHMARK(ReadingARouteMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenThousandPageTurnsMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,60 +1,222 @@
 #include "platform/sdl/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::sdl {
+namespace {
+
+bool sameRect(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// The whole pixels a box touches.
+SDL_Rect covering(const SDL_FRect& r) {
+  int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+  return {left, top, static_cast<int>(std::ceil(r.x + r.w)) - left,
+          static_cast<int>(std::ceil(r.y + r.h)) - top};
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{};
+  if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return {a.x, a.y, 0, 0};
+  return r;
+}
+
+}  // namespace
 
 bool DrawList::Command::operator==(const Command& o) const {
-  return kind == o.kind && texture == o.texture && version == o.version && rect.x == o.rect.x &&
-         rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h && colour.r == o.colour.r &&
-         colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a;
+  return kind == o.kind && texture == o.texture && version == o.version && sameRect(rect, o.rect) &&
+         sameRect(source, o.source) && colour.r == o.colour.r && colour.g == o.colour.g &&
+         colour.b == o.colour.b && colour.a == o.colour.a;
+}
+
+void DrawList::begin(const CanvasView& view) {
+  commands_.clear();
+  view_ = view;
+  clip_ = view.area;
+}
+
+bool DrawList::visible(const SDL_FRect& r) const {
+  return r.w > 0 && r.h > 0 && r.x < static_cast<float>(clip_.x + clip_.w) &&
+         r.y < static_cast<float>(clip_.y + clip_.h) && r.x + r.w > static_cast<float>(clip_.x) &&
+         r.y + r.h > static_cast<float>(clip_.y);
 }
 
 void DrawList::fill(const SDL_FRect& area, SDL_Color colour) {
-  commands_.push_back({Command::Kind::Fill, nullptr, 0, area, colour});
+  if (colour.a == 0 || !visible(area)) return;
+  Command c;
+  c.kind = Command::Kind::Fill;
+  c.colour = colour;
+  c.rect = area;
+  commands_.push_back(c);
 }
 
-void DrawList::copy(SDL_Texture* texture, const SDL_FRect& target, SDL_Color mod, std::uint64_t version) {
-  commands_.push_back({Command::Kind::Copy, texture, version, target, mod});
+void DrawList::copy(SDL_Texture* texture, const SDL_FRect& target, SDL_Color mod, std::uint64_t version,
+                    const SDL_Rect* source) {
+  if (texture == nullptr || mod.a == 0 || !visible(target)) return;
+  Command c;
+  c.kind = Command::Kind::Copy;
+  c.colour = mod;
+  c.texture = texture;
+  c.version = version;
+  c.rect = target;
+  if (source != nullptr) c.source = *source;
+  commands_.push_back(c);
 }
 
 void DrawList::clip(const SDL_Rect* area) {
+  Command c;
   if (area == nullptr) {
-    commands_.push_back({Command::Kind::Unclip, nullptr, 0, {}, {}});
-    return;
+    c.kind = Command::Kind::Unclip;
+    clip_ = view_.area;
+  } else {
+    c.kind = Command::Kind::Clip;
+    clip_ = intersection(*area, view_.area);
+    c.rect = {static_cast<float>(clip_.x), static_cast<float>(clip_.y), static_cast<float>(clip_.w),
+              static_cast<float>(clip_.h)};
   }
-  SDL_FRect r{static_cast<float>(area->x), static_cast<float>(area->y), static_cast<float>(area->w),
-              static_cast<float>(area->h)};
-  commands_.push_back({Command::Kind::Clip, nullptr, 0, r, {}});
+  commands_.push_back(c);
 }
 
-bool DrawList::draw(SDL_Renderer* renderer) {
-  if (!stale_ && commands_ == shown_) return false;
-  stale_ = false;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  for (const Command& c : commands_) {
+void DrawList::invalidate() {
+  stale_ = true;
+  composedCount_ = 0;
+}
+
+SDL_Texture* DrawList::composition(SDL_Renderer* renderer) {
+  if (!targetsChecked_) {
+    targetsChecked_ = true;
+    targets_ = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
+  }
+  if (!targets_) return nullptr;
+  if (composed_ && composedWidth_ == view_.outputWidth && composedHeight_ == view_.outputHeight)
+    return composed_.get();
+  composed_.reset();
+  composedCount_ = 0;
+  // In the window's own format the copy to the window is a plain copy of rows.
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer)) format = SDL_GetWindowPixelFormat(window);
+  for (Uint32 candidate : {format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)}) {
+    if (candidate == SDL_PIXELFORMAT_UNKNOWN) continue;
+    composed_.reset(SDL_CreateTexture(renderer, candidate, SDL_TEXTUREACCESS_TARGET, view_.outputWidth,
+                                      view_.outputHeight));
+    if (composed_) break;
+  }
+  if (!composed_) {
+    targets_ = false;
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(composed_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(composed_.get(), SDL_ScaleModeNearest);
+  composedWidth_ = view_.outputWidth;
+  composedHeight_ = view_.outputHeight;
+  return composed_.get();
+}
+
+void DrawList::replay(SDL_Renderer* renderer, std::size_t from, std::size_t to, SDL_Rect& clip) {
+  SDL_RenderSetClipRect(renderer, &clip);
+  SDL_BlendMode fillMode = SDL_BLENDMODE_INVALID;
+  for (std::size_t i = from; i < to; ++i) {
+    const Command& c = commands_[i];
     switch (c.kind) {
-      case Command::Kind::Fill:
+      case Command::Kind::Fill: {
+        SDL_BlendMode mode = c.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer, mode);
+        fillMode = mode;
         SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
         SDL_RenderFillRectF(renderer, &c.rect);
         break;
+      }
       case Command::Kind::Copy:
         SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
         SDL_SetTextureAlphaMod(c.texture, c.colour.a);
-        SDL_RenderCopyF(renderer, c.texture, nullptr, &c.rect);
+        SDL_RenderCopyF(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.rect);
         break;
-      case Command::Kind::Clip: {
-        SDL_Rect r{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
-                   static_cast<int>(c.rect.h)};
-        SDL_RenderSetClipRect(renderer, &r);
+      case Command::Kind::Clip:
+        clip = {static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
+                static_cast<int>(c.rect.h)};
+        SDL_RenderSetClipRect(renderer, &clip);
         break;
-      }
       case Command::Kind::Unclip:
-        SDL_RenderSetClipRect(renderer, nullptr);
+        clip = view_.area;
+        SDL_RenderSetClipRect(renderer, &clip);
         break;
     }
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+bool DrawList::draw(SDL_Renderer* renderer) {
+  reused_ = 0;
+  if (!(view_ == shownView_)) invalidate();
+  if (!stale_ && commands_ == shown_) return false;
+  // The first command that differs from the last frame's: everything before it looks as it did.
+  std::size_t same = 0;
+  if (!stale_)
+    while (same < commands_.size() && same < shown_.size() && commands_[same] == shown_[same]) ++same;
+  if (same < composedCount_) composedCount_ = 0;
+
+  // Drawn in the window's pixels, not scaled from the canvas: letters are made at the window's size.
+  int logicalWidth = 0, logicalHeight = 0;
+  SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+  SDL_RenderSetLogicalSize(renderer, 0, 0);
+
+  SDL_Texture* composed = same > 0 ? composition(renderer) : nullptr;
+  SDL_Rect clip = view_.area;
+  if (composed != nullptr && SDL_SetRenderTarget(renderer, composed) == 0) {
+    if (composedCount_ == 0) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      composedClip_ = view_.area;
+    }
+    replay(renderer, composedCount_, same, composedClip_);
+    composedCount_ = same;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, composed, nullptr, nullptr);
+    clip = composedClip_;
+    reused_ = same;
+    // What the frame changed: what the commands that differ cover, in this frame and the last. Those
+    // before them and after them are the same in both, and where none of the others lands they draw
+    // the same pixels over the same pixels. A clip that changed changes what follows it anywhere.
+    std::size_t sameEnd = 0;
+    while (sameEnd < commands_.size() - same && sameEnd < shown_.size() - same &&
+           commands_[commands_.size() - 1 - sameEnd] == shown_[shown_.size() - 1 - sameEnd])
+      ++sameEnd;
+    SDL_Rect changed{};
+    bool everywhere = false;
+    for (const std::vector<Command>* frame : {&commands_, &shown_})
+      for (std::size_t i = same; i < frame->size() - sameEnd; ++i) {
+        const Command& c = (*frame)[i];
+        if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) everywhere = true;
+        SDL_Rect area = covering(c.rect);
+        if (changed.w <= 0 || changed.h <= 0)
+          changed = area;
+        else
+          SDL_UnionRect(&changed, &area, &changed);
+      }
+    if (everywhere) changed = {0, 0, view_.outputWidth, view_.outputHeight};
+    SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
+    changed_ = intersection(changed, window);
+  } else {
+    composedCount_ = 0;
+    same = 0;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    changed_ = {0, 0, view_.outputWidth, view_.outputHeight};
+  }
+  replay(renderer, same, commands_.size(), clip);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+
+  stale_ = false;
   shown_.swap(commands_);
+  shownView_ = view_;
   return true;
 }
 

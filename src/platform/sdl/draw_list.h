@@ -1,6 +1,8 @@
-// platform/sdl/draw_list.h — one frame's drawing as a list of commands, put on the screen only when it
-// differs from the last frame's: a page waiting for a tap is drawn once, not sixty times a second, which
-// matters most where SDL draws in software.
+// platform/sdl/draw_list.h — one frame's drawing as a list of commands in window pixels, put on the screen
+// only as far as it differs from the last frame's. A page waiting for a tap is not drawn again at all. A
+// page being typed keeps everything up to the first command that changed (the background, the sprites, the
+// text box, the letters already shown) composed in a texture, and each frame draws over a copy of it only
+// the letter fading in and what lies above it. That matters most where SDL draws in software.
 #pragma once
 
 #include <SDL.h>
@@ -8,40 +10,75 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/sdl_handles.h"
+
 namespace platform::sdl {
 
 class DrawList {
  public:
-  void begin() { commands_.clear(); }
+  // Starts a frame on a window whose canvas lies at `view`. Commands that would land wholly outside the
+  // canvas are dropped, and nothing drawn spills onto the bars.
+  void begin(const CanvasView& view);
+  // Opaque colours replace what is below them; translucent ones blend over it.
   void fill(const SDL_FRect& area, SDL_Color colour);
   // `version` changes whenever the texture's pixels do (a movie's); textures that never change keep 0.
-  void copy(SDL_Texture* texture, const SDL_FRect& target, SDL_Color mod, std::uint64_t version = 0);
-  // Limits what follows to `area`; null: the whole window again.
+  // `source` is the part of the texture to draw; none: all of it.
+  void copy(SDL_Texture* texture, const SDL_FRect& target, SDL_Color mod, std::uint64_t version = 0,
+            const SDL_Rect* source = nullptr);
+  // Limits what follows to `area`; null: the whole canvas again.
   void clip(const SDL_Rect* area);
 
-  // Clears and draws the frame when it differs from the last one drawn, or after invalidate(); true
-  // when it drew, and the window should be presented.
+  // Draws the frame when it differs from the last one drawn, or after invalidate(); true when it drew,
+  // and the window should be presented. Without render targets every such frame is drawn whole.
   bool draw(SDL_Renderer* renderer);
-  // The window needs drawing whatever the list holds: it was uncovered, resized or read back.
-  void invalidate() { stale_ = true; }
+  // The window needs drawing whatever the list holds: it was uncovered, resized or read back, or its
+  // render targets were lost.
+  void invalidate();
 
   std::size_t size() const { return commands_.size(); }
+  // Where the last drawn frame differs from the one before, in window pixels: all of the window after a
+  // frame drawn whole.
+  const SDL_Rect& changed() const { return changed_; }
+  // How many of the last drawn frame's commands came from the composed texture instead of being drawn.
+  std::size_t reused() const { return reused_; }
 
  private:
   struct Command {
     enum class Kind : std::uint8_t { Fill, Copy, Clip, Unclip };
     Kind kind = Kind::Fill;
+    SDL_Color colour{};
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
     SDL_FRect rect{};
-    SDL_Color colour{};
+    SDL_Rect source{};  // empty: the whole texture
 
     bool operator==(const Command& other) const;
   };
 
+  bool visible(const SDL_FRect& r) const;
+  // Draws commands [from, to), starting with `clip` in force; leaves in `clip` what is in force after them.
+  void replay(SDL_Renderer* renderer, std::size_t from, std::size_t to, SDL_Rect& clip);
+  // The texture the frame's unchanging beginning is composed in, at the window's size; null without
+  // render targets.
+  SDL_Texture* composition(SDL_Renderer* renderer);
+
+  CanvasView view_;
+  SDL_Rect clip_{};  // where commands being added may land
   std::vector<Command> commands_;
   std::vector<Command> shown_;
+  CanvasView shownView_;
   bool stale_ = true;
+
+  TexturePtr composed_;
+  int composedWidth_ = 0;
+  int composedHeight_ = 0;
+  bool targetsChecked_ = false;
+  bool targets_ = false;
+  std::size_t composedCount_ = 0;  // how many of shown_'s first commands composed_ holds
+  SDL_Rect composedClip_{};        // the clip in force after them
+  std::size_t reused_ = 0;
+  SDL_Rect changed_{};
 };
 
 }  // namespace platform::sdl

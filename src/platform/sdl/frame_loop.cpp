@@ -29,7 +29,7 @@ bool FrameLoop::takeEvents() {
 void FrameLoop::frame(double seconds) {
   engine_.runFrame(seconds);  // draws
   ++frames_;
-  if (renderer_.drewLastFrame()) window_.present();
+  if (renderer_.drewLastFrame()) window_.present(&renderer_.changedArea());
 }
 
 bool FrameLoop::step() {

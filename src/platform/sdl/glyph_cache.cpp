@@ -5,7 +5,7 @@
 namespace platform::sdl {
 
 const Glyph* GlyphCache::get(char32_t codePoint, int pixelSize) {
-  std::uint64_t key = (static_cast<std::uint64_t>(codePoint) << 16) | static_cast<std::uint64_t>(pixelSize);
+  std::uint64_t key = keyOf(codePoint, pixelSize);
   auto it = glyphs_.find(key);
   if (it == glyphs_.end()) {
     Entry entry;
@@ -22,9 +22,30 @@ const Glyph* GlyphCache::get(char32_t codePoint, int pixelSize) {
         }
       }
     }
+    bytes_ += static_cast<std::size_t>(entry.glyph.width) * static_cast<std::size_t>(entry.glyph.height) * 4;
+    recent_.push_front(key);
+    entry.recent = recent_.begin();
     it = glyphs_.emplace(key, std::move(entry)).first;
+  } else if (it->second.lastFrame != frame_) {
+    recent_.splice(recent_.begin(), recent_, it->second.recent);
   }
+  it->second.lastFrame = frame_;
   return it->second.texture ? &it->second.glyph : nullptr;
+}
+
+bool GlyphCache::endFrame() {
+  bool forgot = false;
+  while (bytes_ > budget_ && !recent_.empty()) {
+    auto it = glyphs_.find(recent_.back());
+    if (it->second.lastFrame == frame_) break;  // all that is left was drawn in this frame
+    bytes_ -= static_cast<std::size_t>(it->second.glyph.width) *
+              static_cast<std::size_t>(it->second.glyph.height) * 4;
+    recent_.pop_back();
+    glyphs_.erase(it);
+    forgot = true;
+  }
+  ++frame_;
+  return forgot;
 }
 
 }  // namespace platform::sdl

@@ -36,16 +36,6 @@ float hueOf(std::string_view name) {
   return static_cast<float>(nameHash(name) % 360);
 }
 
-SDL_Color lighter(SDL_Color c) {
-  auto up = [](Uint8 v) { return static_cast<Uint8>(v + (255 - v) / 2); };
-  return {up(c.r), up(c.g), up(c.b), 255};
-}
-
-SDL_Color readableOn(SDL_Color c) {
-  float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  return luminance > 140 ? SDL_Color{20, 20, 24, 255} : SDL_Color{250, 250, 250, 255};
-}
-
 SurfacePtr blankSurface(int width, int height) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                               SDL_PIXELFORMAT_ARGB8888));
@@ -83,26 +73,6 @@ void fillCircle(SDL_Surface* s, int cx, int cy, int radius, SDL_Color color) {
   }
 }
 
-// The name, shrunk until it fits the width, centred on (cx, cy).
-void writeName(SDL_Surface* target, std::string_view name, const SdlFontMetrics& fonts, int pixelSize,
-               int maxWidth, int cx, int cy, SDL_Color color) {
-  std::string text(name);
-  if (text.empty()) return;
-  TTF_Font* font = nullptr;
-  for (int size = pixelSize;; size -= 2) {
-    font = fonts.font(std::max(size, 8));
-    int w = 0, h = 0;
-    if (font == nullptr || size <= 8 || (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= maxWidth))
-      break;
-  }
-  if (font == nullptr) return;
-  SurfacePtr rendered(TTF_RenderUTF8_Blended(font, text.c_str(), color));
-  if (!rendered) return;
-  SDL_Rect at{cx - rendered->w / 2, cy - rendered->h / 2, rendered->w, rendered->h};
-  SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
-  SDL_BlitSurface(rendered.get(), nullptr, target, &at);
-}
-
 }  // namespace
 
 SDL_Color colorOf(std::string_view name) {
@@ -113,45 +83,86 @@ SDL_Color backgroundColorOf(std::string_view name) {
   return fromHsv(hueOf(name), 0.45f, 0.32f);
 }
 
+SDL_Color lighter(SDL_Color c) {
+  auto up = [](Uint8 v) { return static_cast<Uint8>(v + (255 - v) / 2); };
+  return {up(c.r), up(c.g), up(c.b), 255};
+}
+
+SDL_Color readableOn(SDL_Color c) {
+  float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return luminance > 140 ? SDL_Color{20, 20, 24, 255} : SDL_Color{250, 250, 250, 255};
+}
+
 SurfacePtr nameLabel(std::string_view name, const SdlFontMetrics& fonts, int pixelSize) {
   TTF_Font* font = fonts.font(pixelSize);
   if (font == nullptr || name.empty()) return nullptr;
   return SurfacePtr(TTF_RenderUTF8_Blended(font, std::string(name).c_str(), {255, 255, 255, 255}));
 }
 
-SurfacePtr card(std::string_view name, int width, int height, const SdlFontMetrics& fonts) {
-  SurfacePtr s = blankSurface(width, height);
+SurfacePtr fittedName(std::string_view name, const SdlFontMetrics& fonts, int pixelSize, int maxWidth,
+                      SDL_Color color, SDL_Color background) {
+  std::string text(name);
+  if (text.empty()) return nullptr;
+  TTF_Font* font = nullptr;
+  for (int size = pixelSize;; size -= 2) {
+    font = fonts.font(std::max(size, 8));
+    int w = 0, h = 0;
+    if (font == nullptr || size <= 8 || (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= maxWidth))
+      break;
+  }
+  if (font == nullptr) return nullptr;
+  SurfacePtr rendered(TTF_RenderUTF8_Blended(font, text.c_str(), color));
+  if (!rendered || background.a == 0) return rendered;
+  SurfacePtr s = blankSurface(rendered->w, rendered->h);
   if (!s) return s;
-  SDL_Color fill = colorOf(name);
-  int radius = std::max(4, std::min(width, height) / 12);
-  int border = std::max(2, std::min(width, height) / 60);
-  fillRounded(s.get(), {0, 0, width, height}, radius, lighter(fill));
-  fillRounded(s.get(), {border, border, width - 2 * border, height - 2 * border}, radius - border, fill);
-  // Interface chrome ("ui/Button") carries its own text; naming the missing file there would only
-  // be noise over it.
-  if (!name.starts_with("ui/"))
-    writeName(s.get(), name, fonts, std::clamp(height / 6, 10, 48), width - 4 * border - 8, width / 2,
-              height / 2, readableOn(fill));
+  SDL_FillRect(s.get(), nullptr, mapped(s.get(), background));
+  SDL_SetSurfaceBlendMode(rendered.get(), SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(rendered.get(), nullptr, s.get(), nullptr);
   return s;
 }
 
-SurfacePtr sprite(std::string_view name, int width, int height, const SdlFontMetrics& fonts) {
+CardShape cardShape(int width, int height) {
+  int shorter = std::min(width, height);
+  CardShape shape;
+  shape.radius = std::min({std::max(4, shorter / 12), width / 2, height / 2, kLargestCardRadius});
+  shape.border = std::max(2, shorter / 60);
+  return shape;
+}
+
+SurfacePtr card(SDL_Color fill, int width, int height, CardShape shape) {
   SurfacePtr s = blankSurface(width, height);
   if (!s) return s;
-  SDL_Color fill = colorOf(name);
-  int headRadius = std::max(2, static_cast<int>(std::min(width * 0.2f, height * 0.12f)));
-  int headCentre = static_cast<int>(height * 0.03f) + headRadius;
-  fillCircle(s.get(), width / 2, headCentre, headRadius, fill);
-  int neckTop = headCentre + headRadius - headRadius / 4;
-  int neckWidth = std::max(2, headRadius * 2 / 3);
-  SDL_Rect neck{width / 2 - neckWidth / 2, neckTop, neckWidth, headRadius / 2 + 2};
+  fillRounded(s.get(), {0, 0, width, height}, shape.radius, lighter(fill));
+  fillRounded(s.get(), {shape.border, shape.border, width - 2 * shape.border, height - 2 * shape.border},
+              shape.radius - shape.border, fill);
+  return s;
+}
+
+SpriteShape spriteShape(int width, int height) {
+  SpriteShape s;
+  s.headRadius = std::max(2, static_cast<int>(std::min(width * 0.2f, height * 0.12f)));
+  s.headCentre = static_cast<int>(height * 0.03f) + s.headRadius;
+  s.neckTop = s.headCentre + s.headRadius - s.headRadius / 4;
+  s.bodyTop = s.neckTop + s.headRadius / 2;
+  s.bodyWidth = static_cast<int>(width * 0.8f);
+  s.bodyLeft = (width - s.bodyWidth) / 2;
+  int bodyRadius = std::min({s.bodyWidth / 3, s.bodyWidth / 2, (height - s.bodyTop) / 2});
+  // The neck reaches two rows into the body.
+  s.topHeight = std::clamp(s.bodyTop + std::max(bodyRadius, 2), 0, height);
+  return s;
+}
+
+SurfacePtr spriteTop(SDL_Color fill, int width, int height) {
+  SpriteShape shape = spriteShape(width, height);
+  SurfacePtr s = blankSurface(shape.bodyWidth, shape.topHeight);
+  if (!s) return s;
+  int centre = width / 2 - shape.bodyLeft;
+  fillCircle(s.get(), centre, shape.headCentre, shape.headRadius, fill);
+  int neckWidth = std::max(2, shape.headRadius * 2 / 3);
+  SDL_Rect neck{centre - neckWidth / 2, shape.neckTop, neckWidth, shape.headRadius / 2 + 2};
   SDL_FillRect(s.get(), &neck, mapped(s.get(), fill));
-  int bodyTop = neckTop + headRadius / 2;
-  int bodyWidth = static_cast<int>(width * 0.8f);
-  fillRounded(s.get(), {(width - bodyWidth) / 2, bodyTop, bodyWidth, height - bodyTop}, bodyWidth / 3, fill,
+  fillRounded(s.get(), {0, shape.bodyTop, shape.bodyWidth, height - shape.bodyTop}, shape.bodyWidth / 3, fill,
               false);
-  writeName(s.get(), name, fonts, std::clamp(width / 8, 10, 40), bodyWidth - 12, width / 2,
-            bodyTop + (height - bodyTop) / 3, readableOn(fill));
   return s;
 }
 

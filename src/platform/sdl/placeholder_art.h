@@ -1,6 +1,7 @@
 // platform/sdl/placeholder_art.h — what a picture without an art file looks like: a labelled card, a
 // character silhouette, a plain background, each in a colour of its own name so that a tester can tell
-// them apart at a glance.
+// them apart at a glance. The renderer draws them as plain fills and a few small pictures made here (a
+// card's four corners, a silhouette's head and shoulders, a name), never as a bitmap of the whole object.
 #pragma once
 
 #include <SDL.h>
@@ -20,16 +21,50 @@ inline constexpr int kCardWidth = 400;
 inline constexpr int kCardHeight = 300;
 inline constexpr int kSpriteWidth = 300;
 inline constexpr int kSpriteHeight = 600;
+// Past this, a card's corners stop growing with it, so that they stay a small picture.
+inline constexpr int kLargestCardRadius = 256;
 
 // Mid-tone, for cards and silhouettes.
 SDL_Color colorOf(std::string_view name);
 // Darker, so that text over a background stays readable.
 SDL_Color backgroundColorOf(std::string_view name);
+// A card's border around its colour.
+SDL_Color lighter(SDL_Color color);
+// Dark or light, whichever reads on the colour.
+SDL_Color readableOn(SDL_Color color);
 
 // White-on-transparent name, for the corner of a background.
 SurfacePtr nameLabel(std::string_view name, const SdlFontMetrics& fonts, int pixelSize);
-SurfacePtr card(std::string_view name, int width, int height, const SdlFontMetrics& fonts);
-SurfacePtr sprite(std::string_view name, int width, int height, const SdlFontMetrics& fonts);
+// The name in `color`, its size stepped down from `pixelSize` until it is no wider than `maxWidth`; on
+// an opaque `background`, the name is written on that colour, so that it can stand in for that part of a
+// card under any tint.
+SurfacePtr fittedName(std::string_view name, const SdlFontMetrics& fonts, int pixelSize, int maxWidth,
+                      SDL_Color color, SDL_Color background = {0, 0, 0, 0});
+
+// A card of width × height pixels: a rounded box in the lighter colour, its border wide, round the fill.
+struct CardShape {
+  int radius = 0;
+  int border = 0;
+};
+CardShape cardShape(int width, int height);
+// The whole card. At 2·radius square it holds exactly the four corners of any card of that shape, the
+// rest of which is straight bands of the two colours.
+SurfacePtr card(SDL_Color fill, int width, int height, CardShape shape);
+
+// A silhouette of width × height pixels: a head on a neck over a body with rounded shoulders. Below
+// `topHeight` the body is a plain box `bodyWidth` wide from `bodyLeft`.
+struct SpriteShape {
+  int headRadius = 0;
+  int headCentre = 0;
+  int neckTop = 0;
+  int bodyTop = 0;
+  int bodyLeft = 0;
+  int bodyWidth = 0;
+  int topHeight = 0;
+};
+SpriteShape spriteShape(int width, int height);
+// The silhouette's rows above topHeight, bodyWidth wide.
+SurfacePtr spriteTop(SDL_Color fill, int width, int height);
 
 }  // namespace placeholder_art
 }  // namespace platform::sdl

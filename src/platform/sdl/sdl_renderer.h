@@ -1,15 +1,20 @@
 // platform/sdl/sdl_renderer.h — draws the stage: every object switched on, in tree order, pictures from
-// content/assets or placeholders where the art is missing, and text letter by letter.
+// content/assets or placeholders where the art is missing, and text letter by letter, made at the
+// window's own scale. Pictures a new scene does not draw are let go when it starts.
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/drawn_objects.h"
 #include "platform/image.h"
@@ -54,6 +59,8 @@ class SdlRenderer final : public Renderer {
   void render(const Engine& engine) override;
   // Whether the last render() drew, so that the window has something new to present.
   bool drewLastFrame() const { return drewLastFrame_; }
+  // Where that frame differs from the one before, in window pixels.
+  const SDL_Rect& changedArea() const { return list_.changed(); }
   // The next render() draws whatever it finds: the window was uncovered or resized, or is to be read.
   void invalidate() { list_.invalidate(); }
   // While held, render() notes where everything is but draws nothing: frames that will never be presented
@@ -67,23 +74,74 @@ class SdlRenderer final : public Renderer {
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
   void playMovies(MovieFrames* movies) { movies_ = movies; }
 
-  std::size_t cachedTextures() const { return pictures_.size() + placeholders_.size(); }
+  std::size_t cachedTextures() const;
+  // The pixels of the pictures and placeholders held, in bytes (letters: glyphs().bytes()).
+  std::size_t textureBytes() const;
+  const GlyphCache& glyphs() const { return glyphs_; }
+  // How many of the last drawn frame's commands were taken from the composed page, not drawn again.
+  std::size_t reusedCommands() const { return list_.reused(); }
 
  private:
+  struct Kept {
+    TexturePtr texture;  // null: a picture name without an art file
+    std::uint64_t lastFrame = 0;
+  };
+  // What a placeholder picture is of, besides the name: its kind and the sizes it was made at.
+  using PlaceholderShape = std::array<int, 5>;
+  struct Placeholder {
+    PlaceholderShape shape;
+    Kept kept;
+  };
+
+  struct KeptLayout {
+    std::u16string text;
+    float fontSize = 0;
+    TextAlign align = TextAlign::Left;
+    std::optional<TextLayout> layout;
+    std::uint64_t lastFrame = 0;
+  };
+  const TextLayout& layoutOf(const void* owner, std::u16string_view text, float fontSize, TextAlign align);
+
+  bool startsAScene(GameObject& firstRoot);
+  void releaseUnused();
   void drawTree(GameObject& object, Vec2 parentCentre);
   CanvasRect drawImage(const Image& image, Vec2 centre, Vec2 size);
   CanvasRect drawMovie(GameObject& object, const Movie& movie, Vec2 centre, Vec2 size);
   void drawMoviePlaceholder(const std::string& name, float elapsed, const CanvasRect& area);
+  void drawBackgroundLabel(const std::string& name, const CanvasRect& area, Color tint);
+  void drawCard(const std::string& name, const CanvasRect& area, Color tint);
+  void drawSprite(const std::string& name, const CanvasRect& area, Color tint);
+  struct Label {
+    SurfacePtr surface;
+    SDL_Rect at{};
+  };
+  struct PlacedLabel {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect at{};
+  };
+  Label makeLabel(const std::string& name, float fontSize, float maxWidth, SDL_Point centre, SDL_Color color,
+                  SDL_Color background) const;
+  PlacedLabel nameLabel(const std::string& name, float fontSize, float maxWidth, SDL_Point centre,
+                        SDL_Color color, SDL_Color background);
+  void fillAround(const SDL_Rect& area, const SDL_Rect& hole, SDL_Color color, Color tint);
   static LetterVisibility letterVisibility(const GameObject& object);
   void drawLabel(const TextLabel& label, const CanvasRect& area, const LetterVisibility& visibility);
   void drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn);
   void drawLetters(const TextLayout& layout, Vec2 anchor, float fontSize, Color color,
                    const LetterVisibility& visibility = {});
   void fill(const CanvasRect& area, SDL_Color color, Color tint);
+  void fillPixels(const SDL_Rect& area, SDL_Color color, Color tint);
+  // `target` on the canvas, from its top left.
   void drawTexture(SDL_Texture* texture, const SDL_FRect& target, Color tint, std::uint64_t version = 0);
+  // `at` in window pixels; a source of width 0: the whole texture, drawn at its own size.
+  void drawPixels(SDL_Texture* texture, SDL_Rect at, Color tint, const SDL_Rect* source = nullptr);
+  // A box of the canvas in whole window pixels.
+  SDL_Rect pixelBox(const CanvasRect& area) const;
+  int pixelsOf(float units) const;
 
   SDL_Texture* picture(const std::string& name);
-  SDL_Texture* placeholder(PictureStyle style, const std::string& name, int width, int height);
+  template <class Make>
+  SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make);
 
   SDL_Renderer* renderer_;
   const SdlFontMetrics& fonts_;
@@ -91,13 +149,17 @@ class SdlRenderer final : public Renderer {
   Log& log_;
   GlyphCache glyphs_;
   DrawList list_;
+  CanvasView view_;
+  std::uint64_t frame_ = 0;
+  std::weak_ptr<GameObject> firstRoot_;  // of the last frame: gone once its scene is left
   bool drewLastFrame_ = false;
   bool held_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
   MovieFrames* movies_ = nullptr;
-  std::unordered_map<std::string, TexturePtr> pictures_;  // null: the name has no art file
-  std::unordered_map<std::string, TexturePtr> placeholders_;
+  std::unordered_map<std::string, Kept> pictures_;
+  std::unordered_map<std::string, std::vector<Placeholder>> placeholders_;  // by name
+  std::unordered_map<const void*, KeptLayout> layouts_;                     // by what shows the text
 };
 
 }  // namespace platform::sdl

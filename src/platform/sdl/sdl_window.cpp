@@ -75,6 +75,7 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
@@ -118,8 +119,14 @@ void SdlWindow::toggleFullscreen() {
     log_.write(std::string("window: cannot switch full screen: ") + SDL_GetError());
 }
 
-void SdlWindow::present() {
-  SDL_RenderPresent(renderer_.get());
+void SdlWindow::present(const SDL_Rect* changed) {
+  if (software_ && changed != nullptr) {
+    // What SDL_RenderPresent does for a software-drawn window, but for the changed part only.
+    SDL_RenderFlush(renderer_.get());
+    if (changed->w > 0 && changed->h > 0) SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1);
+  } else {
+    SDL_RenderPresent(renderer_.get());
+  }
   // Start-up ends here for the player; the start benchmarks time the program to this line.
   if (!presented_) log_.write("window: first frame shown");
   presented_ = true;

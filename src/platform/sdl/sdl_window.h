@@ -50,8 +50,9 @@ class SdlWindow {
   void toggleFullscreen();
   bool fullscreen() const;
 
-  // Shows what was drawn; the first time, says so in the log.
-  void present();
+  // Shows what was drawn; the first time, says so in the log. `changed`: where it differs from what the
+  // window shows, which is all a software-drawn window needs to send to the screen; none: everything.
+  void present(const SDL_Rect* changed = nullptr);
 
   // Where a canvas box is in window coordinates, through the bars. (Mouse and touch events need no such
   // help: SDL's renderer gives their positions on the canvas already.)
@@ -73,7 +74,9 @@ class SdlWindow {
   WindowPtr window_;
   RendererPtr renderer_;
   bool vsync_ = false;
-  bool presented_ = false;
+  // Shows what was drawn; the first time, says so in the log. `changed`: where it differs from what the
+  // window shows, which is all a software-drawn window needs to send to the screen; none: everything.
+  void present(const SDL_Rect* changed = nullptr);
 };
 
 }  // namespace platform::sdl

@@ -74,9 +74,8 @@ class SdlWindow {
   WindowPtr window_;
   RendererPtr renderer_;
   bool vsync_ = false;
-  // Shows what was drawn; the first time, says so in the log. `changed`: where it differs from what the
-  // window shows, which is all a software-drawn window needs to send to the screen; none: everything.
-  void present(const SDL_Rect* changed = nullptr);
+  bool software_ = false;   // SDL's software renderer: present() can send only what changed
+  bool presented_ = false;  // the first frame has been shown
 };
 
 }  // namespace platform::sdl

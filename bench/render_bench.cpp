@@ -182,8 +182,9 @@ void TypingFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.counters["cpu_ms_per_typing_frame"] = typed > 0 ? 1000 * cpu / static_cast<double>(typed) : 0;
-  state.counters["budget_ms"] = 2;
+  state.counters["result"] = typed > 0 ? 1000 * cpu / static_cast<double>(typed) : 0;
+  state.counters["budget"] = 2;
+  state.SetLabel("ms: processor time of a typing frame, software renderer, dummy driver");
   state.counters["typing_frames"] = static_cast<double>(typed);
 }
 BENCHMARK(TypingFrame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
@@ -199,10 +200,11 @@ void WaitingPageProcessor(benchmark::State& state) {
     long long framesBefore = story.loop->frames();
     story.loop->run({std::nullopt, 2.0, std::nullopt});
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
-    state.counters["cpu_percent_of_a_core"] = 100 * (processorSeconds() - cpuBefore) / wall;
+    state.counters["result"] = 100 * (processorSeconds() - cpuBefore) / wall;
     state.counters["frames_per_second"] = static_cast<double>(story.loop->frames() - framesBefore) / wall;
   }
-  state.counters["budget_percent"] = 1.5;
+  state.counters["budget"] = 1.5;
+  state.SetLabel("%: a core's time spent on a waiting page");
 }
 BENCHMARK(WaitingPageProcessor)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -219,8 +221,9 @@ void TenThousandPageTurnsMemory(benchmark::State& state) {
   double after = residentMegabytes();
   state.counters["resident_mb_first_page"] = first;
   state.counters["resident_mb_after_turns"] = after;
-  state.counters["growth_mb"] = after - first;
-  state.counters["budget_growth_mb"] = 2;
+  state.counters["result"] = after - first;
+  state.counters["budget"] = 2;
+  state.SetLabel("MiB: resident memory grown over 10 000 page turns");
   state.counters["texture_mb"] = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
   state.counters["glyph_mb"] = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+
+#include "platform/log.h"
 
 namespace platform {
 
@@ -14,6 +17,12 @@ bool isWebAddress(std::string_view url) {
   bool printable = std::all_of(url.begin(), url.end(),
                                [](char c) { return static_cast<unsigned char>(c) > 0x20 && c != 0x7f; });
   return printable && (hasScheme("https://") || hasScheme("http://"));
+}
+
+bool acceptWebAddress(std::string_view url, Log& log) {
+  if (isWebAddress(url)) return true;
+  log.write("refused to open \"" + std::string(url) + "\": only http: and https: addresses are opened");
+  return false;
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Log;
+
 enum class Haptic { Light, Medium };
 
 struct Notification {
@@ -53,5 +55,7 @@ class DeviceServices {
 
 // Only web addresses may be handed to the browser.
 bool isWebAddress(std::string_view url);
+// isWebAddress, and when it is not, the refusal written to `log`: what every backend's openUrl checks.
+bool acceptWebAddress(std::string_view url, Log& log);
 
 }  // namespace platform

@@ -32,10 +32,7 @@ void RecordingReview::advanceFrame() {
 }
 
 bool RecordingServices::openUrl(std::string_view url) {
-  if (!isWebAddress(url)) {
-    log_.write("refused to open \"" + std::string(url) + "\": only http: and https: addresses are opened");
-    return false;
-  }
+  if (!acceptWebAddress(url, log_)) return false;
   urls.emplace_back(url);
   return true;
 }

@@ -78,10 +78,7 @@ void SdlDeviceServices::setClipboard(std::string_view utf8) {
 }
 
 bool SdlDeviceServices::openUrl(std::string_view url) {
-  if (!isWebAddress(url)) {
-    log_.write("refused to open \"" + std::string(url) + "\": only http: and https: addresses are opened");
-    return false;
-  }
+  if (!acceptWebAddress(url, log_)) return false;
   // SDL starts the desktop's opener directly, never through a shell, so the address is not interpreted.
   if (SDL_OpenURL(std::string(url).c_str()) != 0) {
     log_.write("could not open " + std::string(url) + ": " + SDL_GetError());

@@ -43,10 +43,7 @@ void WebDeviceServices::setClipboard(std::string_view utf8) {
 }
 
 bool WebDeviceServices::openUrl(std::string_view url) {
-  if (!isWebAddress(url)) {
-    log_.write("refused to open \"" + std::string(url) + "\": only http: and https: addresses are opened");
-    return false;
-  }
+  if (!acceptWebAddress(url, log_)) return false;
   webOpen(std::string(url).c_str());
   log_.write("opened " + std::string(url) + " in a new tab");
   return true;

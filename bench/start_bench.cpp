@@ -86,7 +86,9 @@ struct StartRun {
   double peakMegabytes = 0;
 };
 
-enum class Video { X11, Dummy };
+// X11OpenGl: an X11 window drawn through SDL's OpenGL renderer whatever the machine, for comparison
+// where the game itself picks software drawing (an X server without direct rendering).
+enum class Video { X11, X11OpenGl, Dummy };
 
 // Peak resident memory of a running process, in MiB; 0 when it cannot be read. (Its own: wait4's figure
 // would start from the spawning process's peak, which a spawn shares until exec.)
@@ -116,9 +118,11 @@ StartRun startGame(Video video, const std::string& display, const std::string& s
   argv.push_back(nullptr);
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 &&
+        std::strncmp(*e, "SDL_RENDER_DRIVER=", 18) != 0)
       env.emplace_back(*e);
-  env.push_back(video == Video::X11 ? "DISPLAY=" + display : "SDL_VIDEODRIVER=dummy");
+  env.push_back(video == Video::Dummy ? "SDL_VIDEODRIVER=dummy" : "DISPLAY=" + display);
+  if (video == Video::X11OpenGl) env.push_back("SDL_RENDER_DRIVER=opengl");
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -166,12 +170,12 @@ double median(std::vector<double> values) {
 
 enum class Figure { Seconds, PeakMegabytes };
 
-// Starts the game again and again and reports the median of `figure` against `budget`.
+// Starts the game again and again and reports the median of `figure` against `budget` (none: 0).
 void measureStarts(benchmark::State& state, Video video, const std::string& scene, Figure figure,
                    double budget, const std::string& label) {
   state.SetLabel(label);
   std::string display;
-  if (video == Video::X11) {
+  if (video != Video::Dummy) {
     const auto& name = VirtualDisplay::shared().name();
     if (!name) {
       state.SkipWithError("no Xvfb to open the window on (scripts/install-deps bench)");
@@ -191,6 +195,10 @@ void measureStarts(benchmark::State& state, Video video, const std::string& scen
     }
     state.SetIterationTime(run.seconds);
     figures.push_back(figure == Figure::Seconds ? run.seconds * 1000 : run.peakMegabytes);
+  }
+  if (budget <= 0) {
+    state.counters["median"] = median(figures);
+    return;
   }
   state.counters["budget"] = budget;
   state.counters["result"] = median(figures);
@@ -213,6 +221,16 @@ void BM_PeakMemoryAtFirstStoryPage(benchmark::State& state) {
                 "MiB: peak resident memory at the first story page, X11 window under Xvfb");
 }
 BENCHMARK(BM_PeakMemoryAtFirstStoryPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Where GL is Mesa on the processor, its shader compiler alone outweighs the budget: shown, not budgeted.
+void BM_PeakMemoryAtFirstStoryPageThroughOpenGl(benchmark::State& state) {
+  measureStarts(state, Video::X11OpenGl, "MainMTR", Figure::PeakMegabytes, 0,
+                "MiB: peak resident memory at the first story page, X11 window through OpenGL");
+}
+BENCHMARK(BM_PeakMemoryAtFirstStoryPageThroughOpenGl)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryAtFirstStoryPageOnTheDummyDriver(benchmark::State& state) {
   measureStarts(state, Video::Dummy, "MainMTR", Figure::PeakMegabytes, 40,

@@ -1,0 +1,1 @@
+#include "reading/reading_pace.h"

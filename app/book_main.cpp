@@ -11,6 +11,7 @@
 #include "book/book_check.h"
 #include "book/book_json.h"
 #include "book/sheet_files.h"
+#include "game/store_location.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
 
@@ -50,7 +51,7 @@ struct Arguments {
   std::string command;
   std::optional<std::string> input;
   std::optional<std::string> output;
-  std::filesystem::path content = YAMI_CONTENT_DIR;
+  std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
   bool help = false;
 };

@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
     }
     run.script = &scriptFile;
   }
-  run.options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
+  run.options.contentDir = line.value("--content").value_or(game::defaultContentDir(YAMI_CONTENT_DIR));
   // Progress is kept in the user's data folder unless --store names another file; without a home
   // folder it lives only as long as the game runs.
   if (auto store = line.value("--store"))

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/sqlite_store.h"
 #include "runner/headless_session.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   }
 
   game::ProgramOptions options;
-  options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
+  options.contentDir = line.value("--content").value_or(game::defaultContentDir(YAMI_CONTENT_DIR));
   if (auto book = line.value("--book")) options.book = *book;
   if (auto store = line.value("--store")) options.store = *store;
   StderrNotices notices;

@@ -28,7 +28,8 @@ std::filesystem::path defaultStorePath() {
   return storePathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-std::filesystem::path contentDirFor(const std::filesystem::path& executable, const std::filesystem::path& fallback) {
+std::filesystem::path contentDirFor(const std::filesystem::path& executable,
+                                    const std::filesystem::path& fallback) {
   const std::filesystem::path bin = executable.parent_path();
   if (bin.filename() != "bin") return fallback;
   std::filesystem::path installed = bin.parent_path() / "share" / "yamitsubaki";

@@ -16,7 +16,8 @@ std::filesystem::path storePathFrom(const char* xdgDataHome, const char* home);
 // The content installed with the programs: PREFIX/share/yamitsubaki for PREFIX/bin/PROGRAM, when it
 // holds a settings.json. Otherwise `fallback`: a program run from its build folder uses the content
 // next to its sources.
-std::filesystem::path contentDirFor(const std::filesystem::path& executable, const std::filesystem::path& fallback);
+std::filesystem::path contentDirFor(const std::filesystem::path& executable,
+                                    const std::filesystem::path& fallback);
 
 // The same for the running program, so that an installed game runs from any working directory.
 std::filesystem::path defaultContentDir(const std::filesystem::path& fallback);

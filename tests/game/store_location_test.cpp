@@ -97,18 +97,28 @@ TEST_P(InstalledContent, IsFoundBesideTheProgramOrFallsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, InstalledContent,
     testing::Values(
-        ContentCase{"Installed", {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/settings.json"}, "usr/bin/yamitsubaki",
+        ContentCase{"Installed",
+                    {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/settings.json"},
+                    "usr/bin/yamitsubaki",
                     "usr/share/yamitsubaki"},
-        ContentCase{"AnyPrefix", {"opt/vn/bin/yamitsubaki-book", "opt/vn/share/yamitsubaki/settings.json"},
-                    "opt/vn/bin/yamitsubaki-book", "opt/vn/share/yamitsubaki"},
+        ContentCase{"AnyPrefix",
+                    {"opt/vn/bin/yamitsubaki-book", "opt/vn/share/yamitsubaki/settings.json"},
+                    "opt/vn/bin/yamitsubaki-book",
+                    "opt/vn/share/yamitsubaki"},
         // A build folder has no share/ of its own: its programs use the content next to the sources.
         ContentCase{"BuildFolder", {"build/app/yamitsubaki"}, "build/app/yamitsubaki", ""},
-        ContentCase{"ShareBesideANonBinFolder", {"build/app/yamitsubaki", "build/share/yamitsubaki/settings.json"},
-                    "build/app/yamitsubaki", ""},
-        ContentCase{"InstalledWithoutSettings", {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/scenes/Title.json"},
-                    "usr/bin/yamitsubaki", ""},
-        ContentCase{"SettingsIsAFolder", {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/settings.json/x"},
-                    "usr/bin/yamitsubaki", ""}),
+        ContentCase{"ShareBesideANonBinFolder",
+                    {"build/app/yamitsubaki", "build/share/yamitsubaki/settings.json"},
+                    "build/app/yamitsubaki",
+                    ""},
+        ContentCase{"InstalledWithoutSettings",
+                    {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/scenes/Title.json"},
+                    "usr/bin/yamitsubaki",
+                    ""},
+        ContentCase{"SettingsIsAFolder",
+                    {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/settings.json/x"},
+                    "usr/bin/yamitsubaki",
+                    ""}),
     [](const auto& info) { return testing_support::paramName(info.param.name); });
 
 }  // namespace

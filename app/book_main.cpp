@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/book_text_fit.h"
 #include "book/book_check.h"
 #include "book/book_json.h"
+#include "book/check_json.h"
 #include "book/sheet_files.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
@@ -52,6 +54,7 @@ struct Arguments {
   std::optional<std::string> output;
   std::filesystem::path content = YAMI_CONTENT_DIR;
   bool unreached = false;
+  bool json = false;
   bool help = false;
 };
 
@@ -71,6 +74,10 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
         args.output = *v;
       else
         args.content = *v;
+    } else if (arg == "--format") {
+      std::optional<std::string> v = value();
+      if (!v || (*v != "plain" && *v != "json")) return "--format needs \"plain\" or \"json\"";
+      args.json = *v == "json";
     } else if (arg == "--unreached") {
       args.unreached = true;
     } else if (arg.starts_with("-")) {
@@ -89,6 +96,7 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   if (args.command.empty()) return "no command given";
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import and export";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
+  if (args.command != "check" && args.json) return "--format is for check";
   return std::nullopt;
 }
 
@@ -129,9 +137,17 @@ int runExport(const Arguments& args) {
 int runCheck(const Arguments& args) {
   const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
   const auto book = scenario::loadBook(file);
-  const book::CheckReport report = book::checkBook(*book, {.unreachedRows = args.unreached});
-  for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
-  std::cout << report.summary() << '\n';
+  WindowTextFit textFit(args.content);
+  const book::CheckReport report =
+      book::checkBook(*book, {.unreachedRows = args.unreached, .textFit = &textFit.fit()});
+  if (const std::string note = textFit.fontNote(); !note.empty())
+    std::cerr << "yamitsubaki-book: " << note << '\n';
+  if (args.json) {
+    std::cout << book::checkJson(report, file, *book, file.parent_path() / "book") << '\n';
+  } else {
+    for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
+    std::cout << report.summary() << '\n';
+  }
   return report.ok() ? kDone : kProblems;
 }
 

@@ -13,6 +13,7 @@
 #include "book/book_json.h"
 #include "book/check_json.h"
 #include "book/sheet_files.h"
+#include "book/story_map.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
 
@@ -25,7 +26,8 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
-       yamitsubaki-book check [FILE] [--unreached] [--content DIR]
+       yamitsubaki-book check [FILE] [--unreached] [--format plain|json] [--content DIR]
+       yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
 
   import   builds the book from one spreadsheet export per sheet in DIR (default: the content's book/),
            written to FILE (default: the content's book1.json). The files are numbered in route order,
@@ -37,10 +39,19 @@ constexpr std::string_view kUsage =
   check    checks the book FILE (default: the content's book1.json): the sheets, every word and code
            of every row, the choice offsets and every path from every chapter start. Each problem is
            told as "sheet (name):row: field: message"; rows count from 0, as the game addresses them
-           (row r is line r + 2 of the sheet's file).
+           (row r is line r + 2 of the sheet's file). Every page text, choice label and centred line
+           is laid out in its scene's box with the game's line breaker and the window's font: a text
+           that needs more lines than the box holds, a piece too wide to break, or a line that starts
+           with a letter kinsoku forbids there is an error.
+  map      draws the book FILE (default: the content's book1.json) as one self-contained HTML page,
+           written to FILE (default: map.html): each route's chapters, the pages between two turns as
+           one node, every choice, timed move, jump, ending and way out of the route, and what check
+           finds; clicking a node shows its rows.
 
 Options:
-  -o PATH          where import or export writes
+  -o PATH          where import, export or map writes
+  --format FORMAT  how check tells its problems: plain (the default, one a line) or json (one
+                   document: file, sheet, sheetName, row, field, severity, message, hint, source)
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
   --help           this text
@@ -83,7 +94,8 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
     } else if (arg.starts_with("-")) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
-      if (arg != "import" && arg != "export" && arg != "check") return "unknown command \"" + arg + "\"";
+      if (arg != "import" && arg != "export" && arg != "check" && arg != "map")
+        return "unknown command \"" + arg + "\"";
       args.command = arg;
     } else if (!args.input) {
       args.input = arg;
@@ -94,7 +106,7 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   }
   if (args.help) return std::nullopt;
   if (args.command.empty()) return "no command given";
-  if (args.command == "check" && args.output) return "check writes nothing; -o is for import and export";
+  if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
   if (args.command != "check" && args.json) return "--format is for check";
   return std::nullopt;
@@ -134,14 +146,37 @@ int runExport(const Arguments& args) {
   return kDone;
 }
 
+book::CheckReport checkWithTexts(const Arguments& args, const scenario::Entity_Sheet& book) {
+  WindowTextFit textFit(args.content);
+  book::CheckReport report =
+      book::checkBook(book, {.unreachedRows = args.unreached, .textFit = &textFit.fit()});
+  if (const std::string note = textFit.fontNote(); !note.empty())
+    std::cerr << "yamitsubaki-book: " << note << '\n';
+  return report;
+}
+
+int runMap(const Arguments& args) {
+  const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
+  const std::filesystem::path out = args.output.value_or("map.html");
+  const auto book = scenario::loadBook(file);
+  const book::CheckReport report = checkWithTexts(args, *book);
+  const book::StoryMap map = book::storyMap(*book, report);
+  const std::string html =
+      book::storyMapHtml(*book, map, report, "ヤミツバキ story map: " + file.filename().string());
+  if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
+  std::ofstream stream(out, std::ios::binary | std::ios::trunc);
+  stream << html;
+  stream.close();
+  if (!stream) throw platform::ContentError(out.string() + ": cannot be written");
+  std::cout << "drew " << map.nodes.size() << " nodes of " << report.sheets << " sheets into " << out.string()
+            << " (" << report.summary() << ")\n";
+  return kDone;
+}
+
 int runCheck(const Arguments& args) {
   const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
   const auto book = scenario::loadBook(file);
-  WindowTextFit textFit(args.content);
-  const book::CheckReport report =
-      book::checkBook(*book, {.unreachedRows = args.unreached, .textFit = &textFit.fit()});
-  if (const std::string note = textFit.fontNote(); !note.empty())
-    std::cerr << "yamitsubaki-book: " << note << '\n';
+  const book::CheckReport report = checkWithTexts(args, *book);
   if (args.json) {
     std::cout << book::checkJson(report, file, *book, file.parent_path() / "book") << '\n';
   } else {
@@ -166,6 +201,7 @@ int main(int argc, char** argv) {
   try {
     if (args.command == "import") return runImport(args);
     if (args.command == "export") return runExport(args);
+    if (args.command == "map") return runMap(args);
     return runCheck(args);
   } catch (const platform::ContentError& e) {
     std::cerr << "yamitsubaki-book: " << e.what() << '\n';

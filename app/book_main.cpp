@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/book_text_fit.h"
+#include "book/asset_list.h"
 #include "book/book_check.h"
 #include "book/book_json.h"
 #include "book/check_json.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kUsage =
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
        yamitsubaki-book check [FILE] [--unreached] [--format plain|json] [--content DIR]
        yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
+       yamitsubaki-book assets [FILE] [--strict] [--content DIR]
 
   import   builds the book from one spreadsheet export per sheet in DIR (default: the content's book/),
            written to FILE (default: the content's book1.json). The files are numbered in route order,
@@ -47,6 +49,10 @@ constexpr std::string_view kUsage =
            written to FILE (default: map.html): each route's chapters, the pages between two turns as
            one node, every choice, timed move, jump, ending and way out of the route, and what check
            finds; clicking a node shows its rows.
+  assets   lists, per kind (pictures, music, sound effects, voices, movies), the stage objects the book
+           FILE (default: the content's book1.json) shows, how many have a file in the content's
+           assets/ and the names of those without one (a placeholder stands in), and the files there
+           that no object uses. Only --strict makes a missing file a problem.
 
 Options:
   -o PATH          where import, export or map writes
@@ -54,6 +60,7 @@ Options:
                    document: file, sheet, sheetName, row, field, severity, message, hint, source)
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
+  --strict         assets fails when a file is missing
   --help           this text
 
 Exit status: 0 done (check: no errors), 1 problems found or input unusable, 2 bad arguments.
@@ -66,6 +73,7 @@ struct Arguments {
   std::filesystem::path content = YAMI_CONTENT_DIR;
   bool unreached = false;
   bool json = false;
+  bool strict = false;
   bool help = false;
 };
 
@@ -89,12 +97,14 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
       std::optional<std::string> v = value();
       if (!v || (*v != "plain" && *v != "json")) return "--format needs \"plain\" or \"json\"";
       args.json = *v == "json";
+    } else if (arg == "--strict") {
+      args.strict = true;
     } else if (arg == "--unreached") {
       args.unreached = true;
     } else if (arg.starts_with("-")) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
-      if (arg != "import" && arg != "export" && arg != "check" && arg != "map")
+      if (arg != "import" && arg != "export" && arg != "check" && arg != "map" && arg != "assets")
         return "unknown command \"" + arg + "\"";
       args.command = arg;
     } else if (!args.input) {
@@ -109,6 +119,9 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
   if (args.command != "check" && args.json) return "--format is for check";
+  if (args.command != "assets" && args.strict) return "--strict is for assets";
+  if (args.command == "assets" && args.output)
+    return "assets writes nothing; -o is for import, export and map";
   return std::nullopt;
 }
 
@@ -173,6 +186,27 @@ int runMap(const Arguments& args) {
   return kDone;
 }
 
+int runAssets(const Arguments& args) {
+  const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
+  const auto book = scenario::loadBook(file);
+  const std::filesystem::path assets = args.content / "assets";
+  const book::AssetList list = book::assetList(*book, assets);
+  std::size_t missing = 0;
+  for (const book::AssetKindList& kind : list.kinds) {
+    missing += kind.missing.size();
+    std::cout << kind.kind << ": the book shows " << kind.objects.size() << ", "
+              << kind.objects.size() - kind.missing.size() << " with a file, " << kind.missing.size()
+              << " without (a placeholder stands in)";
+    for (std::size_t i = 0; i < kind.missing.size(); ++i)
+      std::cout << (i == 0 ? ": " : ", ") << kind.missing[i];
+    std::cout << '\n';
+  }
+  std::cout << "files no object uses in " << assets.string() << ": " << list.unused.size();
+  for (std::size_t i = 0; i < list.unused.size(); ++i) std::cout << (i == 0 ? ": " : ", ") << list.unused[i];
+  std::cout << '\n';
+  return args.strict && missing > 0 ? kProblems : kDone;
+}
+
 int runCheck(const Arguments& args) {
   const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
   const auto book = scenario::loadBook(file);
@@ -202,6 +236,7 @@ int main(int argc, char** argv) {
     if (args.command == "import") return runImport(args);
     if (args.command == "export") return runExport(args);
     if (args.command == "map") return runMap(args);
+    if (args.command == "assets") return runAssets(args);
     return runCheck(args);
   } catch (const platform::ContentError& e) {
     std::cerr << "yamitsubaki-book: " << e.what() << '\n';

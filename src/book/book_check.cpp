@@ -7,6 +7,7 @@
 #include "book/problem_list.h"
 #include "book/row_words.h"
 #include "book/story_paths.h"
+#include "book/text_fit.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/ending_lines.h"
 #include "scenario/routes.h"
@@ -140,7 +141,7 @@ std::string Problem::text() const {
   out += ": ";
   if (severity == Severity::Warning) out += "warning: ";
   if (!field.empty()) out += field + ": ";
-  return out + message;
+  return out + message + (hint.empty() ? "" : " (" + hint + ")");
 }
 
 int CheckReport::errors() const {
@@ -177,6 +178,7 @@ CheckReport checkBook(const Entity_Sheet& book, const CheckOptions& options) {
     }
     if (scenario::isHeroineRoute(s)) checkEndings(sheet, s, problems);
   }
+  if (options.textFit != nullptr) checkTextFit(book, *options.textFit, problems);
 
   std::vector<std::vector<bool>> reached(static_cast<std::size_t>(routeSheets));
   for (int s = 0; s < routeSheets; ++s)

@@ -23,27 +23,33 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
-       yamitsubaki-book check [FILE] [--unreached] [--content DIR]
+       yamitsubaki-book check [FILE] [--unreached] [--strict] [--content DIR]
 
   import   builds the book from one spreadsheet export per sheet in DIR (default: the content's book/),
            written to FILE (default: the content's book1.json). The files are numbered in route order,
-           0_prologue.csv, 1_MTR.csv … 8_GRD.csv; a sheet's name is its file name without the number
-           and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or without a byte-order
-           mark; the first row names the columns.
+           0_prologue.csv, 1_MTR.csv … 8_GRD.csv, or all with the same beginning, as a workbook export
+           names them (book-0_prologue.csv …); a sheet's name is its file name without the number,
+           what leads up to it, and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or
+           without a byte-order mark; the first row names the columns. Empty rows after the last row
+           are dropped; a blank row between rows is a row. An error names the file's line, then the
+           spreadsheet's row and column.
   export   writes the book FILE (default: the content's book1.json) back as one CSV file per sheet into
            DIR (default: the content's book/).
   check    checks the book FILE (default: the content's book1.json): the sheets, every word and code
-           of every row, the choice offsets and every path from every chapter start. Each problem is
-           told as "sheet (name):row: field: message"; rows count from 0, as the game addresses them
-           (row r is line r + 2 of the sheet's file).
+           of every row, the choice offsets, every path from every chapter start, and what a
+           spreadsheet may have done to the rows. Each problem is told as
+           "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
+           from 0, as the game addresses them: row r is spreadsheet row r + 2, under the header row.
 
 Options:
   -o PATH          where import or export writes
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
+  --strict         check fails on warnings too
   --help           this text
 
-Exit status: 0 done (check: no errors), 1 problems found or input unusable, 2 bad arguments.
+Exit status: 0 done (check: no errors, and with --strict no warnings), 1 problems found or input
+unusable, 2 bad arguments.
 )";
 
 struct Arguments {
@@ -52,6 +58,7 @@ struct Arguments {
   std::optional<std::string> output;
   std::filesystem::path content = YAMI_CONTENT_DIR;
   bool unreached = false;
+  bool strict = false;
   bool help = false;
 };
 
@@ -73,6 +80,8 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
         args.content = *v;
     } else if (arg == "--unreached") {
       args.unreached = true;
+    } else if (arg == "--strict") {
+      args.strict = true;
     } else if (arg.starts_with("-")) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
@@ -89,6 +98,7 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   if (args.command.empty()) return "no command given";
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import and export";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
+  if (args.command != "check" && args.strict) return "--strict is for check";
   return std::nullopt;
 }
 
@@ -108,7 +118,9 @@ void writeBook(const std::filesystem::path& file, const scenario::Entity_Sheet& 
 int runImport(const Arguments& args) {
   const std::filesystem::path dir = args.input.value_or((args.content / "book").string());
   const std::filesystem::path file = args.output.value_or((args.content / "book1.json").string());
-  const scenario::Entity_Sheet book = book::importBook(dir);
+  std::vector<std::string> notes;
+  const scenario::Entity_Sheet book = book::importBook(dir, &notes);
+  for (const std::string& note : notes) std::cout << note << '\n';
   writeBook(file, book);
   std::size_t rows = 0;
   for (const auto& sheet : book.sheets) rows += sheet.list.size();
@@ -132,7 +144,8 @@ int runCheck(const Arguments& args) {
   const book::CheckReport report = book::checkBook(*book, {.unreachedRows = args.unreached});
   for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
   std::cout << report.summary() << '\n';
-  return report.ok() ? kDone : kProblems;
+  const bool failed = !report.ok() || (args.strict && report.warnings() > 0);
+  return failed ? kProblems : kDone;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
            of every row, the choice offsets, every path from every chapter start, and what a
            spreadsheet may have done to the rows. Each problem is told as
            "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
-           from 0, as the game addresses them: row r is spreadsheet row r + 2, under the header row.
+           from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
 
 Options:
   -o PATH          where import or export writes

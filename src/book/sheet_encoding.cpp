@@ -58,19 +58,16 @@ bool isSheetText(std::string_view bytes) {
 }
 
 std::string encodingAdvice(std::string_view bytes) {
-  std::string_view name;
+  const std::string fix = std::string(kSaveAsUtf8);
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
       bytes.find('\0') != std::string_view::npos)
-    name = "UTF-16 (\"Unicode Text\")";
+    return "this file is UTF-16 (\"Unicode Text\"), not UTF-8: " + fix;
   // EUC-JP first: its letters also read as Shift_JIS (as half-width katakana), seldom the other way.
-  else if (readsAsEucJp(bytes))
-    name = "EUC-JP";
-  else if (readsAsShiftJis(bytes))
-    name = "Shift_JIS (CP932)";
-  else if (!platform::utf8ToUtf16(bytes))
-    name = "Windows-1252 or another single-byte code page, which has no Japanese";
-  if (name.empty()) return "the text is not valid UTF-8: " + std::string(kSaveAsUtf8);
-  return "this file is " + std::string(name) + ", not UTF-8: " + std::string(kSaveAsUtf8);
+  if (readsAsEucJp(bytes)) return "this file is EUC-JP, not UTF-8: " + fix;
+  if (readsAsShiftJis(bytes)) return "this file is Shift_JIS (CP932), not UTF-8: " + fix;
+  if (!platform::utf8ToUtf16(bytes))
+    return "this file is Windows-1252 or another Western code page, which cannot hold Japanese: " + fix;
+  return "the text is not valid UTF-8: " + fix;
 }
 
 std::optional<std::string> separatorAdvice(std::string_view header, char delimiter) {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                         kUtf8Fix},
         ForeignFile{"Windows1252", "Index,MainText\n0,caf\xe9, cr\xe8me\n", ',',
                     "spreadsheet row 2, column \"MainText\": this file is Windows-1252 or another "
-                    "single-byte code page, which has no Japanese, not UTF-8: " +
+                    "Western code page, which cannot hold Japanese: " +
                         kUtf8Fix},
         // Excel's "Unicode Text": UTF-16 with a byte-order mark, tab-separated.
         ForeignFile{"Utf16", std::string("\xff\xfeI\0n\0d\0e\0x\0\t\0M\0\r\0\n\0", 20), ',',

@@ -34,31 +34,37 @@ bool isOnlyQuestionMarks(std::string_view text) {
   return text.find('?') != std::string_view::npos && text.find_first_not_of("? ") == std::string_view::npos;
 }
 
-// The first control character other than LF, as its code point, and the letter it is (from 1).
+// The first control character other than LF, and the letter it is (from 1).
 struct ControlCharacter {
-  char32_t code = 0;
+  unsigned char code = 0;  // C1 as its second byte, 80 to 9F
   int letter = 0;
 };
 
+// On the UTF-8 bytes: C0 and DEL are single bytes, C1 is C2 80 to C2 9F; a letter starts at every byte
+// that does not continue one.
 ControlCharacter firstControlCharacter(std::string_view text) {
-  const std::u16string letters = platform::utf8ToUtf16(text).value_or(u"");
   int letter = 0;
-  for (std::size_t i = 0; i < letters.size(); ++i) {
-    const char16_t c = letters[i];
-    if (c < 0xD800 || c > 0xDBFF) ++letter;  // a surrogate pair is one letter
-    if ((c < 0x20 && c != u'\n') || (c >= 0x7F && c <= 0x9F)) return {c, letter};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) != 0x80) ++letter;
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return {c, letter};
+    if (c == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return {next, letter};
+    }
   }
   return {};
 }
 
 std::string controlMessage(const ControlCharacter& found) {
   const std::string at = " at letter " + std::to_string(found.letter);
-  if (found.code == U'\r')
+  if (found.code == '\r')
     return "a carriage return" + at +
            ": the page draws it as a box. A line break in a cell is a line feed alone; importing the "
            "sheet again makes it one";
   const std::string escaped = platform::escapeControlCharacters(
-      platform::utf16ToUtf8(std::u16string(1, static_cast<char16_t>(found.code))));
+      found.code < 0x80 ? std::string(1, static_cast<char>(found.code))
+                        : std::string{'\xC2', static_cast<char>(found.code)});
   return "the control character " + escaped + at + ": the page draws it as a box";
 }
 

@@ -54,7 +54,13 @@ bool readsAsEucJp(std::string_view bytes) {
 }  // namespace
 
 bool isSheetText(std::string_view bytes) {
-  return bytes.find('\0') == std::string_view::npos && platform::utf8ToUtf16(bytes).has_value();
+  bool ascii = true;
+  for (char c : bytes) {
+    if (c == '\0') return false;
+    if ((c & 0x80) != 0) ascii = false;
+  }
+  // Most cells are numbers and words: only the others need the full check.
+  return ascii || platform::utf8ToUtf16(bytes).has_value();
 }
 
 std::string encodingAdvice(std::string_view bytes) {

@@ -211,6 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                           [](auto& b) { b.sheets[7].list[0].MainText = "\x1b[0m"; },
                           Severity::Error,
                           {"7 (YKM):0: MainText: holds the control character \\x1b at letter 1: the page "
+                           "draws it as a box"}},
+        SpreadsheetChange{"NextLine",
+                          [](auto& b) { b.sheets[8].list[0].MainText = "おま\u0085け"; },
+                          Severity::Error,
+                          {"8 (GRD):0: MainText: holds the control character \\u0085 at letter 3: the page "
                            "draws it as a box"}}),
     [](const auto& info) { return std::string(info.param.what); });
 

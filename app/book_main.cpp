@@ -28,24 +28,29 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
-       yamitsubaki-book check [FILE] [--unreached] [--format plain|json] [--content DIR]
+       yamitsubaki-book check [FILE] [--unreached] [--strict] [--format plain|json] [--content DIR]
        yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
        yamitsubaki-book assets [FILE] [--strict] [--content DIR]
 
   import   builds the book from one spreadsheet export per sheet in DIR (default: the content's book/),
            written to FILE (default: the content's book1.json). The files are numbered in route order,
-           0_prologue.csv, 1_MTR.csv … 8_GRD.csv; a sheet's name is its file name without the number
-           and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or without a byte-order
-           mark; the first row names the columns.
+           0_prologue.csv, 1_MTR.csv … 8_GRD.csv, or all with the same beginning, as a workbook export
+           names them (book-0_prologue.csv …); a sheet's name is its file name without the number,
+           what leads up to it, and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or
+           without a byte-order mark; the first row names the columns. Empty rows after the last row
+           are dropped; a blank row between rows is a row. An error names the file's line, then the
+           spreadsheet's row and column.
   export   writes the book FILE (default: the content's book1.json) back as one CSV file per sheet into
            DIR (default: the content's book/).
   check    checks the book FILE (default: the content's book1.json): the sheets, every word and code
-           of every row, the choice offsets and every path from every chapter start. Each problem is
-           told as "sheet (name):row: field: message"; rows count from 0, as the game addresses them
-           (row r is line r + 2 of the sheet's file). Every page text, choice label and centred line
-           is laid out in its scene's box with the game's line breaker and the window's font: a text
-           that needs more lines than the box holds, a piece too wide to break, or a line that starts
-           with a letter kinsoku forbids there is an error.
+           of every row, the choice offsets, every path from every chapter start, and what a
+           spreadsheet may have done to the rows. Each problem is told as
+           "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
+           from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
+           Every page text, choice label and centred line is laid out in its scene's box with the
+           game's line breaker and the window's font: a text that needs more lines than the box holds,
+           a piece too wide to break, or a line that starts with a letter kinsoku forbids there is an
+           error.
   map      draws the book FILE (default: the content's book1.json) as one self-contained HTML page,
            written to FILE (default: map.html): each route's chapters, the pages between two turns as
            one node, every choice, timed move, jump, ending and way out of the route, and what check
@@ -61,10 +66,11 @@ Options:
                    document: file, sheet, sheetName, row, field, severity, message, hint, source)
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
-  --strict         assets fails when a file is missing
+  --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
-Exit status: 0 done (check: no errors), 1 problems found or input unusable, 2 bad arguments.
+Exit status: 0 done (check: no errors, and with --strict no warnings), 1 problems found or input
+unusable, 2 bad arguments.
 )";
 
 struct Arguments {
@@ -120,7 +126,8 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
   if (args.command != "check" && args.json) return "--format is for check";
-  if (args.command != "assets" && args.strict) return "--strict is for assets";
+  if (args.command != "check" && args.command != "assets" && args.strict)
+    return "--strict is for check and assets";
   if (args.command == "assets" && args.output)
     return "assets writes nothing; -o is for import, export and map";
   return std::nullopt;
@@ -142,7 +149,9 @@ void writeBook(const std::filesystem::path& file, const scenario::Entity_Sheet& 
 int runImport(const Arguments& args) {
   const std::filesystem::path dir = args.input.value_or((args.content / "book").string());
   const std::filesystem::path file = args.output.value_or((args.content / "book1.json").string());
-  const scenario::Entity_Sheet book = book::importBook(dir);
+  std::vector<std::string> notes;
+  const scenario::Entity_Sheet book = book::importBook(dir, &notes);
+  for (const std::string& note : notes) std::cout << note << '\n';
   writeBook(file, book);
   std::size_t rows = 0;
   for (const auto& sheet : book.sheets) rows += sheet.list.size();
@@ -218,7 +227,8 @@ int runCheck(const Arguments& args) {
     for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
     std::cout << report.summary() << '\n';
   }
-  return report.ok() ? kDone : kProblems;
+  const bool failed = !report.ok() || (args.strict && report.warnings() > 0);
+  return failed ? kProblems : kDone;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "book/cell_damage.h"
 #include "book/page_moves.h"
 #include "book/problem_list.h"
+#include "book/row_positions.h"
 #include "book/row_words.h"
 #include "book/story_paths.h"
 #include "book/text_fit.h"
@@ -174,8 +176,10 @@ CheckReport checkBook(const Entity_Sheet& book, const CheckOptions& options) {
     const Sheet& sheet = book.sheets[static_cast<std::size_t>(s)];
     for (int row = 0; row < static_cast<int>(sheet.list.size()); ++row) {
       checkRowWords(problems, s, row, sheet.list[static_cast<std::size_t>(row)]);
+      checkCellDamage(problems, s, row, sheet.list[static_cast<std::size_t>(row)]);
       checkPanels(sheet, s, row, problems);
     }
+    checkRowPositions(problems, s, sheet);
     if (scenario::isHeroineRoute(s)) checkEndings(sheet, s, problems);
   }
   if (options.textFit != nullptr) checkTextFit(book, *options.textFit, problems);

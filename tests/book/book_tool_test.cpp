@@ -80,6 +80,32 @@ TEST(BookTool, CheckInJsonGivesEachProblemsPlaceAndHint) {
   EXPECT_THAT(plain.out, HasSubstr("1 (MTR):0: Haikei1: unknown picture \"bg1\" (did you mean \""));
 }
 
+// A warning is told and marked, and fails the check only when asked to.
+TEST(BookTool, StrictMakesWarningsFail) {
+  testing_support::TempContent dir;
+  auto book = book_testing::minimalBook();
+  book.sheets[1].list[3].MainText = "#REF!";
+  testing_support::writeFile(dir.dir() / "book1.json", book::bookJson(book));
+
+  const CommandRun plain = runBookTool("check " + (dir.dir() / "book1.json").string());
+  EXPECT_EQ(plain.status, 0) << plain.out;
+  EXPECT_THAT(plain.out, HasSubstr("1 (MTR):3: warning: MainText: \"#REF!\""));
+  EXPECT_THAT(plain.out, HasSubstr(": 0 errors, 1 warning"));
+  EXPECT_EQ(runBookTool("check --strict " + (dir.dir() / "book1.json").string()).status, 1);
+  EXPECT_EQ(runBookTool("import --strict").status, 2);
+}
+
+TEST(BookTool, ImportTellsOfTheEmptyRowsItDrops) {
+  testing_support::TempContent dir;
+  dir.file("book/book-0_Prologue.csv", "Index,MainText\r\n0,春\r\n,\r\n");
+  const CommandRun run =
+      runBookTool("import " + (dir.dir() / "book").string() + " -o " + (dir.dir() / "book1.json").string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out,
+              HasSubstr("book-0_Prologue.csv: dropped 1 empty row after the last row (spreadsheet row 3)"));
+  EXPECT_THAT(run.out, HasSubstr("imported 1 sheets, 1 rows"));
+}
+
 TEST(BookTool, HelpAndBadArguments) {
   const CommandRun help = runBookTool("--help");
   EXPECT_EQ(help.status, 0);

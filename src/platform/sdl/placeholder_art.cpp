@@ -248,6 +248,29 @@ SurfacePtr scene(std::string_view name) {
   return s;
 }
 
+SDL_Color sceneColourAt(std::string_view name, float u, float v) {
+  SurfacePtr s = scene(name);
+  if (!s) return {0, 0, 0, 0};
+  // Pixel centres, as a smooth stretch samples them, clamped at the edges.
+  float x = std::clamp(u * kSceneWidth - 0.5f, 0.0f, kSceneWidth - 1.0f);
+  float y = std::clamp(v * kSceneHeight - 0.5f, 0.0f, kSceneHeight - 1.0f);
+  int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+  int x1 = std::min(x0 + 1, kSceneWidth - 1), y1 = std::min(y0 + 1, kSceneHeight - 1);
+  float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+  auto at = [&](int px, int py) {
+    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch)[px];
+    SDL_Color c;
+    SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  };
+  SDL_Color a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
+  auto blend = [&](Uint8 p, Uint8 q, Uint8 r, Uint8 t) {
+    float top = p + (q - p) * fx, bottom = r + (t - r) * fx;
+    return static_cast<Uint8>(std::lround(top + (bottom - top) * fy));
+  };
+  return {blend(a.r, b.r, c.r, d.r), blend(a.g, b.g, c.g, d.g), blend(a.b, b.b, c.b, d.b), 255};
+}
+
 int poseOf(std::string_view name) {
   std::size_t digits = name.size();
   while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;

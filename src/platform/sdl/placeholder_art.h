@@ -75,6 +75,8 @@ SurfacePtr spriteTop(SDL_Color fill, int width, int height);
 // A calm scene, a sky or a room in the tone of the name with a few soft shapes, never lighter than
 // white letters read on.
 SurfacePtr scene(std::string_view name);
+// The scene's colour at (u, v) of its box (0 to 1 from the top left), as it shows stretched smoothly.
+SDL_Color sceneColourAt(std::string_view name, float u, float v);
 
 // The number a pose object's name ends in (Matsuri17: 17); 0 without one.
 int poseOf(std::string_view name);

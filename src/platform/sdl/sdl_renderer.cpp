@@ -400,16 +400,14 @@ CanvasRect SdlRenderer::drawMovie(GameObject& object, const Movie& movie, Vec2 c
 // course.
 void SdlRenderer::drawMoviePlaceholder(const GameObject& object, const Movie& movie, const CanvasRect& area) {
   fill(area, placeholder_art::backgroundColorOf(object.name()), Color::white());
-  const std::u16string& title = movie.caption;
+  std::u16string title = movie.caption.empty() ? utf8ToUtf16(object.name()).value_or(u"") : movie.caption;
   float fontSize = std::clamp(std::floor(area.size.y / 12), 14.0f, 72.0f);
-  if (!title.empty()) {
-    const TextLayout& layout = layoutOf(&movie, title, fontSize, TextAlign::Center);
-    drawLetters(layout, {area.centre.x, area.centre.y + layout.height()}, fontSize, Color::white());
-  }
+  const TextLayout& layout = layoutOf(&movie, title, fontSize, TextAlign::Center);
+  drawLetters(layout, {area.centre.x, area.centre.y + layout.height() / 2}, fontSize, Color::white());
   float played = movie.length > 0 ? std::clamp(movie.elapsed() / movie.length, 0.0f, 1.0f)
                                   : std::fmod(std::max(0.0f, movie.elapsed()), 60.0f) / 60.0f;
   Vec2 track{area.size.x * 0.5f, std::max(4.0f, area.size.y / 110)};
-  float trackTop = area.centre.y - fontSize * 0.6f;
+  float trackTop = area.centre.y - fontSize * 1.2f;
   CanvasRect whole{{area.centre.x, trackTop - track.y / 2}, track};
   fill(whole, {255, 255, 255, 60}, Color::white());
   if (played > 0)

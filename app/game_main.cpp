@@ -39,7 +39,7 @@ constexpr int kBadArguments = 2;
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
-                   [--screenshot FILE.png] [--log FILE]
+                   [--screenshot FILE.png] [--log FILE] [--show-names]
 
 Options:
   --content DIR      content folder (default: the bundled content)
@@ -53,12 +53,14 @@ Options:
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
                      ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
+  --show-names       write each picture's object name in a corner of it, for authors (F3 switches)
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
 the clock until the window is closed.
 
-Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; Esc quits.
+Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; F3 shows or hides the
+pictures' object names; Esc quits.
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
@@ -92,6 +94,7 @@ struct Run {
   std::istream* script = nullptr;
   std::optional<long long> frames;
   std::optional<std::string> screenshot;
+  bool showNames = false;
 };
 
 // For a script's dumps: the window's log and device requests, also kept as the runner keeps them.
@@ -169,6 +172,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   SdlAudio audio(log, assets);
   SdlMovies movies(window.renderer(), assets, log, &audio);
   renderer.playMovies(&movies);
+  renderer.showNames(run.showNames);
   SdlDeviceServices sdlDevice(log);
   RecordedDevice recordedDevice(sdlDevice);
   platform::DeviceServices& device =
@@ -216,7 +220,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 int main(int argc, char** argv) {
   app::CommandLine line(argc, argv,
                         {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log"},
-                        {"--help"});
+                        {"--help", "--show-names"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;
@@ -234,6 +238,7 @@ int main(int argc, char** argv) {
     }
   }
   run.screenshot = line.value("--screenshot");
+  run.showNames = line.flag("--show-names");
   std::ifstream scriptFile;
   if (auto path = line.value("--script")) {
     scriptFile.open(*path);

@@ -8,6 +8,7 @@
 #include "effects/text_fader.h"
 #include "extras/aikotoba.h"
 #include "extras/gallary.h"
+#include "extras/gallary_page_number.h"
 #include "extras/hana.h"
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
@@ -27,6 +28,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
   registry.add<effects::TextFaderE>("TextFaderE");
   registry.add<effects::Sound>("Sound");
   registry.add<extras::Gallary>("Gallary");
+  registry.add<extras::GallaryPageNumber>("GallaryPageNumber");
   registry.add<extras::Hana>("Hana");
   registry.add<extras::Aikotoba>("Aikotoba");
   registry.add<title::Title>("Title");

@@ -23,7 +23,7 @@ async function main() {
   let page = await chromium.openPage(address);
   await page.startGame();
   await sleep(1500);
-  await page.tap(680, -390);  // the opening's skip button
+  await page.tap(680, 390);  // the opening's skip button
   await sleep(4000);          // the loader, then the title fades in
   await page.screenshot(join(shots, "title-phone.png"));
 

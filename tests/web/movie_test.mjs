@@ -103,7 +103,7 @@ async function main() {
     await page.send("Page.reload", { ignoreCache: true });
     await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4')");
     await playsThrough(page, "OpeningMovie.webm");
-    await page.tap(680, -390);  // the skip button: the loader, then the title
+    await page.tap(680, 390);  // the skip button: the loader, then the title
     await page.until("window.yamiCalls.some(([k, file]) => k === 'movieClosed' && file.endsWith('.webm'))",
                      "the skipped movie's video to be closed", 5);
     step("the skipped movie's video is closed");

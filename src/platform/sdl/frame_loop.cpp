@@ -23,7 +23,8 @@ bool FrameLoop::takeEvents() {
     if (window_.handle(event)) continue;
     if (input_.handle(event) == SdlInput::Outcome::Quit) quit = true;
   }
-  return !quit;
+  // A button of the game's own that quits (the title's "quit?" answered yes).
+  return !quit && !engine_.quitRequested();
 }
 
 void FrameLoop::frame(double seconds) {

@@ -21,8 +21,6 @@ struct Preferences {
   int voiceVolume = 100;
   int effectVolume = 100;
   bool fullScreen = false;
-
-  bool operator==(const Preferences&) const = default;
 };
 
 // How long a letter of the reveal takes, as a share of its authored time; 0: the text is shown whole.

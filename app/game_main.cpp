@@ -222,10 +222,10 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine line(argc, argv,
-                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log",
-                         "--preferences"},
-                        {"--help"});
+  app::CommandLine line(
+      argc, argv,
+      {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log", "--preferences"},
+      {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;

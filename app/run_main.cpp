@@ -63,7 +63,8 @@ class StderrNotices final : public platform::Log {
 
 int main(int argc, char** argv) {
   app::ExitSignals signals;
-  app::CommandLine line(argc, argv, {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences"},
+  app::CommandLine line(argc, argv,
+                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences"},
                         {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;

@@ -54,8 +54,8 @@ struct WebGame {
     options.afterDurableWrite = platform::web::keepProgress;
     // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
     options.preferences = platform::web::kProgressFolder / "preferences.json";
-    program =
-        std::make_unique<game::Program>(options, game::Backend{log, device, audio, fonts, &renderer, &window});
+    program = std::make_unique<game::Program>(options,
+                                              game::Backend{log, device, audio, fonts, &renderer, &window});
     input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
     renderer.showTextEntry(&input->textEntry());
     loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);

@@ -7,9 +7,9 @@ void History::shown(HistoryPage page) {
     pages_.back() = std::move(page);
     return;
   }
-  if (const HistoryPage* before = beforeLast();
-      before != nullptr && before->samePlace(page) && pages_.back().route == page.route &&
-      pages_.back().row == page.row + 1) {
+  if (const HistoryPage* before = beforeLast(); before != nullptr && before->samePlace(page) &&
+                                                pages_.back().route == page.route &&
+                                                pages_.back().row == page.row + 1) {
     pages_.pop_back();
     pages_.back() = std::move(page);
     return;

@@ -21,11 +21,12 @@ HistoryPanel::HistoryPanel(platform::Engine& engine) : panel_(makePanel(engine, 
   addButton(*panel_, "HistoryClose", {620, 380}, {260, 80}, "Reading.CloseHistory", u"とじる");
   for (int i = 0; i < kLines; ++i) {
     const float y = kTopLine - kLineHeight * static_cast<float>(i);
-    auto& line = addLabel(*panel_, "HistoryLine" + std::to_string(i + 1), {-60, y}, {1300, 120}, u"", 30, false);
+    auto& line =
+        addLabel(*panel_, "HistoryLine" + std::to_string(i + 1), {-60, y}, {1300, 120}, u"", 30, false);
     line.addComponent<platform::LineBreakingText>();
     lines_[static_cast<std::size_t>(i)] = &line;
-    auto& voice =
-        addButton(*panel_, "HistoryVoice" + std::to_string(i + 1), {690, y}, {160, 80}, "Reading.ReplayVoice", u"♪");
+    auto& voice = addButton(*panel_, "HistoryVoice" + std::to_string(i + 1), {690, y}, {160, 80},
+                            "Reading.ReplayVoice", u"♪");
     voice.addComponent<ReadingButton>().line = i;
     voice.setActive(false);
     voices_[static_cast<std::size_t>(i)] = &voice;

@@ -67,10 +67,10 @@ Preferences PreferencesFile::load() {
   }
   const fs::path aside = asideName(*file_);
   fs::rename(*file_, aside, error);
-  log_.write("preferences: " + file_->string() + " is damaged (" + reason + "); " +
-             (error ? "it could not be moved aside (" + error.message() + ")"
-                    : "moved aside to " + aside.string()) +
-             ", using the defaults");
+  log_.write(
+      "preferences: " + file_->string() + " is damaged (" + reason + "); " +
+      (error ? "it could not be moved aside (" + error.message() + ")" : "moved aside to " + aside.string()) +
+      ", using the defaults");
   return {};
 }
 

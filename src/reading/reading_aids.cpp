@@ -293,7 +293,8 @@ Result ReadingAids::toggleMenu(platform::InputRouting& routing) {
   if (panel != nullptr && panel->activeInHierarchy() && panel->rect.position == platform::Vec2{0, 0}) {
     platform::GameObject* close = routing.liveButtonBoundTo(kMenuClose);
     if (close == nullptr || !routing.reachable(*close)) return Result::Ignored;
-    return routing.press(*close) == platform::InputRouting::Press::Clicked ? Result::Pressed : Result::Ignored;
+    return routing.press(*close) == platform::InputRouting::Press::Clicked ? Result::Pressed
+                                                                           : Result::Ignored;
   }
   platform::GameObject* menu = sceneObject(engine_, kMenuButton);
   if (menu == nullptr || !routing.reachable(*menu)) return Result::Ignored;
@@ -309,7 +310,8 @@ bool ReadingAids::backOffered(platform::InputRouting& routing) const {
     return false;
   const auto& main = state::of(engine_).Main;
   const HistoryPage* before = history_.beforeLast();
-  if (before == nullptr || history_.pages().back().route != main.RootInt || history_.pages().back().row != main.I)
+  if (before == nullptr || history_.pages().back().route != main.RootInt ||
+      history_.pages().back().row != main.I)
     return false;
   return main.I > 0 && before->route == main.RootInt && before->row == main.I - 1 && !before->choice;
 }
@@ -317,7 +319,8 @@ bool ReadingAids::backOffered(platform::InputRouting& routing) const {
 Result ReadingAids::back(platform::InputRouting& routing) {
   if (!backOffered(routing)) return Result::Ignored;
   platform::GameObject* control = routing.liveButtonBoundTo(kBackPage);
-  return routing.press(*control) == platform::InputRouting::Press::Clicked ? Result::Pressed : Result::Ignored;
+  return routing.press(*control) == platform::InputRouting::Press::Clicked ? Result::Pressed
+                                                                           : Result::Ignored;
 }
 
 Result ReadingAids::hideTextBox() {

@@ -8,7 +8,7 @@
 
 namespace reading {
 
-inline constexpr std::string_view kMenuButton = "Menu";     // opens the menu panel (BTN.Open)
+inline constexpr std::string_view kMenuButton = "Menu";      // opens the menu panel (BTN.Open)
 inline constexpr std::string_view kMenuPanel = "MenuPanel";  // in view at (0, 0) while open
 inline constexpr std::string_view kMenuClose = "BTN.Close";  // the menu panel's とじる
 inline constexpr std::string_view kBackPage = "BTN.BackPage";

@@ -73,7 +73,9 @@ class Reading : public testing::Test {
     if (o == nullptr) o = session->engine().find(name);
     return o != nullptr && o->activeInHierarchy();
   }
-  platform::Vec2 position(const std::string& name) { return session->engine().scene()->findAny(name)->rect.position; }
+  platform::Vec2 position(const std::string& name) {
+    return session->engine().scene()->findAny(name)->rect.position;
+  }
   std::vector<std::string> historyTexts() {
     std::vector<std::string> texts;
     for (const auto& page : aids().history().pages()) texts.push_back(platform::utf16ToUtf8(page.text));
@@ -160,7 +162,10 @@ TEST_F(Reading, TheHistoryHoldsExactlyThePagesShownAlsoAfterAStepBack) {
   run("key l\nframes 2");
   EXPECT_TRUE(on("HistoryPanel"));
   auto line = [&](int n) {
-    return session->engine().find("HistoryLine" + std::to_string(n))->getComponent<platform::TextLabel>()->text;
+    return session->engine()
+        .find("HistoryLine" + std::to_string(n))
+        ->getComponent<platform::TextLabel>()
+        ->text;
   };
   EXPECT_EQ(line(1), u"一");
   EXPECT_EQ(line(3), u"三");

@@ -52,7 +52,10 @@ struct WebGame {
     options.contentDir = kContentDir;
     options.store = platform::web::kProgressFolder / "progress.db";
     options.afterDurableWrite = platform::web::keepProgress;
-    program = std::make_unique<game::Program>(options, game::Backend{log, device, audio, fonts, &renderer});
+    // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
+    options.preferences = platform::web::kProgressFolder / "preferences.json";
+    program = std::make_unique<game::Program>(options,
+                                              game::Backend{log, device, audio, fonts, &renderer, &window});
     input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
     renderer.showTextEntry(&input->textEntry());
     loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);

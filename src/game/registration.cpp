@@ -12,6 +12,7 @@
 #include "extras/hana.h"
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
+#include "reading/reading_button.h"
 #include "scenario/main.h"
 #include "scenario/pv.h"
 #include "title/route_loader.h"
@@ -42,6 +43,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
 void registerHandlers(platform::HandlerRegistry& handlers) {
   controls::registerBtnHandlers(handlers);
   handlers.add<extras::Aikotoba>("Aikotoba", "SaveText", &extras::Aikotoba::SaveText);
+  reading::registerReadingHandlers(handlers);
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ void Engine::runFrame(double frameSeconds) {
   services_.device.advanceFrame();
   applyPendingLoad();
   startPhase();
+  for (const auto& hook : afterStart_) hook();
   updatePhase();
   tweens_.advance(deltaTime_, random_);
   applyDestroys();

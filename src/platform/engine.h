@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,6 +22,7 @@ class AudioOutput;
 class AudioSource;
 class DeviceServices;
 class FontMetrics;
+class InputBindings;
 class KeyValueStore;
 class Log;
 class ProcessStateBase;
@@ -109,6 +111,18 @@ class Engine {
   // Scene order of objects created at run time: after everything the scene file declared.
   std::uint32_t nextRuntimeOrder() { return runtimeOrder_++; }
 
+  // The game's meaning of the keys and gestures beyond the page keys; none: the routing's own.
+  void setInputBindings(InputBindings* bindings) { inputBindings_ = bindings; }
+  InputBindings* inputBindings() const { return inputBindings_; }
+
+  // Runs every frame after the start phase, when a new page has been presented and before anything of
+  // it has moved: the place for what watches pages from above the story.
+  void addAfterStart(std::function<void()> hook) { afterStart_.push_back(std::move(hook)); }
+
+  // The game asks to end, as when the window is closed; the window and the runner stop at their next look.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   friend class GameObject;
 
@@ -141,6 +155,10 @@ class Engine {
   TweenRunner tweens_;
   LineBreaker lineBreaker_;
   std::mt19937 random_{20261223u};
+
+  InputBindings* inputBindings_ = nullptr;
+  std::vector<std::function<void()>> afterStart_;
+  bool quitRequested_ = false;
 
   float deltaTime_ = 0;
   double time_ = 0;

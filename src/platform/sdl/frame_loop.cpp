@@ -28,7 +28,8 @@ bool FrameLoop::takeEvents() {
     }
     if (input_.handle(event) == SdlInput::Outcome::Quit) quit = true;
   }
-  return !quit;
+  // A button of the game's own that quits (the title's "quit?" answered yes).
+  return !quit && !engine_.quitRequested();
 }
 
 void FrameLoop::frame(double seconds) {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/asset_files.h"
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/log.h"
 #include "platform/movie.h"
-#include "platform/sdl/asset_files.h"
 #include "platform/sdl/movie_frames.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_font_metrics.h"
@@ -538,7 +538,7 @@ SDL_Texture* SdlRenderer::picture(const std::string& name) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
     TexturePtr texture;
-    if (auto file = findAsset(assetsDir_, name, {".png", ".jpg", ".jpeg", ".webp"})) {
+    if (auto file = findAsset(assetsDir_, name, AssetKind::Picture)) {
       texture.reset(IMG_LoadTexture(renderer_, file->c_str()));
       if (texture)
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

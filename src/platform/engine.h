@@ -28,6 +28,7 @@ class Log;
 class ProcessStateBase;
 class Renderer;
 class Resources;
+class SceneLoadGate;
 
 // What the engine runs on: one backend's services, the store and the program's own state.
 struct EngineServices {
@@ -60,8 +61,13 @@ class Engine {
   double elapsed() const { return elapsed_; }
   std::uint64_t frameCount() const { return frameCount_; }
 
-  // Takes effect at the start of the next frame; the last request wins.
+  // Takes effect at the start of the next frame, or of the first frame the load gate lets it through;
+  // the last request wins.
   void loadScene(std::string name);
+  // A backend that fetches each scene's files holds loads until they are in (none: loads go at once).
+  void setLoadGate(SceneLoadGate* gate) { loadGate_ = gate; }
+  // Tells the load gate of a scene likely to be loaded soon; nothing without one.
+  void prefetchScene(const std::string& name);
   const std::string& sceneName() const;
   bool loadPending() const { return pendingLoad_.has_value(); }
   const SceneInstance* scene() const { return scene_.get(); }
@@ -145,6 +151,7 @@ class Engine {
   std::vector<std::shared_ptr<GameObject>> persistent_;
   std::shared_ptr<GameObject> handlerObject_;
   std::optional<std::string> pendingLoad_;
+  SceneLoadGate* loadGate_ = nullptr;
 
   std::vector<Component*> startQueue_;
   std::vector<Component*> startBatch_;

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/asset_files.h"
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/log.h"
 #include "platform/movie.h"
-#include "platform/sdl/asset_files.h"
 #include "platform/sdl/interface_style.h"
 #include "platform/sdl/movie_frames.h"
 #include "platform/sdl/placeholder_art.h"
@@ -555,12 +555,32 @@ void SdlRenderer::drawPixels(SDL_Texture* texture, SDL_Rect at, Color tint, cons
   list_.copy(texture, floats(at), modulation(tint), 0, source);
 }
 
+namespace {
+
+// A picture as a texture with an alpha channel, whatever the file holds: the browser's WebGL draws a
+// texture made from 24-bit pixels (an RGB PNG, every JPEG) black.
+SDL_Texture* loadPicture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* surface = loaded;
+  if (!SDL_ISPIXELFORMAT_ALPHA(loaded->format->format)) {
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (surface == nullptr) return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+}  // namespace
+
 SDL_Texture* SdlRenderer::picture(const std::string& name) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
     TexturePtr texture;
-    if (auto file = findAsset(assetsDir_, name, {".png", ".jpg", ".jpeg", ".webp"})) {
-      texture.reset(IMG_LoadTexture(renderer_, file->c_str()));
+    if (auto file = findAsset(assetsDir_, name, AssetKind::Picture)) {
+      texture.reset(loadPicture(renderer_, *file));
       if (texture)
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
       else

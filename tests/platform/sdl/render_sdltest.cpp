@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/sdl/placeholder_art.h"
+#include "platform/text_input.h"
 #include "sdl_stage.h"
 #include "support/fixture_book.h"
 
@@ -208,6 +209,28 @@ TEST(SdlRender, TextIsDrawnInTheJapaneseFontAlignedInItsBox) {
   float leading = std::max(0.0f, 60 * 1.45f - stage.fonts->lineHeight(60)) / 2;
   EXPECT_NEAR(left.top, 550 + leading, 15);
   EXPECT_GT(left.bottom - left.top, 100);
+}
+
+// Typing past the end of a field moves its text left, so the last letter typed stays in view.
+TEST(SdlRender, InputLongerThanItsFieldShowsItsEnd) {
+  SdlStage stage;
+  if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
+  stage.start(R"({"objects": [{"name": "Field", "position": [0, 0], "size": [340, 64], "input": {}}]})");
+  platform::GameObject* field = stage.engine().find("Field");
+  field->getComponent<platform::TextInput>()->text = u"あいうえおかきくけこさしすせそたちつてと";
+  stage.frames(1);
+  auto area = stage.renderer->drawn().areaOf(*field);
+  ASSERT_TRUE(area.has_value());
+  SDL_FRect r = platform::sdl::toScreen(*area);
+  // Inside the frame: letters from the left edge (the first ones are cut) to a little before the right
+  // edge, where the last one ends whole.
+  int left = static_cast<int>(r.x) + 4, right = static_cast<int>(r.x + r.w) - 4;
+  int middle = static_cast<int>(r.y + r.h / 2);
+  Ink ink = inkIn(stage, left, middle - 10, right, middle + 10);
+  ASSERT_GE(ink.right, 0) << "nothing drawn";
+  EXPECT_LT(ink.right, right - 4);
+  EXPECT_GT(ink.right, right - 30);
+  EXPECT_LT(ink.left, left + 8);
 }
 
 // The brightest red in a column range of a window row band.

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "book/live_reload.h"
+#include "game/page_start.h"
 #include "game/program.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
@@ -39,7 +41,8 @@ constexpr int kBadArguments = 2;
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
-                   [--screenshot FILE.png] [--log FILE]
+                   [--screenshot FILE.png] [--log FILE] [--route ROUTE (--row N | --chapter N)]
+                   [--no-reload]
 
 Options:
   --content DIR      content folder (default: the bundled content)
@@ -51,6 +54,14 @@ Options:
                      taps and keys go where the player's would; key escape quits
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
+  --route ROUTE      open a page of ROUTE directly (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or
+                     prologue), with the state a reader would have there; instead of --start
+  --row N            … the page of row N of the route's sheet (rows count from 0, row r is line r + 2
+                     of the sheet's file); the chapter value is the one of that row
+  --chapter N        … the first page of chapter N of a heroine route (1 to 4 the days, 5 the bad fourth
+                     day, 6 the true fourth day, 7 the extra chapter); chapter 1 begins, as on the
+                     title screen, with the shared prologue
+  --no-reload        do not watch the content for changes
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
                      ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
 
@@ -58,7 +69,14 @@ The script's frames and --frames last 1/60 s each, whatever the clock says, so t
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
 the clock until the window is closed.
 
-Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; Esc quits.
+Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; F5 reloads; Esc quits.
+
+Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, scenes/
+and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
+does and shows the page on the stage anew, at the same row with the same route state; book1.json is
+written again where the content folder is writable (else the book is kept in memory). A book that does
+not check is not taken: the game goes on with the last good one and shows the first problems in a panel
+over the page until the files are fixed. The browser version has no live reload.
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
@@ -92,6 +110,8 @@ struct Run {
   std::istream* script = nullptr;
   std::optional<long long> frames;
   std::optional<std::string> screenshot;
+  std::optional<game::PageStart> page;
+  bool liveReload = true;
 };
 
 // For a script's dumps: the window's log and device requests, also kept as the runner keeps them.
@@ -180,9 +200,37 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
               << (run.options.contentDir / "scenes").string() << '\n';
     return kBadArguments;
   }
+  if (run.page) {
+    try {
+      game::openPage(program, *run.page);
+    } catch (const game::BadPageStart& e) {
+      std::cerr << "yamitsubaki: " << e.what() << '\n';
+      return kBadArguments;
+    }
+  }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
   FrameLoop loop(engine, window, renderer, input);
+  std::optional<book::LiveReload> reload;
+  if (run.liveReload) {
+    reload.emplace(engine, run.options.contentDir, book::ContentWatcher::Mode::Notify);
+    bool requested = false;
+    auto show = [&](const book::ReloadOutcome& outcome) {
+      if (!outcome.looked) return;
+      if (outcome.assets) renderer.forgetPictures();
+      renderer.showPanel(reload->panel());
+    };
+    loop.takeEventsFirst([&requested](const SDL_Event& event) {
+      if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
+      requested = true;
+      return true;
+    });
+    loop.beforeEachFrame([&] {
+      show(reload->beforeFrame());
+      if (requested) show(reload->reloadNow());
+      requested = false;
+    });
+  }
 
   long long scripted = 0;
   bool quit = false;
@@ -215,8 +263,9 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 
 int main(int argc, char** argv) {
   app::CommandLine line(argc, argv,
-                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log"},
-                        {"--help"});
+                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log",
+                         "--route", "--row", "--chapter"},
+                        {"--help", "--no-reload"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;
@@ -251,6 +300,20 @@ int main(int argc, char** argv) {
   else if (auto path = game::defaultStorePath(); !path.empty())
     run.options.store = path;
   if (auto start = line.value("--start")) run.options.startScene = *start;
+  game::PageStart page;
+  if (auto problem =
+          game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {
+    std::cerr << "yamitsubaki: " << *problem << '\n';
+    return kBadArguments;
+  }
+  if (line.value("--route")) {
+    if (run.options.startScene) {
+      std::cerr << "yamitsubaki: --route and --start both say where to begin; give one\n";
+      return kBadArguments;
+    }
+    run.page = page;
+  }
+  run.liveReload = !line.flag("--no-reload");
 
   if (!displayNamed()) {
     std::cerr << "yamitsubaki: no display: " << kNoDisplayHelp << '\n';

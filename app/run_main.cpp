@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "game/page_start.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/sqlite_store.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
-                       [--dt SECONDS] [--script FILE]
+                       [--dt SECONDS] [--script FILE] [--route ROUTE (--row N | --chapter N)]
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
@@ -43,6 +44,11 @@ Options:
   --start SCENE   first scene (default: the start-up scene of settings.json)
   --dt SECONDS    frame time of every frame (default 1/60)
   --script FILE   script file (default: standard input)
+  --route ROUTE   start on a page of ROUTE (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or prologue) with the
+                  state a reader would have there, instead of --start; the first frame shows it
+  --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's
+  --chapter N     … the first page of chapter N of a heroine route (1 to 7); chapter 1 begins, as on
+                  the title screen, with the shared prologue
 
 Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
 )";
@@ -57,8 +63,10 @@ class StderrNotices final : public platform::Log {
 
 int main(int argc, char** argv) {
   app::ExitSignals signals;
-  app::CommandLine line(argc, argv, {"--content", "--book", "--store", "--start", "--dt", "--script"},
-                        {"--help"});
+  app::CommandLine line(
+      argc, argv,
+      {"--content", "--book", "--store", "--start", "--dt", "--script", "--route", "--row", "--chapter"},
+      {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
     return runner::kBadArguments;
@@ -95,6 +103,16 @@ int main(int argc, char** argv) {
   StderrNotices notices;
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
+  game::PageStart page;
+  if (auto problem =
+          game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {
+    std::cerr << "yamitsubaki-run: " << *problem << '\n';
+    return runner::kBadArguments;
+  }
+  if (line.value("--route") && options.startScene) {
+    std::cerr << "yamitsubaki-run: --route and --start both say where to begin; give one\n";
+    return runner::kBadArguments;
+  }
   try {
     runner::HeadlessSession session(options);
     // Progress that could not be saved yet is written before a signal ends the run.
@@ -104,6 +122,7 @@ int main(int argc, char** argv) {
                 << (options.contentDir / "scenes").string() << '\n';
       return runner::kBadArguments;
     }
+    if (line.value("--route")) game::openPage(session.program(), page);
     runner::ScriptRunner script(session, dt, std::cout);
     return script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
   } catch (const platform::ContentError& e) {
@@ -111,6 +130,9 @@ int main(int argc, char** argv) {
     return runner::kContentError;
   } catch (const platform::StoreRefused& e) {
     std::cerr << "yamitsubaki-run: --store: " << e.what() << '\n';
+    return runner::kBadArguments;
+  } catch (const game::BadPageStart& e) {
+    std::cerr << "yamitsubaki-run: " << e.what() << '\n';
     return runner::kBadArguments;
   }
 }

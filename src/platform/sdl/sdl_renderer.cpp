@@ -77,6 +77,7 @@ void SdlRenderer::render(const Engine& engine) {
     first = false;
     drawTree(root, Vec2{});
   });
+  if (!panel_.empty()) drawPanel();
   if (movies_ != nullptr) movies_->endFrame();
   drewLastFrame_ = !held_ && list_.draw(renderer_);
   // Only what the frame just made did not use is let go: neither the window's last frame nor the composed
@@ -84,6 +85,48 @@ void SdlRenderer::render(const Engine& engine) {
   glyphs_.endFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
   if (newScene) releaseUnused();
+}
+
+namespace {
+
+constexpr float kPanelFontSize = 22;
+constexpr float kPanelWidth = kCanvasWidth - 40;
+constexpr float kPanelPadding = 14;
+
+}  // namespace
+
+void SdlRenderer::showPanel(std::vector<std::string> lines) {
+  if (lines == panel_) return;
+  panel_ = std::move(lines);
+  panelText_.clear();
+  for (const std::string& line : panel_) {
+    std::u16string text = utf8ToUtf16(line).value_or(u"?");
+    // Cut where it would leave the panel: the whole message is in the log.
+    while (text.size() > 1 && TextLayout(text, kPanelFontSize, TextAlign::Left, fonts_).width() >
+                                  kPanelWidth - 2 * kPanelPadding)
+      text.resize(text.size() * 9 / 10);
+    if (text.size() != utf8ToUtf16(line).value_or(u"?").size()) {
+      if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) text.pop_back();
+      text += u"…";
+    }
+    if (!panelText_.empty()) panelText_ += u'\n';
+    panelText_ += text;
+  }
+  list_.invalidate();
+}
+
+void SdlRenderer::drawPanel() {
+  const TextLayout& layout = layoutOf(&panel_, panelText_, kPanelFontSize, TextAlign::Left);
+  const float height = layout.height() + 2 * kPanelPadding;
+  const CanvasRect box{{0, kCanvasHeight / 2.0f - 20 - height / 2}, {kPanelWidth, height}};
+  fill(box, {90, 16, 24, 235}, Color::white());
+  drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
+              Color::white());
+}
+
+void SdlRenderer::forgetPictures() {
+  pictures_.clear();
+  list_.invalidate();
 }
 
 // A text's layout from the last frame, as long as the text and its size stay.

@@ -212,14 +212,15 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   renderer.showTextEntry(&input.textEntry());
   FrameLoop loop(engine, window, renderer, input);
   std::optional<book::LiveReload> reload;
+  bool requested = false;
+  // What a reload changed that the window keeps: the art it read, the problems it shows.
+  auto show = [&](const book::ReloadOutcome& outcome) {
+    if (!outcome.looked) return;
+    if (outcome.assets) renderer.forgetPictures();
+    renderer.showPanel(reload->panel());
+  };
   if (run.liveReload) {
     reload.emplace(engine, run.options.contentDir, book::ContentWatcher::Mode::Notify);
-    bool requested = false;
-    auto show = [&](const book::ReloadOutcome& outcome) {
-      if (!outcome.looked) return;
-      if (outcome.assets) renderer.forgetPictures();
-      renderer.showPanel(reload->panel());
-    };
     loop.takeEventsFirst([&requested](const SDL_Event& event) {
       if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
       requested = true;

@@ -30,6 +30,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite_store.h"
+#include "reading/preferences_file.h"
 #include "runner/script_runner.h"
 #include "runner/state_dump.h"
 
@@ -41,19 +42,25 @@ constexpr int kBadArguments = 2;
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
-                   [--screenshot FILE.png] [--log FILE] [--route ROUTE (--row N | --chapter N)]
-                   [--no-reload]
+                   [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--show-names]
+                   [--route ROUTE (--row N | --chapter N)] [--no-reload]
 
 Options:
   --content DIR      content folder (default: the bundled content)
   --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db); a
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
-  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, press, call, type,
-                     set, store, load, dump) in the window; dump prints JSON to standard output. Its
-                     taps and keys go where the player's would; key escape quits
+  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, wheel, press, call,
+                     type, set, store, load, dump) in the window; dump prints JSON to standard output.
+                     Its taps, keys and wheel go where the player's would; key escape quits where
+                     the player's would
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
+  --preferences FILE the player's preferences (default: $XDG_CONFIG_HOME/yamitsubaki/preferences.json,
+                     else ~/.config/yamitsubaki/preferences.json)
+  --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
+                     ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
+  --show-names       write each picture's object name in a corner of it, for authors (F3 switches)
   --route ROUTE      open a page of ROUTE directly (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or
                      prologue), with the state a reader would have there; instead of --start
   --row N            … the page of row N of the route's sheet (rows count from 0, row r is line r + 2
@@ -61,15 +68,16 @@ Options:
   --chapter N        … the first page of chapter N of a heroine route (1 to 4 the days, 5 the bad fourth
                      day, 6 the true fourth day, 7 the extra chapter); chapter 1 begins, as on the
                      title screen, with the shared prologue
-  --no-reload        do not watch the content for changes
-  --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
-                     ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
+  --no-reload        do not watch the content for changes (see Live reload below)
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
 the clock until the window is closed.
 
-Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; F5 reloads; Esc quits.
+Keys: Space, Enter, →, PageDown or the wheel down turns the page; Esc or a right click opens the menu
+(on the title Esc asks whether to quit); ←, PageUp or the wheel up goes back a page; H or a middle
+click hides the text box; L shows the history; F11 or Alt+Enter switches full screen; F3 shows or hides
+the pictures' object names; F5 reloads the content. See the README for the gamepad and touch.
 
 Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, scenes/
 and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
@@ -77,6 +85,7 @@ does and shows the page on the stage anew, at the same row with the same route s
 written again where the content folder is writable (else the book is kept in memory). A book that does
 not check is not taken: the game goes on with the last good one and shows the first problems in a panel
 over the page until the files are fixed. The browser version has no live reload.
+
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
@@ -110,6 +119,7 @@ struct Run {
   std::istream* script = nullptr;
   std::optional<long long> frames;
   std::optional<std::string> screenshot;
+  bool showNames = false;
   std::optional<game::PageStart> page;
   bool liveReload = true;
 };
@@ -189,11 +199,12 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   SdlAudio audio(log, assets);
   SdlMovies movies(window.renderer(), assets, log, &audio);
   renderer.playMovies(&movies);
+  renderer.showNames(run.showNames);
   SdlDeviceServices sdlDevice(log);
   RecordedDevice recordedDevice(sdlDevice);
   platform::DeviceServices& device =
       run.script != nullptr ? static_cast<platform::DeviceServices&>(recordedDevice) : sdlDevice;
-  game::Program program(run.options, game::Backend{log, device, audio, fonts, &renderer});
+  game::Program program(run.options, game::Backend{log, device, audio, fonts, &renderer, &window});
   platform::Engine& engine = program.engine();
   if (run.options.startScene && !engine.scenes().exists(*run.options.startScene)) {
     std::cerr << "yamitsubaki: --start: no scene named \"" << *run.options.startScene << "\" in "
@@ -252,6 +263,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
   else if (!quit && (run.script == nullptr || !run.screenshot))
     quit = loop.run({}) == FrameLoop::End::Quit;
+  if (quit) program.reading().closing();
   bool shotFailed = false;
   // After a quit, the screenshot shows the stage as it was left.
   if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
@@ -265,8 +277,8 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 int main(int argc, char** argv) {
   app::CommandLine line(argc, argv,
                         {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log",
-                         "--route", "--row", "--chapter"},
-                        {"--help", "--no-reload"});
+                         "--preferences", "--route", "--row", "--chapter"},
+                        {"--help", "--show-names", "--no-reload"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;
@@ -284,6 +296,7 @@ int main(int argc, char** argv) {
     }
   }
   run.screenshot = line.value("--screenshot");
+  run.showNames = line.flag("--show-names");
   std::ifstream scriptFile;
   if (auto path = line.value("--script")) {
     scriptFile.open(*path);
@@ -301,6 +314,10 @@ int main(int argc, char** argv) {
   else if (auto path = game::defaultStorePath(); !path.empty())
     run.options.store = path;
   if (auto start = line.value("--start")) run.options.startScene = *start;
+  if (auto preferences = line.value("--preferences"))
+    run.options.preferences = *preferences;
+  else if (auto path = reading::defaultPreferencesPath(); !path.empty())
+    run.options.preferences = path;
   game::PageStart page;
   if (auto problem =
           game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {

@@ -18,16 +18,22 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
-                       [--dt SECONDS] [--script FILE] [--route ROUTE (--row N | --chapter N)]
+                       [--dt SECONDS] [--script FILE] [--preferences FILE]
+                       [--route ROUTE (--row N | --chapter N)]
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
   frames N            run N frames (at most 1000000 at a time)
   wait S              run ceil(S / dt) frames (likewise at most 1000000)
   key NAME            press a key as the player would: space, enter or right turn the page unless a
-                      panel covers it; escape quits, ending the script
+                      panel covers it; escape opens or closes the menu on a story page, asks whether
+                      to quit on the title and quits elsewhere, ending the script; left or pageup go
+                      back a page, pagedown turns it, h hides the text box, l opens the history, up
+                      and down scroll it
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses
                       what is on top there, as a click in the window would
+  wheel N             N steps of the mouse wheel, up for N > 0 (back a page, else the history) and
+                      down for N < 0 (the page turns)
   press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
   call HANDLER        run HANDLER on the handler object of the scene's first button bound to it
   type OBJECT TEXT    set the text of the one-line input on OBJECT and fire its edit events
@@ -44,6 +50,8 @@ Options:
   --start SCENE   first scene (default: the start-up scene of settings.json)
   --dt SECONDS    frame time of every frame (default 1/60)
   --script FILE   script file (default: standard input)
+  --preferences FILE  the player's preferences file, read and written (default: none, the defaults
+                  kept for the run only)
   --route ROUTE   start on a page of ROUTE (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or prologue) with the
                   state a reader would have there, instead of --start; the first frame shows it
   --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's
@@ -63,10 +71,10 @@ class StderrNotices final : public platform::Log {
 
 int main(int argc, char** argv) {
   app::ExitSignals signals;
-  app::CommandLine line(
-      argc, argv,
-      {"--content", "--book", "--store", "--start", "--dt", "--script", "--route", "--row", "--chapter"},
-      {"--help"});
+  app::CommandLine line(argc, argv,
+                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences",
+                         "--route", "--row", "--chapter"},
+                        {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
     return runner::kBadArguments;
@@ -103,6 +111,7 @@ int main(int argc, char** argv) {
   StderrNotices notices;
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
+  if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
   game::PageStart page;
   if (auto problem =
           game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {

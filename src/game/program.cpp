@@ -23,10 +23,15 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
   scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_, handlers_);
-  platform::EngineServices services{backend.log,   backend.device, backend.audio,
+  // The player's volumes stand between the game's sounds and the backend.
+  audio_ = std::make_unique<platform::ScaledAudio>(backend.audio);
+  platform::EngineServices services{backend.log,   backend.device, *audio_,
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
                                                std::make_unique<state::ProcessState>(), handlers_);
+  reading_ = std::make_unique<reading::ReadingAids>(
+      *engine_, reading::PreferencesFile(options.preferences, backend.log, options.afterDurableWrite),
+      audio_.get(), backend.screen);
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -14,7 +14,9 @@
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/scaled_audio.h"
 #include "platform/scene_library.h"
+#include "reading/reading_aids.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -30,6 +32,8 @@ struct ProgramOptions {
   platform::Log* storeNotices = nullptr;
   // Runs after every save that reached the store's file (the browser copies the file to its storage).
   std::function<void()> afterDurableWrite;
+  // The player's preferences file; none: the defaults, kept for the run only.
+  std::optional<std::filesystem::path> preferences;
 };
 
 struct Backend {
@@ -38,6 +42,7 @@ struct Backend {
   platform::AudioOutput& audio;
   platform::FontMetrics& fonts;
   platform::Renderer* renderer = nullptr;
+  platform::ScreenMode* screen = nullptr;  // a window that can fill the screen
 };
 
 class Program {
@@ -52,6 +57,7 @@ class Program {
   const state::Settings& settings() { return state::settings(*engine_); }
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
+  reading::ReadingAids& reading() { return *reading_; }
 
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
@@ -65,7 +71,9 @@ class Program {
   std::unique_ptr<platform::KeyValueStore> store_;
   std::unique_ptr<platform::Resources> resources_;
   std::unique_ptr<platform::SceneLibrary> scenes_;
+  std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

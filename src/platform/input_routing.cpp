@@ -15,11 +15,18 @@
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 4> kKeys = {{
+constexpr std::array<WordEntry<Key>, 11> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
     {"escape", Key::Escape},
+    {"left", Key::Left},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"pageup", Key::PageUp},
+    {"pagedown", Key::PageDown},
+    {"h", Key::H},
+    {"l", Key::L},
 }};
 
 bool liveButton(const GameObject& o) {
@@ -79,26 +86,56 @@ InputRouting::Press InputRouting::press(GameObject& target) {
 }
 
 InputRouting::Press InputRouting::tap(Vec2 point) {
+  if (InputBindings* bound = bindings(); bound != nullptr && bound->takesInput()) return Press::Blocked;
   GameObject* target = pressable(point);
   return target != nullptr ? press(*target) : Press::Blocked;
 }
 
 InputRouting::KeyResult InputRouting::key(Key key) {
-  if (key == Key::Escape) return KeyResult::Quit;
-  GameObject* page = pageControl();
-  if (page == nullptr) return KeyResult::Ignored;
+  if (InputBindings* bound = bindings()) {
+    if (bound->takesInput()) return KeyResult::Ignored;
+    if (auto result = bound->key(key, *this)) return *result;
+  }
+  switch (key) {
+    case Key::Space:
+    case Key::Enter:
+    case Key::Right:
+      return pressPageControl();
+    case Key::Escape:
+      return KeyResult::Quit;
+    default:
+      return KeyResult::Ignored;
+  }
+}
+
+InputRouting::KeyResult InputRouting::gesture(Gesture gesture) {
+  if (InputBindings* bound = bindings()) {
+    if (bound->takesInput()) return KeyResult::Ignored;
+    return bound->gesture(gesture, *this);
+  }
+  if (gesture == Gesture::WheelDown || gesture == Gesture::PadA) return pressPageControl();
+  return KeyResult::Ignored;
+}
+
+InputRouting::KeyResult InputRouting::pressPageControl() {
+  GameObject* page = liveButtonBoundTo(kNextPage);
   // A key turns the page only where a tap could: not while a choice or a menu lies over it, whatever
   // of that panel (an option, say) is on top at the page's centre.
-  if (auto area = drawn_.areaOf(*page); area && drawn_.drawnOver(*page, area->centre, blockingPanel))
-    return KeyResult::Ignored;
+  if (page == nullptr || !reachable(*page)) return KeyResult::Ignored;
   return press(*page) == Press::Clicked ? KeyResult::Pressed : KeyResult::Ignored;
 }
 
-GameObject* InputRouting::pageControl() const {
+bool InputRouting::reachable(GameObject& button) const {
+  if (!button.activeInHierarchy() || !liveButton(button)) return false;
+  auto area = drawn_.areaOf(button);
+  return !(area && drawn_.drawnOver(button, area->centre, blockingPanel));
+}
+
+GameObject* InputRouting::liveButtonBoundTo(std::string_view handler) const {
   GameObject* found = nullptr;
   auto search = [&](auto& self, GameObject& o) -> void {
     if (found != nullptr || !o.activeInHierarchy()) return;
-    if (liveButton(o) && o.getComponent<Button>()->handler == kNextPage) {
+    if (liveButton(o) && o.getComponent<Button>()->handler == handler) {
       found = &o;
       return;
     }
@@ -106,6 +143,10 @@ GameObject* InputRouting::pageControl() const {
   };
   engine_.forEachRoot([&](GameObject& root) { search(search, root); });
   return found;
+}
+
+InputBindings* InputRouting::bindings() const {
+  return engine_.inputBindings();
 }
 
 }  // namespace platform

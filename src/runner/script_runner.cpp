@@ -171,6 +171,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     key(argument);
   } else if (command == "tap") {
     tap(argument);
+  } else if (command == "wheel") {
+    wheel(argument);
   } else if (command == "press") {
     press(argument);
   } else if (command == "call") {
@@ -187,12 +189,14 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait", "key",   "tap",  "press", "call",
-                                                       "type",   "set",  "store", "load", "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait", "key", "tap",   "wheel", "press",
+                                                       "call",   "type", "set", "store", "load",  "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
   }
+  // A button of the game's own may end it (the title's question answered yes).
+  if (program_.engine().quitRequested()) quit_ = true;
 }
 
 void ScriptRunner::runFrames(long long count) {
@@ -222,6 +226,21 @@ void ScriptRunner::tap(std::string_view rest) {
   stage();
   routing_.tap({static_cast<float>(std::clamp(x, -kFarOff, kFarOff)),
                 static_cast<float>(std::clamp(y, -kFarOff, kFarOff))});
+}
+
+void ScriptRunner::wheel(std::string_view text) {
+  // A handful of steps is a flick of the wheel; more would only be a typo.
+  constexpr int kMostSteps = 1000;
+  int steps = 0;
+  if (!parseNumber(text, steps) || steps == 0 || steps > kMostSteps || steps < -kMostSteps)
+    throw ScriptError("wheel: expected a whole number of steps, positive up and negative down, got \"" +
+                      std::string(text) + "\"");
+  stage();
+  for (int i = 0; i < std::abs(steps) && !quit_; ++i) {
+    routing_.gesture(steps > 0 ? platform::Gesture::WheelUp : platform::Gesture::WheelDown);
+    // Each step lands on the stage as the one before left it.
+    if (shown_ == nullptr && i + 1 < std::abs(steps)) stage();
+  }
 }
 
 const platform::DrawnObjects& ScriptRunner::stage() {

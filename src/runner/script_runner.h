@@ -56,6 +56,7 @@ class ScriptRunner {
   void runFrames(long long count);
   void key(std::string_view name);
   void tap(std::string_view rest);
+  void wheel(std::string_view steps);
   const platform::DrawnObjects& stage();
   void press(std::string_view handler);
   void call(std::string_view handler);

@@ -22,6 +22,8 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/glyph_cache.h"
+#include "platform/sdl/interface_style.h"
+#include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/text_layout.h"
 
@@ -66,6 +68,10 @@ class SdlRenderer final : public Renderer {
   // While held, render() notes where everything is but draws nothing: frames that will never be presented
   // (a script's) would otherwise pile up in SDL's queue of draw calls. Letting go draws the next frame whole.
   void holdDrawing(bool hold);
+
+  // Each picture's object name in a corner of it, for authors (--show-names, F3); off by default.
+  void showNames(bool shown);
+  bool namesShown() const { return namesShown_; }
 
   // What the last frame drew, for finding what a click hits.
   const DrawnObjects& drawn() const { return drawn_; }
@@ -112,12 +118,19 @@ class SdlRenderer final : public Renderer {
   void drawPanel();
   void releaseUnused();
   void drawTree(GameObject& object, Vec2 parentCentre);
-  CanvasRect drawImage(const Image& image, Vec2 centre, Vec2 size);
+  CanvasRect drawImage(const GameObject& object, const Image& image, Vec2 centre, Vec2 size);
   CanvasRect drawMovie(GameObject& object, const Movie& movie, Vec2 centre, Vec2 size);
-  void drawMoviePlaceholder(const std::string& name, float elapsed, const CanvasRect& area);
-  void drawBackgroundLabel(const std::string& name, const CanvasRect& area, Color tint);
+  void drawMoviePlaceholder(const GameObject& object, const Movie& movie, const CanvasRect& area);
+  void drawScene(const std::string& name, const CanvasRect& area, Color tint);
   void drawCard(const std::string& name, const CanvasRect& area, Color tint);
+  void drawPlate(const std::string& name, const interface_style::Look& look, const CanvasRect& area,
+                 Color tint);
+  void drawPlate(const std::string& name, SDL_Color colour, SDL_Color border,
+                 placeholder_art::CardShape shape, const CanvasRect& area, Color tint);
   void drawSprite(const std::string& name, const CanvasRect& area, Color tint);
+  void drawFace(const std::string& name, const CanvasRect& area, Color tint);
+  void drawCaption(const std::u16string& caption, const CanvasRect& area, Color tint, bool small);
+  void drawNameTag(const std::string& name, const CanvasRect& area);
   struct Label {
     SurfacePtr surface;
     SDL_Rect at{};
@@ -130,7 +143,6 @@ class SdlRenderer final : public Renderer {
                   SDL_Color background) const;
   PlacedLabel nameLabel(const std::string& name, float fontSize, float maxWidth, SDL_Point centre,
                         SDL_Color color, SDL_Color background);
-  void fillAround(const SDL_Rect& area, const SDL_Rect& hole, SDL_Color color, Color tint);
   static LetterVisibility letterVisibility(const GameObject& object);
   void drawLabel(const TextLabel& label, const CanvasRect& area, const LetterVisibility& visibility);
   void drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn);
@@ -161,6 +173,7 @@ class SdlRenderer final : public Renderer {
   std::weak_ptr<GameObject> firstRoot_;  // of the last frame: gone once its scene is left
   bool drewLastFrame_ = false;
   bool held_ = false;
+  bool namesShown_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
   MovieFrames* movies_ = nullptr;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/book_text_fit.h"
 #include "book/live_reload.h"
 #include "game/page_start.h"
 #include "game/program.h"
@@ -20,6 +21,7 @@
 #include "platform/content_error.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/sdl/file_notice.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -222,16 +224,36 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
   FrameLoop loop(engine, window, renderer, input);
+  // Live reload: the system's file notices where there are any, else a look at the files each second;
+  // the book is checked as the book tool checks it, with this window's font.
+  std::unique_ptr<platform::ChangeNotice> notice;
+  std::optional<WindowTextFit> textFit;
   std::optional<book::LiveReload> reload;
   bool requested = false;
-  // What a reload changed that the window keeps: the art it read, the problems it shows.
+  // What a reload changed that the window keeps: the art and sound it read, the problems it shows.
   auto show = [&](const book::ReloadOutcome& outcome) {
     if (!outcome.looked) return;
-    if (outcome.assets) renderer.forgetPictures();
+    if (outcome.assets) {
+      renderer.forgetPictures();
+      audio.forgetFiles();
+    }
     renderer.showPanel(reload->panel());
   };
   if (run.liveReload) {
-    reload.emplace(engine, run.options.contentDir, book::ContentWatcher::Mode::Notify);
+    notice = systemChangeNotice();
+    book::LiveReloadOptions options;
+    options.notice = notice.get();
+    options.writeBook = book::contentWritable(run.options.contentDir);
+    try {
+      textFit.emplace(run.options.contentDir);
+      options.check.textFit = &textFit->fit();
+    } catch (const platform::ContentError& e) {
+      log.write(std::string("live reload: a changed book's texts are not measured: ") + e.what());
+    }
+    reload.emplace(engine, run.options.contentDir, options);
+    log.write(std::string("live reload: watching ") + run.options.contentDir.string() +
+              (notice ? "" : " (looking at the files once a second)") +
+              (options.writeBook ? "" : "; the content folder is not writable: a new book is kept in memory"));
     loop.takeEventsFirst([&requested](const SDL_Event& event) {
       if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
       requested = true;

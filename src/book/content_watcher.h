@@ -1,5 +1,6 @@
 // book/content_watcher.h — notices when the authors change the content the game runs on: the sheet
-// exports in book/, book1.json, the scene files and the art and sound files in assets/.
+// exports in book/, book1.json, the scene files (and the shared parts below scenes/) and the art and
+// sound files below assets/.
 #pragma once
 
 #include <chrono>
@@ -8,12 +9,16 @@
 #include <map>
 #include <string>
 
+namespace platform {
+class ChangeNotice;
+}
+
 namespace book {
 
 struct ContentChanges {
   bool sheets = false;  // a file of book/
   bool book = false;    // book1.json
-  bool scenes = false;  // a file of scenes/
+  bool scenes = false;  // a file below scenes/
   bool assets = false;  // a file below assets/
 
   bool any() const { return sheets || book || scenes || assets; }
@@ -21,22 +26,23 @@ struct ContentChanges {
 
 class ContentWatcher {
  public:
-  // Notify: the system tells of changes (inotify) where it can, else the files are looked at once a
-  // second. Poll: always the latter.
-  enum class Mode { Notify, Poll };
+  using Clock = std::chrono::steady_clock;
+  // Without the system's notice, the files are looked at this often.
+  static constexpr Clock::duration kPollInterval = std::chrono::seconds(1);
 
-  ContentWatcher(std::filesystem::path contentDir, Mode mode);
-  ~ContentWatcher();
-  ContentWatcher(const ContentWatcher&) = delete;
-  ContentWatcher& operator=(const ContentWatcher&) = delete;
+  // `notice`: the system's word on changes, which the watcher points at the content's folders; none:
+  // the files are polled. `now` starts the first poll interval.
+  ContentWatcher(std::filesystem::path contentDir, platform::ChangeNotice* notice, Clock::time_point now);
 
-  // Cheap enough for every frame: looks at the files only when the system told of a change or, when
-  // polling, once a second.
-  ContentChanges poll();
+  // Cheap enough for every frame: looks at the files only when the notice told of a change or, when
+  // polling, once kPollInterval has passed since the last look.
+  ContentChanges poll(Clock::time_point now);
   // Looks at every file now and tells what differs from the last look.
-  ContentChanges scan();
-  // Whether the system tells of changes (else the files are polled).
-  bool notifying() const { return notify_ >= 0; }
+  ContentChanges scan(Clock::time_point now);
+  // Takes `file` (relative to the content folder) as it is now, without telling it as a change: a file
+  // the game wrote itself.
+  void settle(const std::string& file);
+  bool notifying() const { return notice_ != nullptr; }
 
  private:
   struct Seen {
@@ -48,12 +54,11 @@ class ContentWatcher {
 
   Snapshot look() const;
   void watchFolders();
-  bool drainEvents();  // true when the system told of anything
 
   std::filesystem::path contentDir_;
+  platform::ChangeNotice* notice_;
   Snapshot seen_;
-  int notify_ = -1;  // the inotify descriptor; -1: polling
-  std::chrono::steady_clock::time_point lastLook_;
+  Clock::time_point lastLook_;
 };
 
 }  // namespace book

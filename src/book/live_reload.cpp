@@ -26,17 +26,24 @@ bool routeScene(const std::string& scene) {
   return false;
 }
 
-bool writable(const std::filesystem::path& dir) {
-  return access(dir.c_str(), W_OK) == 0;
-}
-
 }  // namespace
 
-LiveReload::LiveReload(platform::Engine& engine, std::filesystem::path contentDir, ContentWatcher::Mode mode)
-    : engine_(engine), contentDir_(std::move(contentDir)), watcher_(contentDir_, mode) {}
+bool contentWritable(const std::filesystem::path& contentDir) {
+  std::error_code ec;
+  const std::filesystem::path file = contentDir / "book1.json";
+  return access(contentDir.c_str(), W_OK) == 0 &&
+         (!std::filesystem::exists(file, ec) || access(file.c_str(), W_OK) == 0);
+}
 
-ReloadOutcome LiveReload::beforeFrame() {
-  ReloadOutcome outcome = reload(watcher_.poll());
+LiveReload::LiveReload(platform::Engine& engine, std::filesystem::path contentDir,
+                       const LiveReloadOptions& options, Clock::time_point now)
+    : engine_(engine),
+      contentDir_(std::move(contentDir)),
+      options_(options),
+      watcher_(contentDir_, options.notice, now) {}
+
+ReloadOutcome LiveReload::beforeFrame(Clock::time_point now) {
+  ReloadOutcome outcome = reload(watcher_.poll(now));
   // What the page about to be made is entered with: shown again after a reload, it is entered the same
   // way, whatever its own commands did to the state since.
   if (engine_.loadPending()) {
@@ -46,8 +53,8 @@ ReloadOutcome LiveReload::beforeFrame() {
   return outcome;
 }
 
-ReloadOutcome LiveReload::reloadNow() {
-  watcher_.scan();  // what is on disk now is what this reload takes
+ReloadOutcome LiveReload::reloadNow(Clock::time_point now) {
+  watcher_.scan(now);  // what is on disk now is what this reload takes
   std::error_code ec;
   const bool sheets = std::filesystem::is_directory(contentDir_ / "book", ec);
   return reload({.sheets = sheets, .book = !sheets, .scenes = true, .assets = true});
@@ -79,13 +86,13 @@ bool LiveReload::reloadBook(bool fromSheets) {
     log.write(std::string("live reload: the book was not taken: ") + e.what());
     return false;
   }
-  const CheckReport report = checkBook(*book);
+  const CheckReport report = checkBook(*book, options_.check);
   if (!report.ok()) {
     bookProblems_.clear();
     for (const Problem& problem : report.problems) {
       if (problem.severity != Severity::Error) continue;
       if (bookProblems_.size() == kProblemsShown) break;
-      bookProblems_.push_back((fromSheets ? "book/" : "book1.json ") + problem.text());
+      bookProblems_.push_back(problem.text());
     }
     bookProblems_.push_back(report.summary());
     log.write("live reload: the book does not check (" + report.summary() + "); the last good one stays");
@@ -93,19 +100,20 @@ bool LiveReload::reloadBook(bool fromSheets) {
   }
   bookProblems_.clear();
   if (fromSheets) {
-    // An installed game's content is not the authors' to write: there the book lives in memory only.
-    bool saved = false;
-    if (writable(contentDir_)) {
+    // An installed game's content is not the authors' to write: there the book lives in memory only,
+    // and so it does when the file cannot be written after all.
+    if (!options_.writeBook) {
+      log.write("live reload: imported book/; the content folder is not writable, so the book is kept in "
+                "memory and " + jsonFile.string() + " stays as it is");
+    } else {
       try {
         saveBook(jsonFile, *book);
-        saved = true;
-      } catch (const platform::ContentError&) {
-      } catch (const std::filesystem::filesystem_error&) {
+        log.write("live reload: imported book/ into " + jsonFile.string());
+      } catch (const std::exception& e) {
+        log.write(std::string("live reload: imported book/, kept in memory: ") + e.what());
       }
+      watcher_.settle("book1.json");  // the game's own write is no change of the authors'
     }
-    log.write(saved ? "live reload: imported book/ into " + jsonFile.string()
-                    : "live reload: imported book/ (the content folder is read-only: kept in memory)");
-    watcher_.scan();  // the book1.json just written is no change of the authors'
   } else {
     log.write("live reload: read " + jsonFile.string());
   }

@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "book/book_check.h"
 #include "book/content_watcher.h"
 #include "state/fade_flags.h"
 #include "state/title_statics.h"
 
 namespace platform {
+class ChangeNotice;
 class Engine;
-}
+}  // namespace platform
 
 namespace book {
 
@@ -27,17 +29,32 @@ struct ReloadOutcome {
   bool problems = false;
 };
 
+struct LiveReloadOptions {
+  // The system's word on changed files; none: the files are polled once a second.
+  platform::ChangeNotice* notice = nullptr;
+  // Whether a book imported from the sheets is written to book1.json; an installed game's content is not
+  // the authors' to write, and there the book is kept in memory only (see contentWritable).
+  bool writeBook = true;
+  // How the book is checked before it is taken (the window lends its font to measure the texts).
+  CheckOptions check;
+};
+
+// Whether the game may write into `contentDir`: the folder, and book1.json when it is there.
+bool contentWritable(const std::filesystem::path& contentDir);
+
 class LiveReload {
  public:
+  using Clock = ContentWatcher::Clock;
   // How many of the checker's problems are told; the rest are counted.
   static constexpr std::size_t kProblemsShown = 6;
 
-  LiveReload(platform::Engine& engine, std::filesystem::path contentDir, ContentWatcher::Mode mode);
+  LiveReload(platform::Engine& engine, std::filesystem::path contentDir, const LiveReloadOptions& options,
+             Clock::time_point now = Clock::now());
 
   // Before every frame: notes the route state a page is entered with, and reloads on a change.
-  ReloadOutcome beforeFrame();
+  ReloadOutcome beforeFrame(Clock::time_point now = Clock::now());
   // F5: imports and checks everything afresh, changed or not.
-  ReloadOutcome reloadNow();
+  ReloadOutcome reloadNow(Clock::time_point now = Clock::now());
   // Acts on the files that changed, now (the watcher is not asked).
   ReloadOutcome reload(const ContentChanges& changes);
 
@@ -60,6 +77,7 @@ class LiveReload {
 
   platform::Engine& engine_;
   std::filesystem::path contentDir_;
+  LiveReloadOptions options_;
   ContentWatcher watcher_;
   std::unique_ptr<Entry> entry_;  // of the page on the stage; none before the first load
   std::vector<std::string> bookProblems_;

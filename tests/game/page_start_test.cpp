@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "runner/headless_session.h"
 #include "scenario/routes.h"
@@ -145,14 +146,45 @@ TEST(PageStartOptions, NeedOneOfRowAndChapter) {
   }
 }
 
-// The runner tells it as every other bad argument, before any frame.
-TEST(RunExecutable, ARowOutsideTheSheetIsABadArgument) {
-  testing_support::CommandRun run =
-      testing_support::runCommand(std::string(YAMI_RUN_EXE) + " --route MTR --row 100000 < /dev/null",
-                                  testing_support::ErrorOutput::Apart);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_THAT(run.err, HasSubstr("--row: MTR (sheet 1) has rows 0 to "));
-  EXPECT_EQ(run.out, "");
+// The runner's first frames show the page; what cannot be opened is a bad argument, told before any
+// frame.
+TEST(RunExecutable, OpensAnyPageOrSaysWhyNot) {
+  const struct {
+    std::string arguments;
+    int status;
+    std::string scene;  // with status 0: the scene of the dump after two frames, its row and chapter
+    int rootInt = 0, i = 0;
+    std::string chapterValue;
+    int chapter = 0;
+    std::string error;
+  } cases[] = {
+      {"--route MTR --row 120", 0, "MainMTR", 1, 120, "Title.MTRInt", 2, ""},
+      {"--route mek --chapter 2", 0, "MainMEK", 3, 134, "Title.MEKInt", 2, ""},
+      {"--route GRD --row 10", 0, "MainElse", 8, 10, "Title.GRDInt", 1, ""},
+      {"--route MTR --row 100000", 2, "", 0, 0, "", 0, "--row: MTR (sheet 1) has rows 0 to "},
+      {"--route XYZ --row 1", 2, "", 0, 0, "", 0, "--route: no route \"XYZ\""},
+      {"--route TEA --chapter 2", 2, "", 0, 0, "", 0, "--chapter: TEA has no chapters"},
+      {"--route MTR", 2, "", 0, 0, "", 0, "--route needs --row or --chapter"},
+      {"--chapter 3", 2, "", 0, 0, "", 0, "--chapter needs --route"},
+      {"--route MTR --row 1 --chapter 2", 2, "", 0, 0, "", 0, "give one"},
+      {"--route MTR --row 1 --start Title", 2, "", 0, 0, "", 0, "--route and --start both say where to begin"},
+  };
+  for (const auto& c : cases) {
+    testing_support::CommandRun run = testing_support::runCommand(
+        "printf 'frames 2\\ndump\\n' | " + std::string(YAMI_RUN_EXE) + " " + c.arguments,
+        testing_support::ErrorOutput::Apart);
+    ASSERT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+    if (c.status != 0) {
+      EXPECT_THAT(run.err, HasSubstr(c.error)) << c.arguments;
+      EXPECT_EQ(run.out, "") << c.arguments;
+      continue;
+    }
+    const auto dump = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
+    EXPECT_EQ(dump["scene"], c.scene) << c.arguments;
+    EXPECT_EQ(dump["state"]["Main.RootInt"], c.rootInt) << c.arguments;
+    EXPECT_EQ(dump["state"]["Main.I"], c.i) << c.arguments;
+    EXPECT_EQ(dump["state"][c.chapterValue], c.chapter) << c.arguments;
+  }
 }
 
 }  // namespace

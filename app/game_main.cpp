@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_line.h"
 #include "app/book_text_fit.h"
+#include "app/command_line.h"
 #include "book/live_reload.h"
 #include "game/page_start.h"
 #include "game/program.h"
@@ -251,9 +251,10 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
       log.write(std::string("live reload: a changed book's texts are not measured: ") + e.what());
     }
     reload.emplace(engine, run.options.contentDir, options);
-    log.write(std::string("live reload: watching ") + run.options.contentDir.string() +
-              (notice ? "" : " (looking at the files once a second)") +
-              (options.writeBook ? "" : "; the content folder is not writable: a new book is kept in memory"));
+    log.write(
+        std::string("live reload: watching ") + run.options.contentDir.string() +
+        (notice ? "" : " (looking at the files once a second)") +
+        (options.writeBook ? "" : "; the content folder is not writable: a new book is kept in memory"));
     loop.takeEventsFirst([&requested](const SDL_Event& event) {
       if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
       requested = true;

@@ -103,8 +103,10 @@ bool LiveReload::reloadBook(bool fromSheets) {
     // An installed game's content is not the authors' to write: there the book lives in memory only,
     // and so it does when the file cannot be written after all.
     if (!options_.writeBook) {
-      log.write("live reload: imported book/; the content folder is not writable, so the book is kept in "
-                "memory and " + jsonFile.string() + " stays as it is");
+      log.write(
+          "live reload: imported book/; the content folder is not writable, so the book is kept in "
+          "memory and " +
+          jsonFile.string() + " stays as it is");
     } else {
       try {
         saveBook(jsonFile, *book);
@@ -153,8 +155,14 @@ std::vector<std::string> LiveReload::panel() const {
   if (bookProblems_.empty() && sceneProblems_.empty()) return {};
   std::vector<std::string> lines{
       "The changed files are not taken; the game goes on with the last good ones:"};
-  lines.insert(lines.end(), bookProblems_.begin(), bookProblems_.end());
-  lines.insert(lines.end(), sceneProblems_.begin(), sceneProblems_.end());
+  // Files are named from the content folder on, which the author knows; the log has the whole path.
+  const std::string folder = (contentDir_ / "").string();
+  for (const auto* problems : {&bookProblems_, &sceneProblems_})
+    for (std::string line : *problems) {
+      for (auto at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+        line.erase(at, folder.size());
+      lines.push_back(std::move(line));
+    }
   lines.push_back("Fix the file and save it (or press F5) to reload.");
   return lines;
 }

@@ -30,6 +30,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing_support::readFile;
 using testing_support::writeFile;
 using Clock = book::LiveReload::Clock;
@@ -177,7 +178,8 @@ TEST_F(LiveReloadTest, ABrokenSheetKeepsTheLastGoodBookAndSaysWhyUntilItIsRepair
   EXPECT_THAT(pageText(), HasSubstr("わかった"));
   EXPECT_EQ(readFile(content_ / "book1.json"), bookBefore);
   ASSERT_GE(reload_->panel().size(), 3u);
-  EXPECT_THAT(reload_->panel()[1], HasSubstr("1_MTR.csv:123"));
+  // Named from the content folder on, as the author knows the file.
+  EXPECT_THAT(reload_->panel()[1], StartsWith("book/1_MTR.csv:123: "));
   EXPECT_THAT(reload_->panel()[1], HasSubstr("Kyara1"));
 
   // A page shown again meanwhile is still read from the last good book, and the panel stays.
@@ -273,7 +275,7 @@ TEST_F(LiveReloadTest, ABrokenSceneFileKeepsTheScenesInForceUntilItIsRepaired) {
 
   EXPECT_FALSE(broken.took);
   ASSERT_GE(reload_->panel().size(), 3u);
-  EXPECT_THAT(reload_->panel()[1], HasSubstr("MainMTR.json"));
+  EXPECT_THAT(reload_->panel()[1], StartsWith("scenes/MainMTR.json"));
   EXPECT_EQ(session_->engine().sceneName(), "MainMTR");
   EXPECT_THAT(pageText(), HasSubstr("わかった"));
 

@@ -167,7 +167,8 @@ TEST(RunExecutable, OpensAnyPageOrSaysWhyNot) {
       {"--route MTR", 2, "", 0, 0, "", 0, "--route needs --row or --chapter"},
       {"--chapter 3", 2, "", 0, 0, "", 0, "--chapter needs --route"},
       {"--route MTR --row 1 --chapter 2", 2, "", 0, 0, "", 0, "give one"},
-      {"--route MTR --row 1 --start Title", 2, "", 0, 0, "", 0, "--route and --start both say where to begin"},
+      {"--route MTR --row 1 --start Title", 2, "", 0, 0, "", 0,
+       "--route and --start both say where to begin"},
   };
   for (const auto& c : cases) {
     testing_support::CommandRun run = testing_support::runCommand(

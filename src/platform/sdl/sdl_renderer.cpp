@@ -93,8 +93,11 @@ void SdlRenderer::render(const Engine& engine) {
 namespace {
 
 constexpr float kPanelFontSize = 22;
-constexpr float kPanelWidth = kCanvasWidth - 40;
+constexpr float kPanelMargin = 20;
+// The top right corner stays free: the menu button of the story pages is there.
+constexpr float kPanelWidth = kCanvasWidth - 2 * kPanelMargin - 220;
 constexpr float kPanelPadding = 14;
+constexpr int kPanelRowsALine = 3;
 
 }  // namespace
 
@@ -102,18 +105,40 @@ void SdlRenderer::showPanel(std::vector<std::string> lines) {
   if (lines == panel_) return;
   panel_ = std::move(lines);
   panelText_.clear();
-  for (const std::string& line : panel_) {
-    std::u16string text = utf8ToUtf16(line).value_or(u"?");
-    // Cut where it would leave the panel: the whole message is in the log.
-    while (text.size() > 1 && TextLayout(text, kPanelFontSize, TextAlign::Left, fonts_).width() >
-                                  kPanelWidth - 2 * kPanelPadding)
-      text.resize(text.size() * 9 / 10);
-    if (text.size() != utf8ToUtf16(line).value_or(u"?").size()) {
-      if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) text.pop_back();
-      text += u"…";
+  auto fits = [this](std::u16string_view text) {
+    return TextLayout(text, kPanelFontSize, TextAlign::Left, fonts_).width() <=
+           kPanelWidth - 2 * kPanelPadding;
+  };
+  // The longest start of `text` that fits the panel's width, not splitting a surrogate pair.
+  auto fitting = [&fits](std::u16string_view text) {
+    std::size_t low = 1, high = text.size();
+    while (low < high) {
+      const std::size_t middle = (low + high + 1) / 2;
+      if (fits(text.substr(0, middle)))
+        low = middle;
+      else
+        high = middle - 1;
     }
-    if (!panelText_.empty()) panelText_ += u'\n';
-    panelText_ += text;
+    if (low < text.size() && low > 1 && text[low - 1] >= 0xD800 && text[low - 1] <= 0xDBFF) --low;
+    return low;
+  };
+  for (const std::string& line : panel_) {
+    std::u16string rest = utf8ToUtf16(line).value_or(u"?");
+    for (char16_t& c : rest)
+      if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
+    // A long line goes on over up to three lines, and is cut after them: the whole message is in the log.
+    for (int row = 0; row < kPanelRowsALine && !rest.empty(); ++row) {
+      std::u16string_view piece = rest;
+      if (!fits(piece)) piece = piece.substr(0, fitting(piece));
+      std::u16string shown(piece);
+      rest.erase(0, piece.size());
+      if (!rest.empty() && row + 1 == kPanelRowsALine) {
+        while (shown.size() > 1 && !fits(shown + u"…")) shown.pop_back();
+        shown += u"…";
+      }
+      if (!panelText_.empty()) panelText_ += u'\n';
+      panelText_ += shown;
+    }
   }
   list_.invalidate();
 }
@@ -121,7 +146,9 @@ void SdlRenderer::showPanel(std::vector<std::string> lines) {
 void SdlRenderer::drawPanel() {
   const TextLayout& layout = layoutOf(&panel_, panelText_, kPanelFontSize, TextAlign::Left);
   const float height = layout.height() + 2 * kPanelPadding;
-  const CanvasRect box{{0, kCanvasHeight / 2.0f - 20 - height / 2}, {kPanelWidth, height}};
+  const CanvasRect box{{-kCanvasWidth / 2.0f + kPanelMargin + kPanelWidth / 2,
+                        kCanvasHeight / 2.0f - kPanelMargin - height / 2},
+                       {kPanelWidth, height}};
   fill(box, {90, 16, 24, 235}, Color::white());
   drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
               Color::white());

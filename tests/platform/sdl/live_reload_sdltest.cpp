@@ -27,7 +27,7 @@ TEST(FileNotice, TellsOfChangesInTheWatchedFoldersOnlyAndOnlyOnce) {
   std::filesystem::create_directories(dir.path() / "book");
   std::filesystem::create_directories(dir.path() / "elsewhere");
   notice->watch(dir.path() / "book");
-  notice->watch(dir.path() / "book");         // once is enough
+  notice->watch(dir.path() / "book");       // once is enough
   notice->watch(dir.path() / "not there");  // nothing to watch, and no harm
   EXPECT_FALSE(notice->changed());
 

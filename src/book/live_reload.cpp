@@ -28,6 +28,17 @@ bool routeScene(const std::string& scene) {
 
 }  // namespace
 
+// "book/1_MTR.csv:123: " for a problem of a row of a sheet read from its export: where the author
+// edits it. Empty for a book read from book1.json.
+std::string LiveReload::sourceOf(const Problem& problem, const scenario::Entity_Sheet& book,
+                                 bool fromSheets) const {
+  if (!fromSheets || problem.sheet < 0 || problem.sheet >= static_cast<int>(book.sheets.size())) return "";
+  const std::string file = sheetFileName(problem.sheet, book.sheets[static_cast<std::size_t>(problem.sheet)]);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(contentDir_ / "book" / file, ec)) return "";
+  return "book/" + file + ":" + std::to_string(problem.row >= 0 ? problem.row + 2 : 1) + ": ";
+}
+
 bool contentWritable(const std::filesystem::path& contentDir) {
   std::error_code ec;
   const std::filesystem::path file = contentDir / "book1.json";
@@ -92,7 +103,7 @@ bool LiveReload::reloadBook(bool fromSheets) {
     for (const Problem& problem : report.problems) {
       if (problem.severity != Severity::Error) continue;
       if (bookProblems_.size() == kProblemsShown) break;
-      bookProblems_.push_back(problem.text());
+      bookProblems_.push_back(sourceOf(problem, *book, fromSheets) + problem.text());
     }
     bookProblems_.push_back(report.summary());
     log.write("live reload: the book does not check (" + report.summary() + "); the last good one stays");

@@ -21,6 +21,7 @@
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "runner/headless_session.h"
+#include "scenario/page_turn.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -136,6 +137,29 @@ TEST_F(LiveReloadTest, AnEditedSheetReachesThePageAtTheSameRowWithTheStateItWasE
   EXPECT_FALSE(afterASecond().looked);
 }
 
+TEST_F(LiveReloadTest, APageTurnedToSinceIsTheOneShownAgain) {
+  start();
+  scenario::NextPageGo(session_->engine());
+  frames(30);
+  ASSERT_EQ(session_->state().Main.I, kRow + 1);
+  edit(sheet(), "122,まつり「素直でよろしい。……なんか、調子狂うなあ」", "122,次の頁を書き直した");
+
+  EXPECT_TRUE(afterASecond().took);
+  EXPECT_EQ(session_->state().Main.I, kRow + 1);
+  EXPECT_EQ(pageText(), "次の頁を書き直した");
+}
+
+TEST_F(LiveReloadTest, ABookImportedElsewhereIsReadFromBook1Json) {
+  start();
+  const std::string sheetBefore = readFile(sheet());
+  edit(content_ / "book1.json", "ぼく「……わかった。はい」", "よそで取り込んだ一行");
+
+  EXPECT_TRUE(afterASecond().took);
+  EXPECT_EQ(pageText(), "よそで取り込んだ一行");
+  EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_EQ(readFile(sheet()), sheetBefore);
+}
+
 TEST_F(LiveReloadTest, WithoutTheSystemsNoticeTheFilesAreLookedAtOnceASecond) {
   start();
   now_ += book::ContentWatcher::kPollInterval;
@@ -208,7 +232,8 @@ TEST_F(LiveReloadTest, ABookThatReadsButDoesNotCheckIsNotTaken) {
   EXPECT_FALSE(outcome.took);
   EXPECT_THAT(pageText(), HasSubstr("わかった"));
   ASSERT_GE(reload_->panel().size(), 3u);
-  EXPECT_THAT(reload_->panel()[1], HasSubstr("1 (MTR):121: ManageScene"));
+  // Where the author edits it, and as the book tool names it.
+  EXPECT_THAT(reload_->panel()[1], StartsWith("book/1_MTR.csv:123: 1 (MTR):121: ManageScene"));
   EXPECT_THAT(reload_->panel().back(), HasSubstr("F5"));
 }
 
@@ -248,7 +273,7 @@ TEST_F(LiveReloadTest, APageTooLongForItsBoxIsNotTakenWhenTheTextsAreMeasured) {
 
   EXPECT_FALSE(afterASecond().took);
   ASSERT_GE(reload_->panel().size(), 3u);
-  EXPECT_THAT(reload_->panel()[1], HasSubstr("1 (MTR):121: MainText: needs"));
+  EXPECT_THAT(reload_->panel()[1], HasSubstr("1_MTR.csv:123: 1 (MTR):121: MainText: needs"));
   EXPECT_THAT(pageText(), HasSubstr("わかった"));
 }
 

@@ -133,26 +133,13 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   return std::nullopt;
 }
 
-// The book appears whole or not at all: the game never reads a half-written one.
-void writeBook(const std::filesystem::path& file, const scenario::Entity_Sheet& book) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const std::filesystem::path partial = file.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    book::writeBookJson(out, book);
-    out.close();
-    if (!out) throw platform::ContentError(file.string() + ": cannot be written");
-  }
-  std::filesystem::rename(partial, file);
-}
-
 int runImport(const Arguments& args) {
   const std::filesystem::path dir = args.input.value_or((args.content / "book").string());
   const std::filesystem::path file = args.output.value_or((args.content / "book1.json").string());
   std::vector<std::string> notes;
   const scenario::Entity_Sheet book = book::importBook(dir, &notes);
   for (const std::string& note : notes) std::cout << note << '\n';
-  writeBook(file, book);
+  book::saveBook(file, book);
   std::size_t rows = 0;
   for (const auto& sheet : book.sheets) rows += sheet.list.size();
   std::cout << "imported " << book.sheets.size() << " sheets, " << rows << " rows into " << file.string()

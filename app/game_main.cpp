@@ -12,12 +12,16 @@
 #include <string>
 #include <string_view>
 
+#include "app/book_text_fit.h"
 #include "app/command_line.h"
+#include "book/live_reload.h"
+#include "game/page_start.h"
 #include "game/program.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/sdl/file_notice.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -41,6 +45,7 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
                    [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--show-names]
+                   [--route ROUTE (--row N | --chapter N)] [--no-reload]
 
 Options:
   --content DIR      content folder (default: the bundled content)
@@ -58,6 +63,14 @@ Options:
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
                      ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
   --show-names       write each picture's object name in a corner of it, for authors (F3 switches)
+  --route ROUTE      open a page of ROUTE directly (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or
+                     prologue), with the state a reader would have there; instead of --start
+  --row N            … the page of row N of the route's sheet (rows count from 0, row r is line r + 2
+                     of the sheet's file); the chapter value is the one of that row
+  --chapter N        … the first page of chapter N of a heroine route (1 to 4 the days, 5 the bad fourth
+                     day, 6 the true fourth day, 7 the extra chapter); chapter 1 begins, as on the
+                     title screen, with the shared prologue
+  --no-reload        do not watch the content for changes (see Live reload below)
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
@@ -66,7 +79,15 @@ the clock until the window is closed.
 Keys: Space, Enter, →, PageDown or the wheel down turns the page; Esc or a right click opens the menu
 (on the title Esc asks whether to quit); ←, PageUp or the wheel up goes back a page; H or a middle
 click hides the text box; L shows the history; F11 or Alt+Enter switches full screen; F3 shows or hides
-the pictures' object names. See the README for the gamepad and touch.
+the pictures' object names; F5 reloads the content. See the README for the gamepad and touch.
+
+Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, scenes/
+and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
+does and shows the page on the stage anew, at the same row with the same route state; book1.json is
+written again where the content folder is writable (else the book is kept in memory). A book that does
+not check is not taken: the game goes on with the last good one and shows the first problems in a panel
+over the page until the files are fixed. The browser version has no live reload.
+
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
@@ -101,6 +122,8 @@ struct Run {
   std::optional<long long> frames;
   std::optional<std::string> screenshot;
   bool showNames = false;
+  std::optional<game::PageStart> page;
+  bool liveReload = true;
 };
 
 // For a script's dumps: the window's log and device requests, also kept as the runner keeps them.
@@ -190,9 +213,59 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
               << (run.options.contentDir / "scenes").string() << '\n';
     return kBadArguments;
   }
+  if (run.page) {
+    try {
+      game::openPage(program, *run.page);
+    } catch (const game::BadPageStart& e) {
+      std::cerr << "yamitsubaki: " << e.what() << '\n';
+      return kBadArguments;
+    }
+  }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
   FrameLoop loop(engine, window, renderer, input);
+  // Live reload: the system's file notices where there are any, else a look at the files each second;
+  // the book is checked as the book tool checks it, with this window's font.
+  std::unique_ptr<platform::ChangeNotice> notice;
+  std::optional<WindowTextFit> textFit;
+  std::optional<book::LiveReload> reload;
+  bool requested = false;
+  // What a reload changed that the window keeps: the art and sound it read, the problems it shows.
+  auto show = [&](const book::ReloadOutcome& outcome) {
+    if (!outcome.looked) return;
+    if (outcome.assets) {
+      renderer.forgetPictures();
+      audio.forgetFiles();
+    }
+    renderer.showPanel(reload->panel());
+  };
+  if (run.liveReload) {
+    notice = systemChangeNotice();
+    book::LiveReloadOptions options;
+    options.notice = notice.get();
+    options.writeBook = book::contentWritable(run.options.contentDir);
+    try {
+      textFit.emplace(run.options.contentDir);
+      options.check.textFit = &textFit->fit();
+    } catch (const platform::ContentError& e) {
+      log.write(std::string("live reload: a changed book's texts are not measured: ") + e.what());
+    }
+    reload.emplace(engine, run.options.contentDir, options);
+    log.write(
+        std::string("live reload: watching ") + run.options.contentDir.string() +
+        (notice ? "" : " (looking at the files once a second)") +
+        (options.writeBook ? "" : "; the content folder is not writable: a new book is kept in memory"));
+    loop.takeEventsFirst([&requested](const SDL_Event& event) {
+      if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
+      requested = true;
+      return true;
+    });
+    loop.beforeEachFrame([&] {
+      show(reload->beforeFrame());
+      if (requested) show(reload->reloadNow());
+      requested = false;
+    });
+  }
 
   long long scripted = 0;
   bool quit = false;
@@ -225,10 +298,10 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine line(
-      argc, argv,
-      {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log", "--preferences"},
-      {"--help", "--show-names"});
+  app::CommandLine line(argc, argv,
+                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log",
+                         "--preferences", "--route", "--row", "--chapter"},
+                        {"--help", "--show-names", "--no-reload"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;
@@ -268,6 +341,20 @@ int main(int argc, char** argv) {
     run.options.preferences = *preferences;
   else if (auto path = reading::defaultPreferencesPath(); !path.empty())
     run.options.preferences = path;
+  game::PageStart page;
+  if (auto problem =
+          game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {
+    std::cerr << "yamitsubaki: " << *problem << '\n';
+    return kBadArguments;
+  }
+  if (line.value("--route")) {
+    if (run.options.startScene) {
+      std::cerr << "yamitsubaki: --route and --start both say where to begin; give one\n";
+      return kBadArguments;
+    }
+    run.page = page;
+  }
+  run.liveReload = !line.flag("--no-reload");
 
   if (!displayNamed()) {
     std::cerr << "yamitsubaki: no display: " << kNoDisplayHelp << '\n';

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "game/page_start.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/sqlite_store.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
                        [--dt SECONDS] [--script FILE] [--preferences FILE]
+                       [--route ROUTE (--row N | --chapter N)]
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
@@ -50,6 +52,11 @@ Options:
   --script FILE   script file (default: standard input)
   --preferences FILE  the player's preferences file, read and written (default: none, the defaults
                   kept for the run only)
+  --route ROUTE   start on a page of ROUTE (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or prologue) with the
+                  state a reader would have there, instead of --start; the first frame shows it
+  --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's
+  --chapter N     … the first page of chapter N of a heroine route (1 to 7); chapter 1 begins, as on
+                  the title screen, with the shared prologue
 
 Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
 )";
@@ -65,7 +72,8 @@ class StderrNotices final : public platform::Log {
 int main(int argc, char** argv) {
   app::ExitSignals signals;
   app::CommandLine line(argc, argv,
-                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences"},
+                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences",
+                         "--route", "--row", "--chapter"},
                         {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
@@ -104,6 +112,16 @@ int main(int argc, char** argv) {
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
+  game::PageStart page;
+  if (auto problem =
+          game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {
+    std::cerr << "yamitsubaki-run: " << *problem << '\n';
+    return runner::kBadArguments;
+  }
+  if (line.value("--route") && options.startScene) {
+    std::cerr << "yamitsubaki-run: --route and --start both say where to begin; give one\n";
+    return runner::kBadArguments;
+  }
   try {
     runner::HeadlessSession session(options);
     // Progress that could not be saved yet is written before a signal ends the run.
@@ -113,6 +131,7 @@ int main(int argc, char** argv) {
                 << (options.contentDir / "scenes").string() << '\n';
       return runner::kBadArguments;
     }
+    if (line.value("--route")) game::openPage(session.program(), page);
     runner::ScriptRunner script(session, dt, std::cout);
     return script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
   } catch (const platform::ContentError& e) {
@@ -120,6 +139,9 @@ int main(int argc, char** argv) {
     return runner::kContentError;
   } catch (const platform::StoreRefused& e) {
     std::cerr << "yamitsubaki-run: --store: " << e.what() << '\n';
+    return runner::kBadArguments;
+  } catch (const game::BadPageStart& e) {
+    std::cerr << "yamitsubaki-run: " << e.what() << '\n';
     return runner::kBadArguments;
   }
 }

@@ -1,8 +1,10 @@
 #include "book/book_json.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/content_error.h"
 #include "scenario/book_fields.h"
 
 namespace book {
@@ -55,6 +57,22 @@ void writeBookJson(std::ostream& out, const scenario::Entity_Sheet& book) {
     out << (sheet.list.empty() ? "]\n    }" : "\n      ]\n    }");
   }
   out << (book.sheets.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+void saveBook(const std::filesystem::path& file, const scenario::Entity_Sheet& book) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path partial = file.string() + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    writeBookJson(out, book);
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(partial, ignored);
+      throw platform::ContentError(file.string() + ": cannot be written");
+    }
+  }
+  std::filesystem::rename(partial, file);
 }
 
 }  // namespace book

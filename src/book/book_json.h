@@ -1,6 +1,7 @@
 // book/book_json.h — writes the book in the form the game loads (book1.json).
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -13,5 +14,8 @@ namespace book {
 std::string bookJson(const scenario::Entity_Sheet& book);
 // The same bytes, row by row, so that a large book is never held twice.
 void writeBookJson(std::ostream& out, const scenario::Entity_Sheet& book);
+// Writes the book to `file`, whole or not at all: the game never reads a half-written one. Throws
+// platform::ContentError or std::filesystem::filesystem_error when it cannot be written.
+void saveBook(const std::filesystem::path& file, const scenario::Entity_Sheet& book);
 
 }  // namespace book

@@ -18,6 +18,12 @@ class Resources {
   void replace(const std::string& name, std::filesystem::path file) { overrides_[name] = std::move(file); }
   std::filesystem::path pathOf(const std::string& name) const;
 
+  // From now on, load() of `name` returns `object` (a book reloaded while the game runs).
+  template <class T>
+  void put(const std::string& name, std::shared_ptr<const T> object) {
+    cache_.insert_or_assign(name, Entry{typeid(T), std::move(object)});
+  }
+
   // The first call parses the file; every later call returns the same object.
   template <class T>
   std::shared_ptr<const T> load(

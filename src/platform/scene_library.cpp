@@ -79,6 +79,21 @@ const ScenePrototype& SceneLibrary::get(const std::string& name) {
   return *cache_.emplace(name, std::move(prototype)).first->second;
 }
 
+void SceneLibrary::reloadAll(const ScenePrototype* inUse) {
+  std::unordered_map<std::string, std::unique_ptr<ScenePrototype>> fresh;
+  for (const auto& [name, old] : cache_)
+    if (exists(name))
+      fresh.emplace(name,
+                    parseSceneFile(contentDir_ / "scenes" / (name + ".json"), name, registry_, handlers_));
+  std::vector<std::unique_ptr<ScenePrototype>> kept;
+  for (auto& old : retired_)
+    if (old.get() == inUse) kept.push_back(std::move(old));
+  for (auto& [name, old] : cache_)
+    if (old.get() == inUse) kept.push_back(std::move(old));
+  retired_ = std::move(kept);
+  cache_ = std::move(fresh);
+}
+
 bool SceneLibrary::exists(const std::string& name) const {
   // Scene names are plain words: a name with a path separator never reaches the file system.
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.')) return false;

@@ -59,6 +59,7 @@ class SceneInstance {
   ~SceneInstance();
 
   const std::string& name() const { return prototype_->name; }
+  const ScenePrototype& prototype() const { return *prototype_; }
   const ObjectList& roots() const { return roots_; }
   // By exact name, active or not: the wiring of a scene's controllers to their stage objects.
   GameObject* findAny(std::string_view name) const;
@@ -84,12 +85,17 @@ class SceneLibrary {
   bool exists(const std::string& name) const;
   std::vector<std::string> names() const;
   const std::filesystem::path& contentDir() const { return contentDir_; }
+  // Parses every scene already used afresh, for the authors' live reload: all of them or, when one
+  // throws ContentError, none. Scenes loaded later are made from the new files; `inUse`, the prototype
+  // of the scene on the stage, is kept alive until the next reload, since its objects point into it.
+  void reloadAll(const ScenePrototype* inUse);
 
  private:
   std::filesystem::path contentDir_;
   const ComponentRegistry& registry_;
   const HandlerRegistry& handlers_;
   std::unordered_map<std::string, std::unique_ptr<ScenePrototype>> cache_;
+  std::vector<std::unique_ptr<ScenePrototype>> retired_;
 };
 
 // Parses one scene file; throws ContentError naming the file and place.

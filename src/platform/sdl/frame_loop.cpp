@@ -20,6 +20,7 @@ bool FrameLoop::takeEvents() {
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_RENDER_DEVICE_RESET)
       renderer_.invalidate();
+    if (eventHook_ && eventHook_(event)) continue;
     if (window_.handle(event)) continue;
     // F3 shows the authors every picture's object name, and hides them again.
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F3) {
@@ -33,6 +34,7 @@ bool FrameLoop::takeEvents() {
 }
 
 void FrameLoop::frame(double seconds) {
+  if (beforeFrame_) beforeFrame_();
   engine_.runFrame(seconds);  // draws
   ++frames_;
   if (renderer_.drewLastFrame()) window_.present(&renderer_.changedArea());

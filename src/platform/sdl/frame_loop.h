@@ -3,7 +3,10 @@
 // In the browser the page's animation frames pace the same step instead.
 #pragma once
 
+#include <functional>
 #include <optional>
+
+union SDL_Event;
 
 namespace platform {
 class Engine;
@@ -38,6 +41,11 @@ class FrameLoop {
 
   long long frames() const { return frames_; }
 
+  // Runs before every frame, ahead of the engine's own work (the authors' live reload).
+  void beforeEachFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+  // Sees every event first; true: the event is the hook's and goes no further.
+  void takeEventsFirst(std::function<bool(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
+
  private:
   bool takeEvents();  // false: the player asked to quit
   void frame(double seconds);
@@ -50,6 +58,8 @@ class FrameLoop {
   SdlRenderer& renderer_;
   SdlInput& input_;
   long long frames_ = 0;
+  std::function<void()> beforeFrame_;
+  std::function<bool(const SDL_Event&)> eventHook_;
 };
 
 }  // namespace platform::sdl

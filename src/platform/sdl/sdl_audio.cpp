@@ -40,6 +40,7 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     files_.clear();
     placeholders_.clear();
+    retired_.clear();
     Mix_CloseAudio();
   }
   Mix_Quit();
@@ -75,6 +76,21 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip, SoundKind kind) {
     made = placeholders_.emplace(key, std::move(generated)).first;
   }
   return made->second.get();
+}
+
+void SdlAudio::forgetFiles() {
+  auto playing = [this](const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < channelCount(); ++channel)
+      if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+    return false;
+  };
+  std::vector<ChunkPtr> kept;
+  for (ChunkPtr& chunk : retired_)
+    if (playing(chunk.get())) kept.push_back(std::move(chunk));
+  for (auto& [clip, chunk] : files_)
+    if (chunk && playing(chunk.get())) kept.push_back(std::move(chunk));
+  retired_ = std::move(kept);
+  files_.clear();
 }
 
 int SdlAudio::freeChannel() {

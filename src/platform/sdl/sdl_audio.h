@@ -35,6 +35,8 @@ class SdlAudio final : public AudioOutput {
   // decoded.
   Mix_Chunk* chunk(const std::string& clip, SoundKind kind);
   int channelCount() const { return static_cast<int>(owners_.size()); }
+  // The sound files changed: every clip is read again when next played. What plays now plays on.
+  void forgetFiles();
   // The mixer channel a playing source has; -1 when it has none.
   int channelOf(const AudioSource& source) const;
 
@@ -48,6 +50,7 @@ class SdlAudio final : public AudioOutput {
   bool open_ = false;
   std::unordered_map<std::string, ChunkPtr> files_;         // by clip name; null: no usable file
   std::unordered_map<std::string, ChunkPtr> placeholders_;  // by kind and clip name
+  std::vector<ChunkPtr> retired_;  // forgotten while they played; let go once they are silent
   std::unordered_map<const AudioSource*, int> channels_;
   std::vector<const AudioSource*> owners_;  // per channel
 };

@@ -80,6 +80,7 @@ void SdlRenderer::render(const Engine& engine) {
     first = false;
     drawTree(root, Vec2{});
   });
+  if (!panel_.empty()) drawPanel();
   if (movies_ != nullptr) movies_->endFrame();
   drewLastFrame_ = !held_ && list_.draw(renderer_);
   // Only what the frame just made did not use is let go: neither the window's last frame nor the composed
@@ -87,6 +88,75 @@ void SdlRenderer::render(const Engine& engine) {
   glyphs_.endFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
   if (newScene) releaseUnused();
+}
+
+namespace {
+
+constexpr float kPanelFontSize = 22;
+constexpr float kPanelMargin = 20;
+// The top right corner stays free: the menu button of the story pages is there.
+constexpr float kPanelWidth = kCanvasWidth - 2 * kPanelMargin - 220;
+constexpr float kPanelPadding = 14;
+constexpr int kPanelRowsALine = 3;
+
+}  // namespace
+
+void SdlRenderer::showPanel(std::vector<std::string> lines) {
+  if (lines == panel_) return;
+  panel_ = std::move(lines);
+  panelText_.clear();
+  auto fits = [this](std::u16string_view text) {
+    return TextLayout(text, kPanelFontSize, TextAlign::Left, fonts_).width() <=
+           kPanelWidth - 2 * kPanelPadding;
+  };
+  // The longest start of `text` that fits the panel's width, not splitting a surrogate pair.
+  auto fitting = [&fits](std::u16string_view text) {
+    std::size_t low = 1, high = text.size();
+    while (low < high) {
+      const std::size_t middle = (low + high + 1) / 2;
+      if (fits(text.substr(0, middle)))
+        low = middle;
+      else
+        high = middle - 1;
+    }
+    if (low < text.size() && low > 1 && text[low - 1] >= 0xD800 && text[low - 1] <= 0xDBFF) --low;
+    return low;
+  };
+  for (const std::string& line : panel_) {
+    std::u16string rest = utf8ToUtf16(line).value_or(u"?");
+    for (char16_t& c : rest)
+      if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
+    // A long line goes on over up to three lines, and is cut after them: the whole message is in the log.
+    for (int row = 0; row < kPanelRowsALine && !rest.empty(); ++row) {
+      std::u16string_view piece = rest;
+      if (!fits(piece)) piece = piece.substr(0, fitting(piece));
+      std::u16string shown(piece);
+      rest.erase(0, piece.size());
+      if (!rest.empty() && row + 1 == kPanelRowsALine) {
+        while (shown.size() > 1 && !fits(shown + u"…")) shown.pop_back();
+        shown += u"…";
+      }
+      if (!panelText_.empty()) panelText_ += u'\n';
+      panelText_ += shown;
+    }
+  }
+  list_.invalidate();
+}
+
+void SdlRenderer::drawPanel() {
+  const TextLayout& layout = layoutOf(&panel_, panelText_, kPanelFontSize, TextAlign::Left);
+  const float height = layout.height() + 2 * kPanelPadding;
+  const CanvasRect box{{-kCanvasWidth / 2.0f + kPanelMargin + kPanelWidth / 2,
+                        kCanvasHeight / 2.0f - kPanelMargin - height / 2},
+                       {kPanelWidth, height}};
+  fill(box, {90, 16, 24, 235}, Color::white());
+  drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
+              Color::white());
+}
+
+void SdlRenderer::forgetPictures() {
+  pictures_.clear();
+  list_.invalidate();
 }
 
 // A text's layout from the last frame, as long as the text and its size stay.

@@ -77,6 +77,12 @@ class SdlRenderer final : public Renderer {
   const DrawnObjects& drawn() const { return drawn_; }
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
+  // Lines shown in a panel over the top of the stage, whatever is on it (the authors' live reload tells
+  // there why changed files were not taken); none: no panel.
+  void showPanel(std::vector<std::string> lines);
+  bool panelShown() const { return !panel_.empty(); }
+  // The art files changed: every picture is read again when next drawn.
+  void forgetPictures();
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
   void playMovies(MovieFrames* movies) { movies_ = movies; }
 
@@ -109,6 +115,7 @@ class SdlRenderer final : public Renderer {
   const TextLayout& layoutOf(const void* owner, std::u16string_view text, float fontSize, TextAlign align);
 
   bool startsAScene(GameObject& firstRoot);
+  void drawPanel();
   void releaseUnused();
   void drawTree(GameObject& object, Vec2 parentCentre);
   CanvasRect drawImage(const GameObject& object, const Image& image, Vec2 centre, Vec2 size);
@@ -173,6 +180,8 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<std::string, Kept> pictures_;
   std::unordered_map<std::string, std::vector<Placeholder>> placeholders_;  // by name
   std::unordered_map<const void*, KeptLayout> layouts_;                     // by what shows the text
+  std::vector<std::string> panel_;
+  std::u16string panelText_;  // panel_ as drawn: one line each, cut to the panel's width
 };
 
 }  // namespace platform::sdl

@@ -16,6 +16,7 @@
 #include "support/run_command.h"
 #include "support/sdl/pixels.h"
 #include "support/temp_content.h"
+#include "support/temp_dir.h"
 #include "test_movie.h"
 
 namespace sdl_testing {
@@ -231,6 +232,42 @@ TEST(GameMain, LogsToTheUsersDataFolderOrTheFileGivenAndGoesOnWhenItCannot) {
   ASSERT_NE(said, std::string::npos) << blocked.output;
   EXPECT_EQ(blocked.output.find("log: cannot write", said + 1), std::string::npos);
   EXPECT_NE(blocked.output.find("quit after 2 frames"), std::string::npos);
+}
+
+// The window opens any page of the bundled book as the runner does, with the state a reader has there;
+// a page it cannot open is a bad argument, told before the window opens.
+TEST(GameMain, OpensAnyPageOrSaysWhyNot) {
+  testing_support::TempDir dir;
+  testing_support::writeFile(dir.path() / "script.txt", "frames 2\ndump\n");
+  const std::string common = " --store " + (dir.path() / "progress.db").string() + " --preferences " +
+                             (dir.path() / "preferences.json").string() + " --script " +
+                             (dir.path() / "script.txt").string() + " --frames 1";
+  const struct {
+    std::string arguments;
+    int status;
+    std::string scene;  // with status 0, after two frames; else what the error says
+    int i = 0;
+    bool proBool = false;
+  } cases[] = {
+      {"--route MTR --row 121", 0, "MainMTR", 121, false},
+      {"--route AYM --chapter 1", 0, "MainElse", 0, true},  // day 1 begins with the shared prologue
+      {"--route NNN --chapter 7 --no-reload", 0, "MainNNN", 513, false},
+      {"--route MTR --row 100000", 2, "--row: MTR (sheet 1) has rows 0 to "},
+      {"--route MHM --chapter 8", 2, "--chapter: MHM has chapters 1 to 7"},
+      {"--route MTR --row x", 2, "--row must be a row number"},
+  };
+  for (const auto& c : cases) {
+    GameRun run = runGame(c.arguments + common, dir.path());
+    ASSERT_EQ(run.status, c.status) << c.arguments << ": " << run.output;
+    if (c.status != 0) {
+      EXPECT_NE(run.err.find(c.scene), std::string::npos) << c.arguments << ": " << run.err;
+      continue;
+    }
+    auto dump = nlohmann::json::parse(run.out.substr(0, run.out.find('\n')));
+    EXPECT_EQ(dump["scene"], c.scene) << c.arguments;
+    EXPECT_EQ(dump["state"]["Main.I"], c.i) << c.arguments;
+    EXPECT_EQ(dump["state"]["Title.ProBool"], c.proBool) << c.arguments;
+  }
 }
 
 }  // namespace

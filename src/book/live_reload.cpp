@@ -1,0 +1,181 @@
+#include "book/live_reload.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "book/book_check.h"
+#include "book/book_json.h"
+#include "book/sheet_files.h"
+#include "platform/content_error.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/scene_library.h"
+#include "scenario/book_loader.h"
+#include "scenario/routes.h"
+#include "state/process_state.h"
+
+namespace book {
+
+namespace {
+
+bool routeScene(const std::string& scene) {
+  for (const scenario::Route& route : scenario::kRoutes)
+    if (route.scene == scene) return true;
+  return false;
+}
+
+}  // namespace
+
+// "book/1_MTR.csv:123: " for a problem of a row of a sheet read from its export: where the author
+// edits it. Empty for a book read from book1.json.
+std::string LiveReload::sourceOf(const Problem& problem, const scenario::Entity_Sheet& book,
+                                 bool fromSheets) const {
+  if (!fromSheets || problem.sheet < 0 || problem.sheet >= static_cast<int>(book.sheets.size())) return "";
+  const std::string file = sheetFileName(problem.sheet, book.sheets[static_cast<std::size_t>(problem.sheet)]);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(contentDir_ / "book" / file, ec)) return "";
+  return "book/" + file + ":" + std::to_string(problem.row >= 0 ? problem.row + 2 : 1) + ": ";
+}
+
+bool contentWritable(const std::filesystem::path& contentDir) {
+  std::error_code ec;
+  const std::filesystem::path file = contentDir / "book1.json";
+  return access(contentDir.c_str(), W_OK) == 0 &&
+         (!std::filesystem::exists(file, ec) || access(file.c_str(), W_OK) == 0);
+}
+
+LiveReload::LiveReload(platform::Engine& engine, std::filesystem::path contentDir,
+                       const LiveReloadOptions& options, Clock::time_point now)
+    : engine_(engine),
+      contentDir_(std::move(contentDir)),
+      options_(options),
+      watcher_(contentDir_, options.notice, now) {}
+
+ReloadOutcome LiveReload::beforeFrame(Clock::time_point now) {
+  ReloadOutcome outcome = reload(watcher_.poll(now));
+  // What the page about to be made is entered with: shown again after a reload, it is entered the same
+  // way, whatever its own commands did to the state since.
+  if (engine_.loadPending()) {
+    const state::ProcessState& state = state::of(engine_);
+    entry_ = std::make_unique<Entry>(Entry{state.Main.RootInt, state.Main.I, state.Title, state.fades});
+  }
+  return outcome;
+}
+
+ReloadOutcome LiveReload::reloadNow(Clock::time_point now) {
+  watcher_.scan(now);  // what is on disk now is what this reload takes
+  std::error_code ec;
+  const bool sheets = std::filesystem::is_directory(contentDir_ / "book", ec);
+  return reload({.sheets = sheets, .book = !sheets, .scenes = true, .assets = true});
+}
+
+ReloadOutcome LiveReload::reload(const ContentChanges& changes) {
+  ReloadOutcome outcome;
+  if (!changes.any()) return outcome;
+  outcome.looked = true;
+  outcome.assets = changes.assets;
+  const bool book = (changes.sheets || changes.book) && reloadBook(changes.sheets);
+  const bool scenes = changes.scenes && reloadScenes();
+  outcome.took = book || scenes;
+  // Only story pages show the book; new scene files change whatever screen is up.
+  if (scenes || (book && routeScene(engine_.sceneName()))) showPageAgain();
+  outcome.problems = !bookProblems_.empty() || !sceneProblems_.empty();
+  return outcome;
+}
+
+bool LiveReload::reloadBook(bool fromSheets) {
+  platform::Log& log = engine_.log();
+  const std::filesystem::path jsonFile = contentDir_ / "book1.json";
+  std::shared_ptr<const scenario::Entity_Sheet> book;
+  try {
+    book = fromSheets ? std::make_shared<const scenario::Entity_Sheet>(importBook(contentDir_ / "book"))
+                      : scenario::loadBook(jsonFile);
+  } catch (const platform::ContentError& e) {
+    bookProblems_ = {e.what()};
+    log.write(std::string("live reload: the book was not taken: ") + e.what());
+    return false;
+  }
+  const CheckReport report = checkBook(*book, options_.check);
+  if (!report.ok()) {
+    bookProblems_.clear();
+    for (const Problem& problem : report.problems) {
+      if (problem.severity != Severity::Error) continue;
+      if (bookProblems_.size() == kProblemsShown) break;
+      bookProblems_.push_back(sourceOf(problem, *book, fromSheets) + problem.text());
+    }
+    bookProblems_.push_back(report.summary());
+    log.write("live reload: the book does not check (" + report.summary() + "); the last good one stays");
+    return false;
+  }
+  bookProblems_.clear();
+  if (fromSheets) {
+    // An installed game's content is not the authors' to write: there the book lives in memory only,
+    // and so it does when the file cannot be written after all.
+    if (!options_.writeBook) {
+      log.write(
+          "live reload: imported book/; the content folder is not writable, so the book is kept in "
+          "memory and " +
+          jsonFile.string() + " stays as it is");
+    } else {
+      try {
+        saveBook(jsonFile, *book);
+        log.write("live reload: imported book/ into " + jsonFile.string());
+      } catch (const std::exception& e) {
+        log.write(std::string("live reload: imported book/, kept in memory: ") + e.what());
+      }
+      watcher_.settle("book1.json");  // the game's own write is no change of the authors'
+    }
+  } else {
+    log.write("live reload: read " + jsonFile.string());
+  }
+  engine_.resources().put<scenario::Entity_Sheet>("book1", book);
+  state::of(engine_).Main.Es = book;
+  return true;
+}
+
+bool LiveReload::reloadScenes() {
+  try {
+    const platform::SceneInstance* scene = engine_.scene();
+    engine_.scenes().reloadAll(scene != nullptr ? &scene->prototype() : nullptr);
+  } catch (const platform::ContentError& e) {
+    sceneProblems_ = {e.what()};
+    engine_.log().write(std::string("live reload: the scenes were not taken: ") + e.what());
+    return false;
+  }
+  sceneProblems_.clear();
+  engine_.log().write("live reload: read the scene files");
+  return true;
+}
+
+void LiveReload::showPageAgain() {
+  const std::string& scene = engine_.sceneName();
+  if (scene.empty() || engine_.loadPending()) return;  // the next load takes the new files anyway
+  if (entry_ && routeScene(scene)) {
+    state::ProcessState& state = state::of(engine_);
+    state.Main.RootInt = entry_->RootInt;
+    state.Main.I = entry_->I;
+    state.Title = entry_->Title;
+    state.fades = entry_->fades;
+  }
+  engine_.loadScene(scene);
+}
+
+std::vector<std::string> LiveReload::panel() const {
+  if (bookProblems_.empty() && sceneProblems_.empty()) return {};
+  std::vector<std::string> lines{
+      "The changed files are not taken; the game goes on with the last good ones:"};
+  // Files are named from the content folder on, which the author knows; the log has the whole path.
+  const std::string folder = (contentDir_ / "").string();
+  for (const auto* problems : {&bookProblems_, &sceneProblems_})
+    for (std::string line : *problems) {
+      for (auto at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+        line.erase(at, folder.size());
+      lines.push_back(std::move(line));
+    }
+  lines.push_back("Fix the file and save it (or press F5) to reload.");
+  return lines;
+}
+
+}  // namespace book

@@ -1,0 +1,36 @@
+// game/page_start.h — opening the game on any page of the book, with the state a reader would have
+// there: the route chosen, the row, and the chapter value that row belongs to.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+class Program;
+
+struct PageStart {
+  std::string route;           // "MTR" … "GRD", or "prologue"; any case
+  std::optional<int> row;      // a row of the route's sheet, counted from 0
+  std::optional<int> chapter;  // a heroine route's chapter value, 1 to 7
+};
+
+// A page that cannot be opened; the message says why, as the command line should tell it.
+class BadPageStart : public std::runtime_error {
+ public:
+  explicit BadPageStart(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Sets the route values and the row as the title screen and the page turns would have left them, and
+// requests the route's scene, which then presents the page as every other page is presented. Throws
+// BadPageStart for an unknown route, a row outside the route's sheet or a chapter the route lacks, and
+// platform::ContentError when the book cannot be read.
+void openPage(Program& program, const PageStart& start);
+
+// "--route needs --row or --chapter", or none: whether the three options make sense together.
+std::optional<std::string> pageStartProblem(const std::optional<std::string>& route,
+                                            const std::optional<std::string>& row,
+                                            const std::optional<std::string>& chapter, PageStart& start);
+
+}  // namespace game

@@ -58,7 +58,8 @@ The script's frames and --frames last 1/60 s each, whatever the clock says, so t
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
 the clock until the window is closed.
 
-Keys: Space, Enter or → turns the page; F11 or Alt+Enter switches full screen; Esc quits.
+Keys: Space, Enter or → turns the page; Ctrl held or Tab skips read pages; A reads on by itself;
+F11 or Alt+Enter switches full screen; Esc quits.
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
@@ -182,6 +183,9 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
+  input.setReadingControls(&program.reader());
+  renderer.showReadingModes(&program.reader());
+  program.reader().setStage([&renderer]() -> const platform::DrawnObjects& { return renderer.drawn(); });
   FrameLoop loop(engine, window, renderer, input);
 
   long long scripted = 0;
@@ -193,7 +197,10 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     renderer.holdDrawing(true);
     int status = script.run(*run.script, std::cerr);
     renderer.holdDrawing(false);
-    if (status != runner::kDone) return status;
+    if (status != runner::kDone) {
+      program.reader().keep();
+      return status;
+    }
     scripted = static_cast<long long>(engine.frameCount());
     quit = script.quitRequested();
   }
@@ -208,6 +215,8 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
   log.write("quit after " + std::to_string(scripted + loop.frames()) + " frames" +
             (quit ? " (closed by the player)" : ""));
+  // The pages read, and the page the day was left on for つづきから next time.
+  program.reader().keep();
   return shotFailed ? kFailed : kDone;
 }
 

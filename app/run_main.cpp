@@ -23,7 +23,9 @@ Runs the game without a window. The script (from --script, else standard input) 
   frames N            run N frames (at most 1000000 at a time)
   wait S              run ceil(S / dt) frames (likewise at most 1000000)
   key NAME            press a key as the player would: space, enter or right turn the page unless a
-                      panel covers it; escape quits, ending the script
+                      panel covers it; tab switches skip on and off, a auto-reading; escape quits,
+                      ending the script
+  hold ctrl           hold Ctrl down: skip read pages until release ctrl
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses
                       what is on top there, as a click in the window would
   press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
@@ -96,15 +98,23 @@ int main(int argc, char** argv) {
   if (auto start = line.value("--start")) options.startScene = *start;
   try {
     runner::HeadlessSession session(options);
-    // Progress that could not be saved yet is written before a signal ends the run.
-    const app::ExitSignals::Flush flush(signals, [&session] { session.program().store().save(); });
+    // Progress that could not be saved yet, the pages read and the page the day is on are written before a
+    // signal ends the run.
+    const app::ExitSignals::Flush flush(signals, [&session] {
+      session.program().store().save();
+      session.program().readingStore().flush();  // the store's own lock keeps it from the game's thread
+    });
     if (options.startScene && !session.engine().scenes().exists(*options.startScene)) {
       std::cerr << "yamitsubaki-run: --start: no scene named \"" << *options.startScene << "\" in "
                 << (options.contentDir / "scenes").string() << '\n';
       return runner::kBadArguments;
     }
     runner::ScriptRunner script(session, dt, std::cout);
-    return script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
+    const int status =
+        script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
+    // Closed where the script ended: the pages read and the page the day was on are kept.
+    session.program().reader().keep();
+    return status;
   } catch (const platform::ContentError& e) {
     std::cerr << e.what() << '\n';
     return runner::kContentError;

@@ -5,6 +5,7 @@
 #include "platform/memory_store.h"
 #include "platform/observed_store.h"
 #include "platform/sqlite_store.h"
+#include "reading/reading_buttons.h"
 
 namespace game {
 
@@ -17,9 +18,21 @@ std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::file
 Program::Program(const ProgramOptions& options, Backend backend) {
   registerComponents(components_);
   registerHandlers(handlers_);
+  handlers_.add<reading::ReadingButtons>("Reading", "Tsuzuki",
+                                         [this](reading::ReadingButtons&) { reader_->continueDay(); });
   store_ = openStore(options.store, backend.log, options.storeNotices);
-  if (options.afterDurableWrite)
-    store_ = std::make_unique<platform::ObservedStore>(std::move(store_), options.afterDurableWrite);
+  // The reading tables live in the same file as the progress, behind the same store.
+  readingStore_ = dynamic_cast<platform::ReadingStore*>(store_.get());
+  if (readingStore_ == nullptr) {
+    ownReadingStore_ = std::make_unique<platform::MemoryStore>();
+    readingStore_ = ownReadingStore_.get();
+  }
+  if (options.afterDurableWrite) {
+    auto observed = std::make_unique<platform::ObservedStore>(std::move(store_), *readingStore_,
+                                                              options.afterDurableWrite);
+    readingStore_ = observed.get();
+    store_ = std::move(observed);
+  }
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
   scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_, handlers_);
@@ -27,6 +40,7 @@ Program::Program(const ProgramOptions& options, Backend backend) {
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
                                                std::make_unique<state::ProcessState>(), handlers_);
+  reader_ = std::make_unique<reading::Reader>(*engine_, *readingStore_);
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -9,17 +9,21 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/reading_controls.h"
 #include "platform/text_input.h"
 #include "platform/word_table.h"
 
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 4> kKeys = {{
+constexpr std::array<WordEntry<Key>, 7> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
     {"escape", Key::Escape},
+    {"tab", Key::Tab},
+    {"a", Key::A},
+    {"ctrl", Key::Ctrl},
 }};
 
 bool liveButton(const GameObject& o) {
@@ -85,6 +89,20 @@ InputRouting::Press InputRouting::tap(Vec2 point) {
 
 InputRouting::KeyResult InputRouting::key(Key key) {
   if (key == Key::Escape) return KeyResult::Quit;
+  switch (key) {
+    case Key::Tab:
+    case Key::A:
+      if (reading_ == nullptr) return KeyResult::Ignored;
+      if (key == Key::Tab)
+        reading_->toggleSkip();
+      else
+        reading_->toggleAuto();
+      return KeyResult::Pressed;
+    case Key::Ctrl:
+      return KeyResult::Ignored;  // pressed and let go at once: nothing held
+    default:
+      break;
+  }
   GameObject* page = pageControl();
   if (page == nullptr) return KeyResult::Ignored;
   // A key turns the page only where a tap could: not while a choice or a menu lies over it, whatever
@@ -92,6 +110,18 @@ InputRouting::KeyResult InputRouting::key(Key key) {
   if (auto area = drawn_.areaOf(*page); area && drawn_.drawnOver(*page, area->centre, blockingPanel))
     return KeyResult::Ignored;
   return press(*page) == Press::Clicked ? KeyResult::Pressed : KeyResult::Ignored;
+}
+
+bool InputRouting::hold(Key key) {
+  if (key != Key::Ctrl) return false;
+  if (reading_ != nullptr) reading_->holdSkip(true);
+  return true;
+}
+
+bool InputRouting::release(Key key) {
+  if (key != Key::Ctrl) return false;
+  if (reading_ != nullptr) reading_->holdSkip(false);
+  return true;
 }
 
 GameObject* InputRouting::pageControl() const {

@@ -16,10 +16,11 @@ class DrawnObjects;
 class Engine;
 class GameObject;
 class Log;
+class ReadingControls;
 
-enum class Key { Space, Enter, Right, Escape };
+enum class Key { Space, Enter, Right, Escape, Tab, A, Ctrl };
 
-// Keys by the names scripts use: "space", "enter", "right", "escape".
+// Keys by the names scripts use: "space", "enter", "right", "escape", "tab", "a", "ctrl".
 std::optional<Key> keyNamed(std::string_view name);
 const std::vector<std::string>& keyNames();
 
@@ -46,8 +47,15 @@ class InputRouting {
   Press press(GameObject& target);
   // A press let go where it went down.
   Press tap(Vec2 canvasPoint);
-  // Space, Enter and → press the page control where a tap on it would reach it; Escape quits.
+  // Space, Enter and → press the page control where a tap on it would reach it; Escape quits. Tab
+  // switches skip on or off, A auto-reading; Ctrl skips while it is held.
   KeyResult key(Key key);
+  // A key held down and let go: only Ctrl means anything held. False for a key that is not held so.
+  bool hold(Key key);
+  bool release(Key key);
+
+  // None: the reading keys do nothing.
+  void setReadingControls(ReadingControls* controls) { reading_ = controls; }
 
  private:
   GameObject* pageControl() const;
@@ -55,6 +63,7 @@ class InputRouting {
   Engine& engine_;
   const DrawnObjects& drawn_;
   Log& log_;
+  ReadingControls* reading_ = nullptr;
 };
 
 }  // namespace platform

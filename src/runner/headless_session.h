@@ -9,6 +9,7 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/drawn_objects.h"
 
 namespace runner {
 
@@ -31,6 +32,7 @@ class HeadlessSession {
   platform::headless::RecordingAudio audio_;
   platform::headless::HeadlessFontMetrics fonts_;
   game::Program program_;
+  platform::DrawnObjects layout_;  // the stage as the reading aids press it
 };
 
 }  // namespace runner

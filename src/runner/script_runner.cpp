@@ -123,7 +123,9 @@ ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, const platfor
       frameSeconds_(frameSeconds),
       out_(out),
       shown_(shown),
-      routing_(program.engine(), shown != nullptr ? *shown : layout_, program.engine().log()) {}
+      routing_(program.engine(), shown != nullptr ? *shown : layout_, program.engine().log()) {
+  routing_.setReadingControls(&program.reader());
+}
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
   std::string line;
@@ -169,6 +171,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     runFrames(frameCount(std::ceil(seconds / frameSeconds_ - 1e-9), command, argument));
   } else if (command == "key") {
     key(argument);
+  } else if (command == "hold" || command == "release") {
+    hold(argument, command == "hold");
   } else if (command == "tap") {
     tap(argument);
   } else if (command == "press") {
@@ -187,8 +191,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait", "key",   "tap",  "press", "call",
-                                                       "type",   "set",  "store", "load", "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait", "key",   "tap",  "press", "call", "hold",
+                                                       "release", "type", "set",  "store", "load", "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
@@ -210,6 +214,13 @@ void ScriptRunner::key(std::string_view name) {
   }
   stage();
   if (routing_.key(*key) == platform::InputRouting::KeyResult::Quit) quit_ = true;
+}
+
+void ScriptRunner::hold(std::string_view name, bool down) {
+  const char* command = down ? "hold" : "release";
+  auto key = platform::keyNamed(name);
+  if (!key || !(down ? routing_.hold(*key) : routing_.release(*key)))
+    throw ScriptError(std::string(command) + ": only ctrl is held down, got \"" + std::string(name) + "\"");
 }
 
 void ScriptRunner::tap(std::string_view rest) {

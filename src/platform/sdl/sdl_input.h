@@ -34,11 +34,14 @@ class SdlInput {
   Outcome handle(const SDL_Event& event);
 
   const TextEntry& textEntry() const { return entry_; }
+  // Where Tab, A and a held Ctrl go; none: they do nothing.
+  void setReadingControls(ReadingControls* controls) { routing_.setReadingControls(controls); }
 
  private:
   void pointerDown(Vec2 canvasPoint);
   void pointerUp(Vec2 canvasPoint);
   Outcome key(const SDL_KeyboardEvent& event);
+  void keyUp(const SDL_KeyboardEvent& event);
   static std::optional<Key> keyOf(SDL_Keycode code);
 
   void focus(GameObject& object);

@@ -1,3 +1,4 @@
+#include "platform/reading_controls.h"
 #include "platform/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
@@ -77,6 +78,7 @@ void SdlRenderer::render(const Engine& engine) {
     first = false;
     drawTree(root, Vec2{});
   });
+  drawReadingMode();
   if (movies_ != nullptr) movies_->endFrame();
   drewLastFrame_ = !held_ && list_.draw(renderer_);
   // Only what the frame just made did not use is let go: neither the window's last frame nor the composed
@@ -84,6 +86,18 @@ void SdlRenderer::render(const Engine& engine) {
   glyphs_.endFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
   if (newScene) releaseUnused();
+}
+
+// A small tag in the top right corner, over everything, while the pages turn by themselves.
+void SdlRenderer::drawReadingMode() {
+  if (modes_ == nullptr) return;
+  const char* mode = modes_->skipping() ? "スキップ" : modes_->autoReading() ? "オート" : nullptr;
+  if (mode == nullptr) return;
+  constexpr float kTagSize = 26;
+  SDL_FPoint centre = view_.toPixels(static_cast<float>(kCanvasWidth) - 100, 34);
+  PlacedLabel tag = nameLabel(mode, kTagSize, 180, {nearestPixel(centre.x), nearestPixel(centre.y)},
+                              SDL_Color{255, 255, 255, 255}, SDL_Color{20, 20, 28, 170});
+  if (tag.texture != nullptr) drawPixels(tag.texture, tag.at, Color{1, 1, 1, 1});
 }
 
 // A text's layout from the last frame, as long as the text and its size stay.

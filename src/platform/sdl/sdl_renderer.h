@@ -28,6 +28,7 @@
 namespace platform {
 class Log;
 class Movie;
+class ReadingControls;
 class TextInput;
 class TextLabel;
 }  // namespace platform
@@ -71,6 +72,8 @@ class SdlRenderer final : public Renderer {
   const DrawnObjects& drawn() const { return drawn_; }
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
+  // Skip and auto-reading, shown in a corner while either is on; none: never shown.
+  void showReadingModes(const ReadingControls* modes) { modes_ = modes; }
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
   void playMovies(MovieFrames* movies) { movies_ = movies; }
 
@@ -103,6 +106,7 @@ class SdlRenderer final : public Renderer {
   const TextLayout& layoutOf(const void* owner, std::u16string_view text, float fontSize, TextAlign align);
 
   bool startsAScene(GameObject& firstRoot);
+  void drawReadingMode();
   void releaseUnused();
   void drawTree(GameObject& object, Vec2 parentCentre);
   CanvasRect drawImage(const Image& image, Vec2 centre, Vec2 size);
@@ -156,6 +160,7 @@ class SdlRenderer final : public Renderer {
   bool held_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
+  const ReadingControls* modes_ = nullptr;
   MovieFrames* movies_ = nullptr;
   std::unordered_map<std::string, Kept> pictures_;
   std::unordered_map<std::string, std::vector<Placeholder>> placeholders_;  // by name

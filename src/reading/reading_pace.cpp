@@ -1,1 +1,0 @@
-#include "reading/reading_pace.h"

@@ -5,7 +5,6 @@
 #include "platform/memory_store.h"
 #include "platform/observed_store.h"
 #include "platform/sqlite_store.h"
-#include "reading/reading_buttons.h"
 
 namespace game {
 
@@ -18,8 +17,6 @@ std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::file
 Program::Program(const ProgramOptions& options, Backend backend) {
   registerComponents(components_);
   registerHandlers(handlers_);
-  handlers_.add<reading::ReadingButtons>("Reading", "Tsuzuki",
-                                         [this](reading::ReadingButtons&) { reader_->continueDay(); });
   store_ = openStore(options.store, backend.log, options.storeNotices);
   // The reading tables live in the same file as the progress, behind the same store.
   readingStore_ = dynamic_cast<platform::ReadingStore*>(store_.get());

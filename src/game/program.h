@@ -16,8 +16,8 @@
 #include "platform/reading_store.h"
 #include "platform/resources.h"
 #include "platform/scene_library.h"
-#include "state/process_state.h"
 #include "reading/reader.h"
+#include "state/process_state.h"
 #include "state/settings.h"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include "extras/hana.h"
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
+#include "reading/reading_buttons.h"
 #include "scenario/main.h"
 #include "scenario/pv.h"
 #include "title/route_loader.h"
@@ -40,6 +41,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
 void registerHandlers(platform::HandlerRegistry& handlers) {
   controls::registerBtnHandlers(handlers);
   handlers.add<extras::Aikotoba>("Aikotoba", "SaveText", &extras::Aikotoba::SaveText);
+  handlers.add<reading::ReadingButtons>("Reading", "Tsuzuki", &reading::ReadingButtons::Tsuzuki);
 }
 
 }  // namespace game

@@ -121,6 +121,7 @@ class Engine {
   // Hooks run in the order added; each must outlive the engine or be removed first.
   void addFrameHooks(FrameHooks& hooks) { hooks_.push_back(&hooks); }
   void removeFrameHooks(FrameHooks& hooks) { std::erase(hooks_, &hooks); }
+  const std::vector<FrameHooks*>& frameHooks() const { return hooks_; }
 
   // Scene order of objects created at run time: after everything the scene file declared.
   std::uint32_t nextRuntimeOrder() { return runtimeOrder_++; }

@@ -60,7 +60,8 @@ std::optional<ResumeValues> readResumePoint(sqlite3* db) {
   Statement rows = prepare(db, "SELECT name, value FROM resume ORDER BY name");
   if (!rows) return std::nullopt;
   ResumeValues values;
-  while (sqlite3_step(rows.get()) == SQLITE_ROW) values.emplace_back(text(rows.get(), 0), text(rows.get(), 1));
+  while (sqlite3_step(rows.get()) == SQLITE_ROW)
+    values.emplace_back(text(rows.get(), 0), text(rows.get(), 1));
   if (values.empty()) return std::nullopt;
   return values;
 }
@@ -77,7 +78,8 @@ bool writeReading(sqlite3* db, const std::set<PageRef>& pages,
     for (const PageRef& page : pages) {
       sqlite3_reset(insert.get());
       if (sqlite3_bind_int(insert.get(), 1, page.sheet) != SQLITE_OK ||
-          sqlite3_bind_int(insert.get(), 2, page.row) != SQLITE_OK || sqlite3_step(insert.get()) != SQLITE_DONE) {
+          sqlite3_bind_int(insert.get(), 2, page.row) != SQLITE_OK ||
+          sqlite3_step(insert.get()) != SQLITE_DONE) {
         reason = sqlite3_errmsg(db);
         return false;
       }

@@ -54,6 +54,12 @@ Reader::~Reader() {
   engine_.removeFrameHooks(*this);
 }
 
+Reader* Reader::of(const platform::Engine& engine) {
+  for (platform::FrameHooks* hooks : engine.frameHooks())
+    if (auto* reader = dynamic_cast<Reader*>(hooks)) return reader;
+  return nullptr;
+}
+
 bool Reader::keep() {
   if (!changed_) return true;
   if (!store_.flush()) return false;
@@ -100,7 +106,8 @@ void Reader::sceneLoaded() {
       // Live before the page's own steps run, as it was when the page was first entered.
       if (platform::GameObject* music = stage.object(musicToRestore_->object)) {
         music->setActive(true);
-        if (auto* source = music->getComponent<platform::AudioSource>()) source->volume = musicToRestore_->volume;
+        if (auto* source = music->getComponent<platform::AudioSource>())
+          source->volume = musicToRestore_->volume;
       }
       musicToRestore_.reset();
     }

@@ -36,6 +36,9 @@ class Reader final : public platform::FrameHooks, public platform::ReadingContro
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
+  // The reader running on `engine`; none in a bare engine (a test's).
+  static Reader* of(const platform::Engine& engine);
+
   // The player's pace; none: the defaults. A pace given must outlive the reader or be replaced.
   void setPace(const ReadingPace* pace) { pace_ = pace; }
   const ReadingPace& pace() const { return pace_ != nullptr ? *pace_ : kDefaultPace; }
@@ -80,13 +83,13 @@ class Reader final : public platform::FrameHooks, public platform::ReadingContro
   bool skipToggled_ = false;
   bool auto_ = false;
 
-  bool pageFresh_ = false;    // a route scene was loaded and has not been looked at yet
-  bool pageRead_ = false;     // the page showing had been read before it was shown this time
-  double pageShownAt_ = 0;    // game time of its first frame
+  bool pageFresh_ = false;           // a route scene was loaded and has not been looked at yet
+  bool pageRead_ = false;            // the page showing had been read before it was shown this time
+  double pageShownAt_ = 0;           // game time of its first frame
   std::optional<double> autoSince_;  // when the page became ready to turn by itself
-  bool dayOpen_ = false;      // a story page was entered since the last title
-  int unkept_ = 0;            // pages marked read since the last keep()
-  bool changed_ = false;      // something to keep
+  bool dayOpen_ = false;             // a story page was entered since the last title
+  int unkept_ = 0;                   // pages marked read since the last keep()
+  bool changed_ = false;             // something to keep
   std::optional<LiveMusic> musicToRestore_;
 };
 

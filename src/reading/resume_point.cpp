@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -64,8 +64,10 @@ std::optional<bool> parseFlag(const std::string& text) {
 platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
   const state::ProcessState& s = state::of(engine);
   platform::ResumeValues values;
-  for (const auto& [name, field] : numbers(s.Main, s.Title)) values.emplace_back(name, std::to_string(*field));
-  for (const auto& [name, field] : flags(s.Main, s.Title)) values.emplace_back(name, *field ? "true" : "false");
+  for (const auto& [name, field] : numbers(s.Main, s.Title))
+    values.emplace_back(name, std::to_string(*field));
+  for (const auto& [name, field] : flags(s.Main, s.Title))
+    values.emplace_back(name, *field ? "true" : "false");
   s.fades.forEachSet([&](std::string_view className, const state::FadeFlagPair& pair) {
     values.emplace_back(std::string(kFadePrefix) + std::string(className),
                         std::string(pair.FadeStart ? "1" : "0") + (pair.FadeIn ? "1" : "0"));

@@ -5,11 +5,11 @@
 #include <iosfwd>
 
 #include "game/program.h"
+#include "platform/drawn_objects.h"
 #include "platform/headless/headless_font_metrics.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
-#include "platform/drawn_objects.h"
 
 namespace runner {
 

@@ -191,8 +191,9 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait", "key",   "tap",  "press", "call", "hold",
-                                                       "release", "type", "set",  "store", "load", "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait", "key",     "tap",  "press",
+                                                       "call",   "hold", "release", "type", "set",
+                                                       "store",  "load", "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));

@@ -1,5 +1,5 @@
-#include "platform/reading_controls.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/reading_controls.h"
 
 #include <SDL_image.h>
 

@@ -46,9 +46,9 @@ Options:
   --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db); a
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
-  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, press, call, type,
-                     set, store, load, dump) in the window; dump prints JSON to standard output. Its
-                     taps and keys go where the player's would; key escape quits
+  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, press, call, hold,
+                     release, type, set, store, load, dump) in the window; dump prints JSON to
+                     standard output. Its taps and keys go where the player's would; key escape quits
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else

@@ -25,7 +25,7 @@ Runs the game without a window. The script (from --script, else standard input) 
   key NAME            press a key as the player would: space, enter or right turn the page unless a
                       panel covers it; tab switches skip on and off, a auto-reading; escape quits,
                       ending the script
-  hold ctrl           hold Ctrl down: skip read pages until release ctrl
+  hold ctrl           hold Ctrl down: skip pages read before until release ctrl
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses
                       what is on top there, as a click in the window would
   press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
@@ -34,7 +34,8 @@ Runs the game without a window. The script (from --script, else standard input) 
   set NAME VALUE      set a process-wide value (set Main.I 134, set Title.ProBool true)
   store KEY VALUE     write the progress store (an integer, true or false) and save
   load SCENE          request a scene load
-  dump                print the state as one line of JSON
+  dump                print the state as one line of JSON (with skip and auto: whether skip or
+                      auto-reading is on)
 
 Options:
   --content DIR   content folder (default: the bundled content)

@@ -8,9 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/book_text_fit.h"
+#include "book/asset_list.h"
 #include "book/book_check.h"
 #include "book/book_json.h"
+#include "book/check_json.h"
 #include "book/sheet_files.h"
+#include "book/story_map.h"
+#include "game/store_location.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
 
@@ -23,35 +28,59 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
-       yamitsubaki-book check [FILE] [--unreached] [--content DIR]
+       yamitsubaki-book check [FILE] [--unreached] [--strict] [--format plain|json] [--content DIR]
+       yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
+       yamitsubaki-book assets [FILE] [--strict] [--content DIR]
 
   import   builds the book from one spreadsheet export per sheet in DIR (default: the content's book/),
            written to FILE (default: the content's book1.json). The files are numbered in route order,
-           0_prologue.csv, 1_MTR.csv … 8_GRD.csv; a sheet's name is its file name without the number
-           and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or without a byte-order
-           mark; the first row names the columns.
+           0_prologue.csv, 1_MTR.csv … 8_GRD.csv, or all with the same beginning, as a workbook export
+           names them (book-0_prologue.csv …); a sheet's name is its file name without the number,
+           what leads up to it, and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or
+           without a byte-order mark; the first row names the columns. Empty rows after the last row
+           are dropped; a blank row between rows is a row. An error names the file's line, then the
+           spreadsheet's row and column.
   export   writes the book FILE (default: the content's book1.json) back as one CSV file per sheet into
            DIR (default: the content's book/).
   check    checks the book FILE (default: the content's book1.json): the sheets, every word and code
-           of every row, the choice offsets and every path from every chapter start. Each problem is
-           told as "sheet (name):row: field: message"; rows count from 0, as the game addresses them
-           (row r is line r + 2 of the sheet's file).
+           of every row, the choice offsets, every path from every chapter start, and what a
+           spreadsheet may have done to the rows. Each problem is told as
+           "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
+           from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
+           Every page text, choice label and centred line is laid out in its scene's box with the
+           game's line breaker and the window's font: a text that needs more lines than the box holds,
+           a piece too wide to break, or a line that starts with a letter kinsoku forbids there is an
+           error.
+  map      draws the book FILE (default: the content's book1.json) as one self-contained HTML page,
+           written to FILE (default: map.html): each route's chapters, the pages between two turns as
+           one node, every choice, timed move, jump, ending and way out of the route, and what check
+           finds; clicking a node shows its rows.
+  assets   lists, per kind (pictures, music, sound effects, voices, movies), the stage objects the book
+           FILE (default: the content's book1.json) shows, how many have a file in the content's
+           assets/ and the names of those without one (a placeholder stands in), and the files there
+           that no object uses. Only --strict makes a missing file a problem.
 
 Options:
-  -o PATH          where import or export writes
+  -o PATH          where import, export or map writes
+  --format FORMAT  how check tells its problems: plain (the default, one a line) or json (one
+                   document: file, sheet, sheetName, row, field, severity, message, hint, source)
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
+  --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
-Exit status: 0 done (check: no errors), 1 problems found or input unusable, 2 bad arguments.
+Exit status: 0 done (check: no errors, and with --strict no warnings), 1 problems found or input
+unusable, 2 bad arguments.
 )";
 
 struct Arguments {
   std::string command;
   std::optional<std::string> input;
   std::optional<std::string> output;
-  std::filesystem::path content = YAMI_CONTENT_DIR;
+  std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
+  bool json = false;
+  bool strict = false;
   bool help = false;
 };
 
@@ -71,12 +100,19 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
         args.output = *v;
       else
         args.content = *v;
+    } else if (arg == "--format") {
+      std::optional<std::string> v = value();
+      if (!v || (*v != "plain" && *v != "json")) return "--format needs \"plain\" or \"json\"";
+      args.json = *v == "json";
+    } else if (arg == "--strict") {
+      args.strict = true;
     } else if (arg == "--unreached") {
       args.unreached = true;
     } else if (arg.starts_with("-")) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
-      if (arg != "import" && arg != "export" && arg != "check") return "unknown command \"" + arg + "\"";
+      if (arg != "import" && arg != "export" && arg != "check" && arg != "map" && arg != "assets")
+        return "unknown command \"" + arg + "\"";
       args.command = arg;
     } else if (!args.input) {
       args.input = arg;
@@ -87,8 +123,13 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   }
   if (args.help) return std::nullopt;
   if (args.command.empty()) return "no command given";
-  if (args.command == "check" && args.output) return "check writes nothing; -o is for import and export";
+  if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
+  if (args.command != "check" && args.json) return "--format is for check";
+  if (args.command != "check" && args.command != "assets" && args.strict)
+    return "--strict is for check and assets";
+  if (args.command == "assets" && args.output)
+    return "assets writes nothing; -o is for import, export and map";
   return std::nullopt;
 }
 
@@ -108,7 +149,9 @@ void writeBook(const std::filesystem::path& file, const scenario::Entity_Sheet& 
 int runImport(const Arguments& args) {
   const std::filesystem::path dir = args.input.value_or((args.content / "book").string());
   const std::filesystem::path file = args.output.value_or((args.content / "book1.json").string());
-  const scenario::Entity_Sheet book = book::importBook(dir);
+  std::vector<std::string> notes;
+  const scenario::Entity_Sheet book = book::importBook(dir, &notes);
+  for (const std::string& note : notes) std::cout << note << '\n';
   writeBook(file, book);
   std::size_t rows = 0;
   for (const auto& sheet : book.sheets) rows += sheet.list.size();
@@ -126,13 +169,66 @@ int runExport(const Arguments& args) {
   return kDone;
 }
 
+book::CheckReport checkWithTexts(const Arguments& args, const scenario::Entity_Sheet& book) {
+  WindowTextFit textFit(args.content);
+  book::CheckReport report =
+      book::checkBook(book, {.unreachedRows = args.unreached, .textFit = &textFit.fit()});
+  if (const std::string note = textFit.fontNote(); !note.empty())
+    std::cerr << "yamitsubaki-book: " << note << '\n';
+  return report;
+}
+
+int runMap(const Arguments& args) {
+  const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
+  const std::filesystem::path out = args.output.value_or("map.html");
+  const auto book = scenario::loadBook(file);
+  const book::CheckReport report = checkWithTexts(args, *book);
+  const book::StoryMap map = book::storyMap(*book, report);
+  const std::string html =
+      book::storyMapHtml(*book, map, report, "ヤミツバキ story map: " + file.filename().string());
+  if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
+  std::ofstream stream(out, std::ios::binary | std::ios::trunc);
+  stream << html;
+  stream.close();
+  if (!stream) throw platform::ContentError(out.string() + ": cannot be written");
+  std::cout << "drew " << map.nodes.size() << " nodes of " << report.sheets << " sheets into " << out.string()
+            << " (" << report.summary() << ")\n";
+  return kDone;
+}
+
+int runAssets(const Arguments& args) {
+  const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
+  const auto book = scenario::loadBook(file);
+  const std::filesystem::path assets = args.content / "assets";
+  const book::AssetList list = book::assetList(*book, assets);
+  std::size_t missing = 0;
+  for (const book::AssetKindList& kind : list.kinds) {
+    missing += kind.missing.size();
+    std::cout << kind.kind << ": the book shows " << kind.objects.size() << ", "
+              << kind.objects.size() - kind.missing.size() << " with a file, " << kind.missing.size()
+              << " without (a placeholder stands in)";
+    for (std::size_t i = 0; i < kind.missing.size(); ++i)
+      std::cout << (i == 0 ? ": " : ", ") << kind.missing[i];
+    std::cout << '\n';
+  }
+  std::cout << "files no object uses in " << assets.string() << ": " << list.unused.size();
+  for (std::size_t i = 0; i < list.unused.size(); ++i) std::cout << (i == 0 ? ": " : ", ") << list.unused[i];
+  std::cout << '\n';
+  return args.strict && missing > 0 ? kProblems : kDone;
+}
+
 int runCheck(const Arguments& args) {
   const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
   const auto book = scenario::loadBook(file);
-  const book::CheckReport report = book::checkBook(*book, {.unreachedRows = args.unreached});
-  for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
-  std::cout << report.summary() << '\n';
-  return report.ok() ? kDone : kProblems;
+  const book::CheckReport report = checkWithTexts(args, *book);
+  if (args.json) {
+    std::cout << book::checkJson(report, file, *book, file.parent_path() / "book") << '\n';
+  } else {
+    for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
+    std::cout << report.summary() << '\n';
+  }
+  const bool failed = !report.ok() || (args.strict && report.warnings() > 0);
+  return failed ? kProblems : kDone;
 }
 
 }  // namespace
@@ -150,6 +246,8 @@ int main(int argc, char** argv) {
   try {
     if (args.command == "import") return runImport(args);
     if (args.command == "export") return runExport(args);
+    if (args.command == "map") return runMap(args);
+    if (args.command == "assets") return runAssets(args);
     return runCheck(args);
   } catch (const platform::ContentError& e) {
     std::cerr << "yamitsubaki-book: " << e.what() << '\n';

@@ -28,6 +28,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite_store.h"
+#include "reading/preferences_file.h"
 #include "runner/script_runner.h"
 #include "runner/state_dump.h"
 
@@ -39,27 +40,34 @@ constexpr int kBadArguments = 2;
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
-                   [--screenshot FILE.png] [--log FILE]
+                   [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--show-names]
 
 Options:
   --content DIR      content folder (default: the bundled content)
   --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db); a
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
-  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, press, call, hold,
-                     release, type, set, store, load, dump) in the window; dump prints JSON to
-                     standard output. Its taps and keys go where the player's would; key escape quits
+  --script FILE      first play a yamitsubaki-run script (frames, wait, key, hold, release, tap, wheel,
+                     press, call, type, set, store, load, dump) in the window; dump prints JSON to
+                     standard output. Its taps, keys and wheel go where the player's would; key escape
+                     quits where the player's would
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
+  --preferences FILE the player's preferences (default: $XDG_CONFIG_HOME/yamitsubaki/preferences.json,
+                     else ~/.config/yamitsubaki/preferences.json)
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
                      ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
+  --show-names       write each picture's object name in a corner of it, for authors (F3 switches)
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
 the clock until the window is closed.
 
-Keys: Space, Enter or → turns the page; Ctrl held or Tab skips read pages; A reads on by itself;
-F11 or Alt+Enter switches full screen; Esc quits.
+Keys: Space, Enter, →, PageDown or the wheel down turns the page; Esc or a right click opens the menu
+(on the title Esc asks whether to quit); ←, PageUp or the wheel up goes back a page; H or a middle
+click hides the text box; L shows the history; Ctrl skips the pages read before while held, Tab
+switches skip on and off, A auto-reading; F11 or Alt+Enter switches full screen; F3 shows or hides
+the pictures' object names. See the README for the gamepad and touch.
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
 
@@ -93,6 +101,7 @@ struct Run {
   std::istream* script = nullptr;
   std::optional<long long> frames;
   std::optional<std::string> screenshot;
+  bool showNames = false;
 };
 
 // For a script's dumps: the window's log and device requests, also kept as the runner keeps them.
@@ -170,11 +179,12 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   SdlAudio audio(log, assets);
   SdlMovies movies(window.renderer(), assets, log, &audio);
   renderer.playMovies(&movies);
+  renderer.showNames(run.showNames);
   SdlDeviceServices sdlDevice(log);
   RecordedDevice recordedDevice(sdlDevice);
   platform::DeviceServices& device =
       run.script != nullptr ? static_cast<platform::DeviceServices&>(recordedDevice) : sdlDevice;
-  game::Program program(run.options, game::Backend{log, device, audio, fonts, &renderer});
+  game::Program program(run.options, game::Backend{log, device, audio, fonts, &renderer, &window});
   platform::Engine& engine = program.engine();
   if (run.options.startScene && !engine.scenes().exists(*run.options.startScene)) {
     std::cerr << "yamitsubaki: --start: no scene named \"" << *run.options.startScene << "\" in "
@@ -183,8 +193,6 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
-  input.setReadingControls(&program.reader());
-  renderer.showReadingModes(&program.reader());
   program.reader().setStage([&renderer]() -> const platform::DrawnObjects& { return renderer.drawn(); });
   FrameLoop loop(engine, window, renderer, input);
 
@@ -210,6 +218,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
   else if (!quit && (run.script == nullptr || !run.screenshot))
     quit = loop.run({}) == FrameLoop::End::Quit;
+  if (quit) program.reading().closing();
   bool shotFailed = false;
   // After a quit, the screenshot shows the stage as it was left.
   if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
@@ -223,9 +232,10 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine line(argc, argv,
-                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log"},
-                        {"--help"});
+  app::CommandLine line(
+      argc, argv,
+      {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log", "--preferences"},
+      {"--help", "--show-names"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;
@@ -243,6 +253,7 @@ int main(int argc, char** argv) {
     }
   }
   run.screenshot = line.value("--screenshot");
+  run.showNames = line.flag("--show-names");
   std::ifstream scriptFile;
   if (auto path = line.value("--script")) {
     scriptFile.open(*path);
@@ -252,7 +263,7 @@ int main(int argc, char** argv) {
     }
     run.script = &scriptFile;
   }
-  run.options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
+  run.options.contentDir = line.value("--content").value_or(game::defaultContentDir(YAMI_CONTENT_DIR));
   // Progress is kept in the user's data folder unless --store names another file; without a home
   // folder it lives only as long as the game runs.
   if (auto store = line.value("--store"))
@@ -260,6 +271,10 @@ int main(int argc, char** argv) {
   else if (auto path = game::defaultStorePath(); !path.empty())
     run.options.store = path;
   if (auto start = line.value("--start")) run.options.startScene = *start;
+  if (auto preferences = line.value("--preferences"))
+    run.options.preferences = *preferences;
+  else if (auto path = reading::defaultPreferencesPath(); !path.empty())
+    run.options.preferences = path;
 
   if (!displayNamed()) {
     std::cerr << "yamitsubaki: no display: " << kNoDisplayHelp << '\n';

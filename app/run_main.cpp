@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/sqlite_store.h"
 #include "runner/headless_session.h"
@@ -16,18 +17,23 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
-                       [--dt SECONDS] [--script FILE]
+                       [--dt SECONDS] [--script FILE] [--preferences FILE]
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
   frames N            run N frames (at most 1000000 at a time)
   wait S              run ceil(S / dt) frames (likewise at most 1000000)
   key NAME            press a key as the player would: space, enter or right turn the page unless a
-                      panel covers it; tab switches skip on and off, a auto-reading; escape quits,
-                      ending the script
-  hold ctrl           hold Ctrl down: skip pages read before until release ctrl
+                      panel covers it; escape opens or closes the menu on a story page, asks whether
+                      to quit on the title and quits elsewhere, ending the script; left or pageup go
+                      back a page, pagedown turns it, h hides the text box, l opens the history, up
+                      and down scroll it; tab switches skip on and off, a auto-reading
+  hold ctrl           hold Ctrl down: skip the pages read before, until release ctrl
+  release ctrl        let Ctrl go
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses
                       what is on top there, as a click in the window would
+  wheel N             N steps of the mouse wheel, up for N > 0 (back a page, else the history) and
+                      down for N < 0 (the page turns)
   press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
   call HANDLER        run HANDLER on the handler object of the scene's first button bound to it
   type OBJECT TEXT    set the text of the one-line input on OBJECT and fire its edit events
@@ -35,7 +41,7 @@ Runs the game without a window. The script (from --script, else standard input) 
   store KEY VALUE     write the progress store (an integer, true or false) and save
   load SCENE          request a scene load
   dump                print the state as one line of JSON (with skip and auto: whether skip or
-                      auto-reading is on)
+                      auto-reading is on; history: the pages in the history; preferences)
 
 Options:
   --content DIR   content folder (default: the bundled content)
@@ -45,6 +51,8 @@ Options:
   --start SCENE   first scene (default: the start-up scene of settings.json)
   --dt SECONDS    frame time of every frame (default 1/60)
   --script FILE   script file (default: standard input)
+  --preferences FILE  the player's preferences file, read and written (default: none, the defaults
+                  kept for the run only)
 
 Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
 )";
@@ -59,7 +67,8 @@ class StderrNotices final : public platform::Log {
 
 int main(int argc, char** argv) {
   app::ExitSignals signals;
-  app::CommandLine line(argc, argv, {"--content", "--book", "--store", "--start", "--dt", "--script"},
+  app::CommandLine line(argc, argv,
+                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences"},
                         {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
@@ -91,12 +100,13 @@ int main(int argc, char** argv) {
   }
 
   game::ProgramOptions options;
-  options.contentDir = line.value("--content").value_or(YAMI_CONTENT_DIR);
+  options.contentDir = line.value("--content").value_or(game::defaultContentDir(YAMI_CONTENT_DIR));
   if (auto book = line.value("--book")) options.book = *book;
   if (auto store = line.value("--store")) options.store = *store;
   StderrNotices notices;
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
+  if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
   try {
     runner::HeadlessSession session(options);
     // Progress that could not be saved yet, the pages read and the page the day is on are written before a

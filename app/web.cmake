@@ -18,10 +18,11 @@ target_link_options(yamitsubaki PRIVATE
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,addRunDependency,removeRunDependency,lengthBytesUTF8,stringToUTF8
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library_functions.json)
 
-# yamitsubaki.data and its loader yamitsubaki-data.js: the content, without the book's sources, and the
-# cut font. Another content folder needs no new link: scripts/web/make-site --content packs it again.
+# yamitsubaki.data and its loader yamitsubaki-data.js: the content, without the book's sources and the
+# pictures, sounds and movies (served beside the page, fetched scene by scene), and the cut font.
+# Another content folder needs no new link: scripts/web/make-site --content packs it again.
 file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS ${YAMI_CONTENT_DIR}/*)
-list(FILTER web_content_files EXCLUDE REGEX "^${YAMI_CONTENT_DIR}/book/")
+list(FILTER web_content_files EXCLUDE REGEX "^${YAMI_CONTENT_DIR}/(book|assets)/")
 set(pack_content ${PROJECT_SOURCE_DIR}/scripts/web/pack-content)
 add_custom_command(OUTPUT yamitsubaki.data yamitsubaki-data.js
   COMMAND ${pack_content} ${YAMI_CONTENT_DIR} ${YAMI_WEB_FONT} ${CMAKE_CURRENT_BINARY_DIR}
@@ -33,4 +34,11 @@ add_executable(yamitsubaki-run run_main.cpp)
 target_link_libraries(yamitsubaki-run PRIVATE yami_runner yami_app_common)
 target_compile_definitions(yamitsubaki-run PRIVATE YAMI_CONTENT_DIR="${YAMI_CONTENT_DIR}")
 target_link_options(yamitsubaki-run PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1)
+
+# The files each scene can show or play, for scripts/web/make-site: run under node on the real files.
+add_executable(yamitsubaki-assets assets_main.cpp)
+target_link_libraries(yamitsubaki-assets PRIVATE yami_game yami_app_common)
+target_compile_definitions(yamitsubaki-assets PRIVATE YAMI_CONTENT_DIR="${YAMI_CONTENT_DIR}")
+target_link_options(yamitsubaki-assets PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1)

@@ -1,7 +1,8 @@
 // yamitsubaki in the browser: the same game as the window, on the page's canvas, its movies played by the
 // browser's own video, with progress in the browser's storage. The page (web/yamitsubaki-page.js)
-// mounts that storage, loads the content and the font into the virtual file system, and calls main()
-// once the player's first tap has unlocked sound.
+// mounts that storage, loads the content and the font into the virtual file system, fetches each
+// scene's pictures, sounds and movies before the scene loads, and calls main() once the player's first
+// tap has unlocked sound.
 #define SDL_MAIN_HANDLED
 
 #include <SDL.h>
@@ -24,6 +25,7 @@
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_movies.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_scene_files.h"
 #include "platform/web/web_text_entry.h"
 
 namespace {
@@ -42,6 +44,7 @@ struct WebGame {
   platform::sdl::SdlAudio audio{log, std::filesystem::path(kContentDir) / "assets"};
   platform::web::WebMovies movies{window.renderer(), std::filesystem::path(kContentDir) / "assets", log};
   platform::web::WebDeviceServices device{log};
+  platform::web::WebSceneFiles sceneFiles{log};
   std::unique_ptr<game::Program> program;
   std::unique_ptr<platform::sdl::SdlInput> input;
   std::unique_ptr<platform::sdl::FrameLoop> loop;
@@ -52,11 +55,14 @@ struct WebGame {
     options.contentDir = kContentDir;
     options.store = platform::web::kProgressFolder / "progress.db";
     options.afterDurableWrite = platform::web::keepProgress;
-    program = std::make_unique<game::Program>(options, game::Backend{log, device, audio, fonts, &renderer});
+    // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
+    options.preferences = platform::web::kProgressFolder / "preferences.json";
+    program = std::make_unique<game::Program>(options,
+                                              game::Backend{log, device, audio, fonts, &renderer, &window});
+    // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
+    program->engine().setLoadGate(&sceneFiles);
     input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
     renderer.showTextEntry(&input->textEntry());
-    input->setReadingControls(&program->reader());
-    renderer.showReadingModes(&program->reader());
     program->reader().setStage([this]() -> const platform::DrawnObjects& { return renderer.drawn(); });
     loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);
     platform::web::offerTextEntry();

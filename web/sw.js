@@ -1,10 +1,13 @@
 // The offline cache: every file of the site is kept after its first fetch, so the game plays without
-// a network once visited. Each build stamps its own version below; a new one replaces the old cache.
+// a network once visited (the pictures, sounds and movies of the scenes visited so far: the page
+// fetches a scene's files only when the scene is about to show). Each build stamps its own version
+// below; a new one replaces the old cache.
 "use strict";
 const VERSION = "@VERSION@";
 const CACHE = "yamitsubaki-" + VERSION;
 const CORE = ["./", "index.html", "yamitsubaki-page.js", "yamitsubaki.js", "yamitsubaki.wasm",
-              "yamitsubaki.data", "yamitsubaki-data.js", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+              "yamitsubaki.data", "yamitsubaki-data.js", "assets.json", "manifest.webmanifest", "icon-192.png",
+              "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(CORE)).then(() => self.skipWaiting()));

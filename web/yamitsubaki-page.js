@@ -1,7 +1,8 @@
-// The page around the game: loads the program and its content with a progress bar, keeps progress in
-// IndexedDB, starts the game on the first tap (which unlocks sound), plays the game's movies in video
-// elements, and offers the browser services the game asks for (keep-awake, a record of vibrations,
-// copies and movies for tests).
+// The page around the game: loads the program and its content with a progress bar, fetches each
+// scene's pictures, sounds and movies before the game loads the scene, keeps progress in IndexedDB,
+// starts the game on the first tap (which unlocks sound), plays the game's movies in video elements,
+// and offers the browser services the game asks for (keep-awake, a record of vibrations, copies,
+// movies and fetched scenes for tests).
 "use strict";
 
 (function () {
@@ -50,6 +51,67 @@
       at += part.length;
     }
     return whole.buffer;
+  }
+
+  // --- each scene's files, fetched before the game loads the scene ---------------------------------
+  // assets.json lists the files below content/assets that each scene can show or play; the game asks
+  // (platform/web/web_scene_files.cpp) until a scene's are in the virtual file system, and loads it then.
+  let sceneLists = {};
+  const files = new Map();   // file → a promise of what went wrong ("" when it is in)
+  const scenes = new Map();  // scene → { done, problems, fetched }
+
+  function fetchFile(file) {
+    let got = files.get(file);
+    if (!got) {
+      got = fetch("assets/" + file.split("/").map(encodeURIComponent).join("/"))
+        .then((response) => {
+          if (!response.ok) throw new Error("status " + response.status);
+          return response.arrayBuffer();
+        })
+        .then((bytes) => {
+          const path = "/content/assets/" + file;
+          Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+          Module.FS.writeFile(path, new Uint8Array(bytes));
+          return "";
+        })
+        .catch((e) => file + " could not be fetched (" + e.message + "); a placeholder stands in");
+      files.set(file, got);
+    }
+    return got;
+  }
+
+  function fetchScene(name) {
+    let scene = scenes.get(name);
+    if (scene) return scene;
+    const list = sceneLists[name] || [];
+    scene = { done: list.length === 0, problems: [], fetched: Promise.resolve() };
+    scenes.set(name, scene);
+    if (scene.done) {
+      window.yamiCalls.push(["sceneFetched", name, list]);
+    } else {
+      scene.fetched = Promise.all(list.map(fetchFile)).then((problems) => {
+        scene.problems = problems.filter((p) => p);
+        scene.done = true;
+        window.yamiCalls.push(["sceneFetched", name, list]);
+      });
+    }
+    return scene;
+  }
+
+  function sceneReady(name) {
+    const scene = fetchScene(name);
+    if (!scene.done) return 0;
+    window.yamiCalls.push(["sceneLoading", name]);
+    return 1;
+  }
+
+  // In a string of the program's malloc(), which the caller frees.
+  function sceneProblems(name) {
+    const text = fetchScene(name).problems.join("\n");
+    const bytes = Module.lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(bytes);
+    Module.stringToUTF8(text, at, bytes);
+    return at;
   }
 
   // --- progress kept in IndexedDB ------------------------------------------------------------------
@@ -354,6 +416,11 @@
     yamiMovieCopy: copyMovie,
     yamiMovieProblem: movieProblem,
     yamiMovieClose: closeMovie,
+    yamiSceneReady: sceneReady,
+    yamiScenePrefetch: fetchScene,
+    yamiSceneProblems: sceneProblems,
+    // For tests: a promise that the scene's files are in.
+    yamiFetchScene: (name) => fetchScene(name).fetched,
   };
 
   start.addEventListener("click", () => {
@@ -371,7 +438,14 @@
 
   (async function load() {
     try {
-      const build = await (await fetch("build.json", { cache: "no-cache" })).json();
+      const [build, assets] = await Promise.all([
+        fetch("build.json", { cache: "no-cache" }).then((r) => r.json()),
+        fetch("assets.json").then((r) => r.json()).catch((e) => {
+          log("the scenes' files are not listed (" + e + "); placeholders stand in for them");
+          return { scenes: {} };
+        }),
+      ]);
+      sceneLists = assets.scenes || {};
       const total = build.files["yamitsubaki.wasm"] + build.files["yamitsubaki.data"];
       let received = 0;
       const progress = (bytes) => {

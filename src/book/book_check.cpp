@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "book/cell_damage.h"
 #include "book/page_moves.h"
 #include "book/problem_list.h"
+#include "book/row_positions.h"
 #include "book/row_words.h"
 #include "book/story_paths.h"
+#include "book/text_fit.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/ending_lines.h"
 #include "scenario/routes.h"
@@ -140,7 +143,7 @@ std::string Problem::text() const {
   out += ": ";
   if (severity == Severity::Warning) out += "warning: ";
   if (!field.empty()) out += field + ": ";
-  return out + message;
+  return out + message + (hint.empty() ? "" : " (" + hint + ")");
 }
 
 int CheckReport::errors() const {
@@ -173,10 +176,13 @@ CheckReport checkBook(const Entity_Sheet& book, const CheckOptions& options) {
     const Sheet& sheet = book.sheets[static_cast<std::size_t>(s)];
     for (int row = 0; row < static_cast<int>(sheet.list.size()); ++row) {
       checkRowWords(problems, s, row, sheet.list[static_cast<std::size_t>(row)]);
+      checkCellDamage(problems, s, row, sheet.list[static_cast<std::size_t>(row)]);
       checkPanels(sheet, s, row, problems);
     }
+    checkRowPositions(problems, s, sheet);
     if (scenario::isHeroineRoute(s)) checkEndings(sheet, s, problems);
   }
+  if (options.textFit != nullptr) checkTextFit(book, *options.textFit, problems);
 
   std::vector<std::vector<bool>> reached(static_cast<std::size_t>(routeSheets));
   for (int s = 0; s < routeSheets; ++s)

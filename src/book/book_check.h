@@ -19,8 +19,9 @@ struct Problem {
   int row = -1;  // -1: the sheet as a whole
   std::string field;
   std::string message;
+  std::string hint;  // "did you mean \"bg01\"?", or empty
 
-  // "3 (MEK):134: Kyara1: message"; a warning says so before its message.
+  // "3 (MEK):134: Kyara1: message (hint)"; a warning says so before its message.
   std::string text() const;
 };
 
@@ -40,9 +41,13 @@ struct CheckReport {
   std::string summary() const;
 };
 
+struct TextFit;
+
 struct CheckOptions {
   // Also warn about the rows no path reaches, one warning per run of rows.
   bool unreachedRows = false;
+  // Also lay out every text the book shows in its box; none: texts are not measured.
+  TextFit* textFit = nullptr;
 };
 
 CheckReport checkBook(const scenario::Entity_Sheet& book, const CheckOptions& options = {});

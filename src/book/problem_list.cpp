@@ -21,6 +21,12 @@ void ProblemList::add(Severity severity, int sheet, int row, std::string_view fi
     problem.sheetName = book_.sheets[static_cast<std::size_t>(sheet)].name;
   problem.row = row;
   problem.field = std::string(field);
+  // A hint ends its message, "… (did you mean "x"?)"; editors show it apart.
+  constexpr std::string_view kHintStart = " (did you mean ";
+  if (const std::size_t at = message.rfind(kHintStart); at != std::string::npos && message.ends_with("?)")) {
+    problem.hint = message.substr(at + 2, message.size() - at - 3);
+    message.erase(at);
+  }
   problem.message = std::move(message);
   problems_.push_back(std::move(problem));
 }

@@ -27,17 +27,37 @@ bool isSheetFile(const std::filesystem::path& file) {
   return !name.starts_with('.') && (ext == ".csv" || ext == ".tsv");
 }
 
-// The leading number of a file name, if it has one.
-std::optional<int> sheetNumberOf(const std::filesystem::path& file) {
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// "book-3_MEK": what leads up to the sheet number ("book-"), the number, and the sheet's name.
+struct FileNameParts {
+  std::string lead;
+  std::optional<int> number;
+  std::string name;
+};
+
+FileNameParts partsOf(const std::filesystem::path& file) {
   const std::string stem = file.stem().string();
+  FileNameParts parts;
+  std::size_t at = 0;
+  while (at < stem.size() && !isDigit(stem[at])) ++at;
+  parts.lead = stem.substr(0, at);
+  std::size_t digits = at;
+  while (digits < stem.size() && isDigit(stem[digits])) ++digits;
   int number = 0;
-  auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-  if (error != std::errc() || end == stem.data() || stem[0] == '-') return std::nullopt;
-  return number;
+  auto [end, error] = std::from_chars(stem.data() + at, stem.data() + digits, number);
+  if (digits > at && error == std::errc()) parts.number = number;
+  if (digits > at && digits < stem.size() &&
+      (stem[digits] == '_' || stem[digits] == '-' || stem[digits] == ' '))
+    ++digits;
+  parts.name = digits > at ? stem.substr(digits) : stem;
+  return parts;
 }
 
 bool needsQuotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+  return text.find_first_of(",;\t\"\r\n") != std::string_view::npos;
 }
 
 void appendCell(std::string& out, std::string_view text) {
@@ -55,13 +75,20 @@ void appendCell(std::string& out, std::string_view text) {
 
 }  // namespace
 
-Sheet parseSheet(std::string_view text, const std::string& fileName, char delimiter) {
-  SheetReader reader(fileName, delimiter);
-  reader.feed(text);
-  return reader.finish();
+void keepNotes(const SheetReader& reader, std::vector<std::string>* notes) {
+  if (notes != nullptr) notes->insert(notes->end(), reader.notes().begin(), reader.notes().end());
 }
 
-Sheet readSheetFile(const std::filesystem::path& file) {
+Sheet parseSheet(std::string_view text, const std::string& fileName, char delimiter,
+                 std::vector<std::string>* notes) {
+  SheetReader reader(fileName, delimiter);
+  reader.feed(text);
+  Sheet sheet = reader.finish();
+  keepNotes(reader, notes);
+  return sheet;
+}
+
+Sheet readSheetFile(const std::filesystem::path& file, std::vector<std::string>* notes) {
   std::string ext = file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   std::ifstream in(file, std::ios::binary);
@@ -75,6 +102,7 @@ Sheet readSheetFile(const std::filesystem::path& file) {
   }
   if (in.bad()) throw platform::ContentError(file.string() + ": cannot be read");
   Sheet sheet = reader.finish();
+  keepNotes(reader, notes);
   sheet.name = sheetNameOf(file);
   return sheet;
 }
@@ -84,16 +112,31 @@ std::vector<std::filesystem::path> sheetFiles(const std::filesystem::path& dir) 
   if (!std::filesystem::is_directory(dir, error))
     throw platform::ContentError(dir.string() + ": not a folder of sheet files");
   std::map<int, std::filesystem::path> numbered;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (!entry.is_regular_file() || !isSheetFile(entry.path())) continue;
-    const std::optional<int> number = sheetNumberOf(entry.path());
-    if (!number)
-      throw platform::ContentError(entry.path().string() +
-                                   ": the file name must start with its sheet number, as in 3_MEK.csv");
-    if (auto [at, fresh] = numbered.emplace(*number, entry.path()); !fresh)
-      throw platform::ContentError(dir.string() + ": two files for sheet " + std::to_string(*number) + ": " +
-                                   at->second.filename().string() + " and " +
-                                   entry.path().filename().string());
+  std::optional<std::filesystem::path> firstFile;
+  // In name order, so that an error names the same files on every system.
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.is_regular_file() && isSheetFile(entry.path())) found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  for (const std::filesystem::path& file : found) {
+    const FileNameParts parts = partsOf(file);
+    if (!parts.number)
+      throw platform::ContentError(file.string() +
+                                   ": the file name must start with its sheet number, as in 3_MEK.csv "
+                                   "(or book-3_MEK.csv, as a workbook export names it)");
+    // Two books in one folder would mix their sheets.
+    if (!firstFile) {
+      firstFile = file;
+    } else if (const std::string lead = partsOf(*firstFile).lead; parts.lead != lead) {
+      throw platform::ContentError(dir.string() + ": \"" + firstFile->filename().string() + "\" and \"" +
+                                   file.filename().string() +
+                                   "\" differ before their sheet numbers; the files of one book are named "
+                                   "alike, as in 3_MEK.csv or book-3_MEK.csv");
+    }
+    if (auto [at, fresh] = numbered.emplace(*parts.number, file); !fresh)
+      throw platform::ContentError(dir.string() + ": two files for sheet " + std::to_string(*parts.number) +
+                                   ": " + at->second.filename().string() + " and " +
+                                   file.filename().string());
   }
   if (numbered.empty()) throw platform::ContentError(dir.string() + ": holds no .csv or .tsv sheet files");
   std::vector<std::filesystem::path> files;
@@ -107,20 +150,14 @@ std::vector<std::filesystem::path> sheetFiles(const std::filesystem::path& dir) 
   return files;
 }
 
-scenario::Entity_Sheet importBook(const std::filesystem::path& dir) {
+scenario::Entity_Sheet importBook(const std::filesystem::path& dir, std::vector<std::string>* notes) {
   scenario::Entity_Sheet book;
-  for (const auto& file : sheetFiles(dir)) book.sheets.push_back(readSheetFile(file));
+  for (const auto& file : sheetFiles(dir)) book.sheets.push_back(readSheetFile(file, notes));
   return book;
 }
 
 std::string sheetNameOf(const std::filesystem::path& file) {
-  std::string stem = file.stem().string();
-  std::size_t digits = 0;
-  while (digits < stem.size() && std::isdigit(static_cast<unsigned char>(stem[digits]))) ++digits;
-  if (digits > 0 && digits < stem.size() &&
-      (stem[digits] == '_' || stem[digits] == '-' || stem[digits] == ' '))
-    ++digits;
-  return stem.substr(digits);
+  return partsOf(file).name;
 }
 
 std::string sheetFileName(int number, const Sheet& sheet) {

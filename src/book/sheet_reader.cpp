@@ -2,14 +2,14 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
-#include <vector>
 
+#include "book/sheet_encoding.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
-#include "platform/utf.h"
 #include "platform/word_table.h"
 #include "scenario/book_fields.h"
 
@@ -31,6 +31,7 @@ struct Cell {
 struct Record {
   std::vector<Cell> cells;
   int line = 1;
+  int row = 0;  // the spreadsheet's row number: records from 1, blank lines included
 };
 
 // Cells keep their spaces: a line of narration may start with one on purpose.
@@ -38,8 +39,25 @@ int noSpaces(unsigned char) {
   return 0;
 }
 
-[[noreturn]] void fail(const std::string& fileName, int line, const std::string& message) {
-  throw platform::ContentError(fileName + ":" + std::to_string(line) + ": " + message);
+bool isBlank(const Record& record) {
+  return std::all_of(record.cells.begin(), record.cells.end(), [](const Cell& c) { return c.text.empty(); });
+}
+
+// A cell written on Windows (or checked out with autocrlf) breaks its lines with CR LF, an old Mac
+// export with CR; the game breaks on LF alone and would draw the CR as a box.
+void breakLinesWithLf(std::string& text) {
+  if (text.find('\r') == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+  }
+  text = std::move(out);
 }
 
 std::vector<std::string> fieldNames() {
@@ -53,61 +71,8 @@ const BookField* fieldNamed(std::string_view name) {
   return i ? &kBookFields[*i] : nullptr;
 }
 
-std::vector<const BookField*> readHeader(const Record& header, const std::string& fileName) {
-  std::vector<const BookField*> columns;
-  std::map<std::string_view, std::size_t> seen;
-  for (std::size_t i = 0; i < header.cells.size(); ++i) {
-    const std::string& name = header.cells[i].text;
-    const std::string column = "column " + std::to_string(i + 1);
-    if (name.empty()) fail(fileName, header.line, column + " has no name");
-    const BookField* field = fieldNamed(name);
-    if (field == nullptr) {
-      std::string hint = platform::nearestWord(name, fieldNames());
-      fail(fileName, header.line,
-           "unknown column \"" + name + "\" (" + column +
-               (hint.empty() ? "" : "; did you mean \"" + hint + "\"?") + ")");
-    }
-    if (auto [at, fresh] = seen.emplace(field->name, i + 1); !fresh)
-      fail(fileName, header.line,
-           "column \"" + name + "\" appears twice (columns " + std::to_string(at->second) + " and " +
-               std::to_string(i + 1) + ")");
-    columns.push_back(field);
-  }
-  return columns;
-}
-
-int readInteger(const Cell& cell, std::string_view column, const std::string& fileName) {
-  if (cell.text.empty()) return 0;
-  int value = 0;
-  const char* first = cell.text.data();
-  const char* last = first + cell.text.size();
-  auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range)
-    fail(fileName, cell.line,
-         "column \"" + std::string(column) + "\": expected a 32-bit integer, got \"" + cell.text + "\"");
-  if (error != std::errc() || end != last)
-    fail(fileName, cell.line,
-         "column \"" + std::string(column) + "\": expected an integer, got \"" + cell.text + "\"");
-  return value;
-}
-
-Param readRow(Record& record, const std::vector<const BookField*>& columns, const std::string& fileName) {
-  Param row;
-  for (std::size_t i = 0; i < record.cells.size(); ++i) {
-    Cell& cell = record.cells[i];
-    if (i >= columns.size()) {
-      if (cell.text.empty()) continue;
-      fail(fileName, cell.line,
-           "cell " + std::to_string(i + 1) + " lies beyond the last column of the header (" +
-               std::to_string(columns.size()) + " columns)");
-    }
-    const BookField& field = *columns[i];
-    if (auto* number = std::get_if<int Param::*>(&field.member))
-      row.** number = readInteger(cell, field.name, fileName);
-    else
-      row.*std::get<std::string Param::*>(field.member) = std::move(cell.text);
-  }
-  return row;
+std::string plural(int n, const std::string& word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -125,19 +90,122 @@ struct SheetReader::State {
   // What the parser's callbacks fill in: the record being read, and those that ended on the last byte.
   Record current;
   std::vector<Record> ended;
+  int recordsEnded = 0;
   bool atRecordStart = true;
   bool atCellStart = true;
   int cellLine = 1;
 
   std::optional<std::vector<const BookField*>> columns;
   Sheet sheet;
+  // Blank rows not yet known to lie between rows: they become rows when a row that holds something
+  // follows them.
+  int blankRows = 0;
+  int firstBlankRow = 0;
+  std::vector<std::string> notes;
 
-  [[noreturn]] void failParse(int at) {
-    std::string what = csv_strerror(csv_error(&parser));
-    fail(fileName, at,
+  // "column "Kyara1"" where the header names it, "column 20" elsewhere.
+  std::string columnLabel(std::size_t i) const {
+    if (columns && i < columns->size()) return "column \"" + std::string((*columns)[i]->name) + "\"";
+    return "column " + std::to_string(i + 1);
+  }
+
+  [[noreturn]] void fail(int atLine, int row, const std::string& column, const std::string& message) const {
+    std::string place = fileName + ":" + std::to_string(atLine) + ": spreadsheet row " + std::to_string(row);
+    if (!columns) place += " (the header)";
+    if (!column.empty()) place += ", " + column;
+    throw platform::ContentError(place + ": " + message);
+  }
+
+  [[noreturn]] void failParse(int atLine) {
+    const int row = recordsEnded + 1;
+    // A file that is not comma-separated fails on its first quote; say what it is instead.
+    if (!columns)
+      if (std::optional<std::string> advice = separatorAdvice(pendingLine, delimiter))
+        fail(atLine, row, "", *advice);
+    const std::string what = csv_strerror(csv_error(&parser));
+    fail(atLine, row, columnLabel(current.cells.size()),
          "malformed " + std::string(delimiter == '\t' ? "TSV" : "CSV") + " (" + what +
              "): a quote may only open a cell, and a quoted cell must end with a quote before the next " +
              (delimiter == '\t' ? "tab" : "comma"));
+  }
+
+  void readHeader(const Record& header) {
+    std::vector<const BookField*> found;
+    std::map<std::string_view, std::size_t> seen;
+    // A spreadsheet's used range may reach past the last named column.
+    std::size_t count = header.cells.size();
+    while (count > 0 && header.cells[count - 1].text.empty()) --count;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string& name = header.cells[i].text;
+      const std::string column = columnLabel(i);
+      if (name.empty()) fail(header.line, header.row, column, "the column has no name");
+      const BookField* field = fieldNamed(name);
+      if (field == nullptr) {
+        if (std::optional<std::string> advice = separatorAdvice(name, delimiter))
+          fail(header.line, header.row, "", *advice);
+        std::string hint = platform::nearestWord(name, fieldNames());
+        fail(header.line, header.row, column,
+             "unknown column \"" + name + "\"" + (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
+      }
+      if (auto [at, fresh] = seen.emplace(field->name, i + 1); !fresh)
+        fail(header.line, header.row, column,
+             "column \"" + name + "\" appears twice (columns " + std::to_string(at->second) + " and " +
+                 std::to_string(i + 1) + ")");
+      found.push_back(field);
+    }
+    columns = std::move(found);
+  }
+
+  int readInteger(const Cell& cell, const Record& record, std::size_t column) const {
+    if (cell.text.empty()) return 0;
+    int value = 0;
+    const char* first = cell.text.data();
+    const char* last = first + cell.text.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range)
+      fail(cell.line, record.row, columnLabel(column),
+           "expected a 32-bit integer, got \"" + cell.text + "\"");
+    if (error != std::errc() || end != last)
+      fail(cell.line, record.row, columnLabel(column), "expected an integer, got \"" + cell.text + "\"");
+    return value;
+  }
+
+  Param readRow(Record& record) const {
+    Param row;
+    for (std::size_t i = 0; i < record.cells.size(); ++i) {
+      Cell& cell = record.cells[i];
+      if (i >= columns->size()) {
+        if (cell.text.empty()) continue;
+        fail(cell.line, record.row, columnLabel(i),
+             "the cell lies beyond the last column of the header (" +
+                 plural(static_cast<int>(columns->size()), "column") + ")");
+      }
+      const BookField& field = *(*columns)[i];
+      if (auto* number = std::get_if<int Param::*>(&field.member))
+        row.** number = readInteger(cell, record, i);
+      else
+        row.*std::get<std::string Param::*>(field.member) = std::move(cell.text);
+    }
+    return row;
+  }
+
+  void take(Record& record) {
+    for (std::size_t i = 0; i < record.cells.size(); ++i) {
+      Cell& cell = record.cells[i];
+      if (!isSheetText(cell.text)) fail(cell.line, record.row, columnLabel(i), encodingAdvice(cell.text));
+      breakLinesWithLf(cell.text);
+    }
+    if (!columns) {
+      if (!isBlank(record)) readHeader(record);
+      return;
+    }
+    if (isBlank(record)) {
+      if (blankRows++ == 0) firstBlankRow = record.row;
+      return;
+    }
+    sheet.list.resize(sheet.list.size() + static_cast<std::size_t>(blankRows));
+    blankRows = 0;
+    sheet.list.push_back(readRow(record));
   }
 };
 
@@ -153,6 +221,7 @@ void onCell(void* data, std::size_t length, void* context) {
 
 void onRecordEnd(int, void* context) {
   auto& s = *static_cast<SheetReader::State*>(context);
+  s.current.row = ++s.recordsEnded;
   s.ended.push_back(std::move(s.current));
   s.current = Record{};
   s.atRecordStart = true;
@@ -188,15 +257,25 @@ void SheetReader::feed(std::string_view bytes) {
   }
 }
 
-// A line at a time: its UTF-8 is checked first (a newline is never part of a multi-byte sequence),
-// then its bytes go to the parser one by one, so that every cell knows the line it starts on.
+// A line at a time, its bytes to the parser one by one, so that every cell knows the line it starts on.
 void SheetReader::readLine() {
   State& s = *state_;
   std::string_view text = s.pendingLine;
-  if (s.firstLine && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (s.firstLine) {
+    if (text.starts_with(kByteOrderMark))
+      text.remove_prefix(kByteOrderMark.size());
+    else if (!isSheetText(text) && encodingAdvice(text).starts_with("this file is UTF-16"))
+      s.fail(s.line, 1, "", encodingAdvice(text));  // its NUL bytes would parse as letters
+  }
   s.firstLine = false;
-  std::string_view letters = text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
-  if (!platform::utf8ToUtf16(letters)) fail(s.fileName, s.line, "the text is not valid UTF-8");
+  // The parser skips an empty line; a spreadsheet shows it as a row.
+  if (s.atRecordStart && (text == "\n" || text == "\r\n")) {
+    s.ended.push_back(Record{{}, s.line, ++s.recordsEnded});
+    takeRecords();
+    ++s.line;
+    s.pendingLine.clear();
+    return;
+  }
   for (char c : text) {
     if (s.atRecordStart) {
       if (c != '\r' && c != '\n') {
@@ -218,22 +297,30 @@ void SheetReader::readLine() {
 
 void SheetReader::takeRecords() {
   State& s = *state_;
-  for (Record& record : s.ended) {
-    if (!s.columns)
-      s.columns = readHeader(record, s.fileName);
-    else
-      s.sheet.list.push_back(readRow(record, *s.columns, s.fileName));
-  }
+  for (Record& record : s.ended) s.take(record);
   s.ended.clear();
 }
 
 scenario::Sheet SheetReader::finish() {
   State& s = *state_;
   if (!s.pendingLine.empty()) readLine();
-  if (csv_fini(&s.parser, onCell, onRecordEnd, &s) != 0) s.failParse(s.current.line);
+  if (csv_fini(&s.parser, onCell, onRecordEnd, &s) != 0) s.failParse(s.cellLine);
   takeRecords();
-  if (!s.columns) fail(s.fileName, 1, "no header row: the first row must name the columns");
+  if (!s.columns) s.fail(1, 1, "", "no header row: the first row must name the columns");
+  if (s.blankRows > 0) {
+    const int last = s.firstBlankRow + s.blankRows - 1;
+    s.notes.push_back(s.fileName + ": dropped " + plural(s.blankRows, "empty row") + " after the last row (" +
+                      (s.blankRows == 1 ? "spreadsheet row " + std::to_string(last)
+                                        : "spreadsheet rows " + std::to_string(s.firstBlankRow) + " to " +
+                                              std::to_string(last)) +
+                      ")");
+    s.blankRows = 0;
+  }
   return std::move(s.sheet);
+}
+
+const std::vector<std::string>& SheetReader::notes() const {
+  return state_->notes;
 }
 
 }  // namespace book

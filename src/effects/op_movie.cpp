@@ -7,6 +7,8 @@ namespace effects {
 
 void OpMovie::start() {
   engine().device().setKeepAwake(true);
+  // Where the browser fetches a scene's files before it loads, the title's come while the movie plays.
+  engine().prefetchScene("Title");
 }
 
 void OpMovie::update() {

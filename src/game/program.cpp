@@ -33,11 +33,19 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
   scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_, handlers_);
-  platform::EngineServices services{backend.log,   backend.device, backend.audio,
+  // The player's volumes stand between the game's sounds and the backend.
+  audio_ = std::make_unique<platform::ScaledAudio>(backend.audio);
+  platform::EngineServices services{backend.log,   backend.device, *audio_,
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
                                                std::make_unique<state::ProcessState>(), handlers_);
+  reading_ = std::make_unique<reading::ReadingAids>(
+      *engine_, reading::PreferencesFile(options.preferences, backend.log, options.afterDurableWrite),
+      audio_.get(), backend.screen);
   reader_ = std::make_unique<reading::Reader>(*engine_, *readingStore_);
+  // Skip and auto-reading go at the pace the player has set, and are switched by the reading aids' keys.
+  reader_->setPace(&reading_->preferences().pace);
+  reading_->setModes(reader_.get());
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -15,8 +15,10 @@
 #include "platform/log.h"
 #include "platform/reading_store.h"
 #include "platform/resources.h"
+#include "platform/scaled_audio.h"
 #include "platform/scene_library.h"
 #include "reading/reader.h"
+#include "reading/reading_aids.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -32,6 +34,8 @@ struct ProgramOptions {
   platform::Log* storeNotices = nullptr;
   // Runs after every save that reached the store's file (the browser copies the file to its storage).
   std::function<void()> afterDurableWrite;
+  // The player's preferences file; none: the defaults, kept for the run only.
+  std::optional<std::filesystem::path> preferences;
 };
 
 struct Backend {
@@ -40,6 +44,7 @@ struct Backend {
   platform::AudioOutput& audio;
   platform::FontMetrics& fonts;
   platform::Renderer* renderer = nullptr;
+  platform::ScreenMode* screen = nullptr;  // a window that can fill the screen
 };
 
 class Program {
@@ -56,6 +61,7 @@ class Program {
   const state::Settings& settings() { return state::settings(*engine_); }
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
+  reading::ReadingAids& reading() { return *reading_; }
 
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
@@ -71,8 +77,10 @@ class Program {
   platform::ReadingStore* readingStore_ = nullptr;
   std::unique_ptr<platform::Resources> resources_;
   std::unique_ptr<platform::SceneLibrary> scenes_;
+  std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
-  std::unique_ptr<reading::Reader> reader_;  // before the engine goes
+  std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
+  std::unique_ptr<reading::Reader> reader_;        // gone first: it presses the page and reads the pace
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

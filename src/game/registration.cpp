@@ -8,10 +8,11 @@
 #include "effects/text_fader.h"
 #include "extras/aikotoba.h"
 #include "extras/gallary.h"
+#include "extras/gallary_page_number.h"
 #include "extras/hana.h"
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
-#include "reading/reading_buttons.h"
+#include "reading/reading_button.h"
 #include "scenario/main.h"
 #include "scenario/pv.h"
 #include "title/route_loader.h"
@@ -28,6 +29,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
   registry.add<effects::TextFaderE>("TextFaderE");
   registry.add<effects::Sound>("Sound");
   registry.add<extras::Gallary>("Gallary");
+  registry.add<extras::GallaryPageNumber>("GallaryPageNumber");
   registry.add<extras::Hana>("Hana");
   registry.add<extras::Aikotoba>("Aikotoba");
   registry.add<title::Title>("Title");
@@ -41,7 +43,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
 void registerHandlers(platform::HandlerRegistry& handlers) {
   controls::registerBtnHandlers(handlers);
   handlers.add<extras::Aikotoba>("Aikotoba", "SaveText", &extras::Aikotoba::SaveText);
-  handlers.add<reading::ReadingButtons>("Reading", "Tsuzuki", &reading::ReadingButtons::Tsuzuki);
+  reading::registerReadingHandlers(handlers);
 }
 
 }  // namespace game

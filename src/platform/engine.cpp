@@ -11,6 +11,7 @@
 #include "platform/process_state_base.h"
 #include "platform/renderer.h"
 #include "platform/resources.h"
+#include "platform/scene_load_gate.h"
 
 namespace platform {
 
@@ -37,6 +38,7 @@ void Engine::runFrame(double frameSeconds) {
   for (FrameHooks* hooks : hooks_) hooks->beforeFrame();
   applyPendingLoad();
   startPhase();
+  for (const auto& hook : afterStart_) hook();
   updatePhase();
   tweens_.advance(deltaTime_, random_);
   applyDestroys();
@@ -55,8 +57,14 @@ const std::string& Engine::sceneName() const {
   return scene_ ? scene_->name() : none;
 }
 
+void Engine::prefetchScene(const std::string& name) {
+  if (loadGate_ != nullptr) loadGate_->prefetch(name);
+}
+
 void Engine::applyPendingLoad() {
   if (!pendingLoad_) return;
+  // Held: the load stays pending, so taps are still turned away and the old scene goes on.
+  if (loadGate_ != nullptr && !loadGate_->ready(*pendingLoad_)) return;
   std::string name = std::move(*pendingLoad_);
   pendingLoad_.reset();
   const ScenePrototype& prototype = scenes_.get(name);  // a bad file fails before the old scene goes

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -21,11 +22,13 @@ class AudioOutput;
 class AudioSource;
 class DeviceServices;
 class FontMetrics;
+class InputBindings;
 class KeyValueStore;
 class Log;
 class ProcessStateBase;
 class Renderer;
 class Resources;
+class SceneLoadGate;
 
 // What the engine runs on: one backend's services, the store and the program's own state.
 struct EngineServices {
@@ -69,8 +72,13 @@ class Engine {
   double elapsed() const { return elapsed_; }
   std::uint64_t frameCount() const { return frameCount_; }
 
-  // Takes effect at the start of the next frame; the last request wins.
+  // Takes effect at the start of the next frame, or of the first frame the load gate lets it through;
+  // the last request wins.
   void loadScene(std::string name);
+  // A backend that fetches each scene's files holds loads until they are in (none: loads go at once).
+  void setLoadGate(SceneLoadGate* gate) { loadGate_ = gate; }
+  // Tells the load gate of a scene likely to be loaded soon; nothing without one.
+  void prefetchScene(const std::string& name);
   const std::string& sceneName() const;
   bool loadPending() const { return pendingLoad_.has_value(); }
   const std::optional<std::string>& pendingScene() const { return pendingLoad_; }
@@ -126,6 +134,18 @@ class Engine {
   // Scene order of objects created at run time: after everything the scene file declared.
   std::uint32_t nextRuntimeOrder() { return runtimeOrder_++; }
 
+  // The game's meaning of the keys and gestures beyond the page keys; none: the routing's own.
+  void setInputBindings(InputBindings* bindings) { inputBindings_ = bindings; }
+  InputBindings* inputBindings() const { return inputBindings_; }
+
+  // Runs every frame after the start phase, when a new page has been presented and before anything of
+  // it has moved: the place for what watches pages from above the story.
+  void addAfterStart(std::function<void()> hook) { afterStart_.push_back(std::move(hook)); }
+
+  // The game asks to end, as when the window is closed; the window and the runner stop at their next look.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
  private:
   friend class GameObject;
 
@@ -149,6 +169,7 @@ class Engine {
   std::shared_ptr<GameObject> handlerObject_;
   std::optional<std::string> pendingLoad_;
   std::vector<FrameHooks*> hooks_;
+  SceneLoadGate* loadGate_ = nullptr;
 
   std::vector<Component*> startQueue_;
   std::vector<Component*> startBatch_;
@@ -159,6 +180,10 @@ class Engine {
   TweenRunner tweens_;
   LineBreaker lineBreaker_;
   std::mt19937 random_{20261223u};
+
+  InputBindings* inputBindings_ = nullptr;
+  std::vector<std::function<void()>> afterStart_;
+  bool quitRequested_ = false;
 
   float deltaTime_ = 0;
   double time_ = 0;

@@ -10,9 +10,9 @@
 
 namespace platform {
 
-// How a picture without an art file is drawn: a labelled card, a canvas-filling background, a
-// character silhouette.
-enum class PictureStyle { Card, Background, Sprite };
+// How a picture without an art file is drawn: a card, a canvas-filling scene, a character silhouette,
+// a face drawn over a silhouette's head (a pose layer).
+enum class PictureStyle { Card, Background, Sprite, Face };
 
 class Image final : public ComponentOf<Image> {
  public:
@@ -23,6 +23,9 @@ class Image final : public ComponentOf<Image> {
   // Without it, the stand-in is a card, silhouette or background coloured by the picture's name.
   std::optional<Color> colour;
   PictureStyle style = PictureStyle::Card;
+  // What the stand-in shows written on it while there is no art file (a day title's 二日目); never a
+  // text label of the object.
+  std::u16string caption;
   // A panel that takes taps on itself, so that controls drawn below it are not pressed through it.
   bool blocksTaps = false;
 
@@ -31,10 +34,12 @@ class Image final : public ComponentOf<Image> {
       field("tint", &Image::tint),
       field("colour", &Image::colour),
       field("blocksTaps", &Image::blocksTaps),
+      field("caption", &Image::caption),
       choice("style", &Image::style,
              {{"card", PictureStyle::Card},
               {"background", PictureStyle::Background},
-              {"sprite", PictureStyle::Sprite}}),
+              {"sprite", PictureStyle::Sprite},
+              {"face", PictureStyle::Face}}),
   };
 };
 

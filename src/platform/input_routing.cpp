@@ -9,18 +9,24 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/log.h"
-#include "platform/reading_controls.h"
 #include "platform/text_input.h"
 #include "platform/word_table.h"
 
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 7> kKeys = {{
+constexpr std::array<WordEntry<Key>, 14> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
     {"escape", Key::Escape},
+    {"left", Key::Left},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"pageup", Key::PageUp},
+    {"pagedown", Key::PageDown},
+    {"h", Key::H},
+    {"l", Key::L},
     {"tab", Key::Tab},
     {"a", Key::A},
     {"ctrl", Key::Ctrl},
@@ -83,52 +89,62 @@ InputRouting::Press InputRouting::press(GameObject& target) {
 }
 
 InputRouting::Press InputRouting::tap(Vec2 point) {
+  if (InputBindings* bound = bindings(); bound != nullptr && bound->takesInput()) return Press::Blocked;
   GameObject* target = pressable(point);
   return target != nullptr ? press(*target) : Press::Blocked;
 }
 
 InputRouting::KeyResult InputRouting::key(Key key) {
-  if (key == Key::Escape) return KeyResult::Quit;
-  switch (key) {
-    case Key::Tab:
-    case Key::A:
-      if (reading_ == nullptr) return KeyResult::Ignored;
-      if (key == Key::Tab)
-        reading_->toggleSkip();
-      else
-        reading_->toggleAuto();
-      return KeyResult::Pressed;
-    case Key::Ctrl:
-      return KeyResult::Ignored;  // pressed and let go at once: nothing held
-    default:
-      break;
+  if (InputBindings* bound = bindings()) {
+    if (bound->takesInput()) return KeyResult::Ignored;
+    if (auto result = bound->key(key, *this)) return *result;
   }
-  GameObject* page = pageControl();
-  if (page == nullptr) return KeyResult::Ignored;
+  switch (key) {
+    case Key::Space:
+    case Key::Enter:
+    case Key::Right:
+      return pressPageControl();
+    case Key::Escape:
+      return KeyResult::Quit;
+    default:
+      return KeyResult::Ignored;
+  }
+}
+
+InputRouting::KeyResult InputRouting::gesture(Gesture gesture) {
+  if (InputBindings* bound = bindings()) {
+    if (bound->takesInput()) return KeyResult::Ignored;
+    return bound->gesture(gesture, *this);
+  }
+  if (gesture == Gesture::WheelDown || gesture == Gesture::PadA) return pressPageControl();
+  return KeyResult::Ignored;
+}
+
+InputRouting::KeyResult InputRouting::pressPageControl() {
+  GameObject* page = liveButtonBoundTo(kNextPage);
   // A key turns the page only where a tap could: not while a choice or a menu lies over it, whatever
   // of that panel (an option, say) is on top at the page's centre.
-  if (auto area = drawn_.areaOf(*page); area && drawn_.drawnOver(*page, area->centre, blockingPanel))
-    return KeyResult::Ignored;
+  if (page == nullptr || !reachable(*page)) return KeyResult::Ignored;
   return press(*page) == Press::Clicked ? KeyResult::Pressed : KeyResult::Ignored;
 }
 
-bool InputRouting::hold(Key key) {
+bool InputRouting::hold(Key key, bool down) {
   if (key != Key::Ctrl) return false;
-  if (reading_ != nullptr) reading_->holdSkip(true);
+  if (InputBindings* bound = bindings()) bound->hold(key, down);
   return true;
 }
 
-bool InputRouting::release(Key key) {
-  if (key != Key::Ctrl) return false;
-  if (reading_ != nullptr) reading_->holdSkip(false);
-  return true;
+bool InputRouting::reachable(GameObject& button) const {
+  if (!button.activeInHierarchy() || !liveButton(button)) return false;
+  auto area = drawn_.areaOf(button);
+  return !(area && drawn_.drawnOver(button, area->centre, blockingPanel));
 }
 
-GameObject* InputRouting::pageControl() const {
+GameObject* InputRouting::liveButtonBoundTo(std::string_view handler) const {
   GameObject* found = nullptr;
   auto search = [&](auto& self, GameObject& o) -> void {
     if (found != nullptr || !o.activeInHierarchy()) return;
-    if (liveButton(o) && o.getComponent<Button>()->handler == kNextPage) {
+    if (liveButton(o) && o.getComponent<Button>()->handler == handler) {
       found = &o;
       return;
     }
@@ -136,6 +152,10 @@ GameObject* InputRouting::pageControl() const {
   };
   engine_.forEachRoot([&](GameObject& root) { search(search, root); });
   return found;
+}
+
+InputBindings* InputRouting::bindings() const {
+  return engine_.inputBindings();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // platform/input_routing.h — where the player's taps and keys go, whatever delivers them (the window,
 // a script): a tap presses what is drawn on top under it, the page keys press the page control unless a
-// panel covers it, and nothing is pressed while the next scene loads.
+// panel covers it, and nothing is pressed while the next scene loads. The game may bind the other keys
+// and gestures (the wheel, the other mouse buttons, a gamepad, touch gestures) to its own controls.
 #pragma once
 
 #include <optional>
@@ -16,13 +17,45 @@ class DrawnObjects;
 class Engine;
 class GameObject;
 class Log;
-class ReadingControls;
 
-enum class Key { Space, Enter, Right, Escape, Tab, A, Ctrl };
+enum class Key { Space, Enter, Right, Escape, Left, Up, Down, PageUp, PageDown, H, L, Tab, A, Ctrl };
 
-// Keys by the names scripts use: "space", "enter", "right", "escape", "tab", "a", "ctrl".
+// Pointer, gamepad and touch input beyond a tap.
+enum class Gesture {
+  WheelUp,
+  WheelDown,
+  RightClick,
+  MiddleClick,
+  PadA,
+  PadB,
+  PadLeftShoulder,
+  PadRightShoulder,
+  SwipeDown,
+  LongPress,
+};
+
+// Keys by the names scripts use: "space", "enter", "right", "escape", "left", "pageup", ….
 std::optional<Key> keyNamed(std::string_view name);
 const std::vector<std::string>& keyNames();
+
+class InputRouting;
+
+// The game's meaning of the keys and gestures it binds, set on the engine by the layer that knows the
+// screens. Without it the routing keeps its own: the page keys, and Escape quits.
+class InputBindings {
+ public:
+  enum class Result { Pressed, Ignored, Quit };
+
+  virtual ~InputBindings() = default;
+  // Asked before any tap, key or gesture: true when it is used up (the hidden text box shown again).
+  virtual bool takesInput() = 0;
+  // None: the routing's own meaning of the key.
+  virtual std::optional<Result> key(Key key, InputRouting& routing) = 0;
+  virtual Result gesture(Gesture gesture, InputRouting& routing) = 0;
+  // Ctrl held down (`down`) or let go; not asked for takesInput(), so that a held key never shows the
+  // text box again.
+  virtual void hold(Key key, bool down) = 0;
+};
 
 class InputRouting {
  public:
@@ -35,7 +68,7 @@ class InputRouting {
     Dropped,  // a scene load is pending
     Unhandled
   };
-  enum class KeyResult { Pressed, Ignored, Quit };
+  using KeyResult = InputBindings::Result;
 
   // `drawn` is where things are on the stage, as the player last saw it.
   InputRouting(Engine& engine, const DrawnObjects& drawn, Log& log);
@@ -47,23 +80,27 @@ class InputRouting {
   Press press(GameObject& target);
   // A press let go where it went down.
   Press tap(Vec2 canvasPoint);
-  // Space, Enter and → press the page control where a tap on it would reach it; Escape quits. Tab
-  // switches skip on or off, A auto-reading; Ctrl skips while it is held.
+  // Space, Enter and → press the page control where a tap on it would reach it; Escape quits; the
+  // other keys mean what the game's bindings make of them.
   KeyResult key(Key key);
-  // A key held down and let go: only Ctrl means anything held. False for a key that is not held so.
-  bool hold(Key key);
-  bool release(Key key);
+  // Nothing without the game's bindings but the wheel down and the pad's A, which act as the page keys.
+  KeyResult gesture(Gesture gesture);
+  // A key held down and let go: only Ctrl is held so (it skips while held). False for any other key.
+  bool hold(Key key, bool down);
 
-  // None: the reading keys do nothing.
-  void setReadingControls(ReadingControls* controls) { reading_ = controls; }
+  // The page keys' own meaning, for bindings that give a key of theirs the same.
+  KeyResult pressPageControl();
+  // A live button, on and not covered by a panel at its centre: a tap there would reach it.
+  bool reachable(GameObject& button) const;
+  // The first live button, in tree order, that runs `handler`; null when none is on.
+  GameObject* liveButtonBoundTo(std::string_view handler) const;
 
  private:
-  GameObject* pageControl() const;
+  InputBindings* bindings() const;
 
   Engine& engine_;
   const DrawnObjects& drawn_;
   Log& log_;
-  ReadingControls* reading_ = nullptr;
 };
 
 }  // namespace platform

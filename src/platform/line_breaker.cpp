@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
@@ -62,6 +63,20 @@ std::u16string LineBreaker::layout(std::u16string_view text, float width, float 
     start = stop;
   }
   return out;
+}
+
+bool forbiddenAtLineStart(char32_t codePoint) {
+  switch (u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_LINE_BREAK)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+    case U_LB_INFIX_NUMERIC:
+    case U_LB_NONSTARTER:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:  // small kana: a nonstarter under the strict rules
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace platform

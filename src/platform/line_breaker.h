@@ -27,4 +27,8 @@ class LineBreaker {
   std::unique_ptr<Iterator> iterator_;
 };
 
+// A letter that the strict rules never put at the start of a line: closing brackets and quotes,
+// stops and commas, ！？, ・：；, ー, iteration marks and small kana.
+bool forbiddenAtLineStart(char32_t codePoint);
+
 }  // namespace platform

@@ -12,8 +12,14 @@ class Movie final : public ComponentOf<Movie> {
  public:
   std::string clip;  // asset name; the object's name when not authored
   bool loop = false;
+  // The title its stand-in card shows while there is no movie file.
+  std::u16string caption;
+  // Seconds it runs, for the card's bar; 0: unknown.
+  float length = 0;
 
-  static constexpr auto kFields = std::tuple{asset("clip", &Movie::clip), field("loop", &Movie::loop)};
+  static constexpr auto kFields =
+      std::tuple{asset("clip", &Movie::clip), field("loop", &Movie::loop), field("caption", &Movie::caption),
+                 nonNegative("length", &Movie::length)};
 
   // Seconds since the movie was switched on.
   float elapsed() const { return elapsed_; }

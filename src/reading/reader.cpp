@@ -7,9 +7,11 @@
 #include "effects/text_fader.h"
 #include "platform/audio_source.h"
 #include "platform/drawn_objects.h"
+#include "platform/image.h"
 #include "platform/input_routing.h"
 #include "platform/log.h"
 #include "platform/stage.h"
+#include "platform/text_label.h"
 #include "platform/utf.h"
 #include "scenario/main.h"
 #include "scenario/page_turn.h"
@@ -38,6 +40,25 @@ bool timed(const scenario::PageWaits& waits) {
   return waits.SceneF || waits.CGSF || waits.ICatchF || waits.ElseF;
 }
 
+// The tag, in the top right corner left of the menu button, over whatever the page shows there.
+constexpr platform::Vec2 kTagPosition = {470, 405};
+constexpr platform::Vec2 kTagSize = {180, 48};
+
+std::shared_ptr<platform::GameObject> makeTag(platform::Engine& engine) {
+  auto tag = std::make_shared<platform::GameObject>(engine, std::string(Reader::kModeTag));
+  tag->setActive(false);
+  tag->rect.position = tag->rect.authoredPosition = kTagPosition;
+  tag->rect.size = kTagSize;
+  auto& backing = tag->addComponent<platform::Image>();
+  backing.picture = "ui/MenuPanel";
+  backing.tint = {0.08f, 0.08f, 0.12f, 0.8f};
+  auto& label = tag->addComponent<platform::TextLabel>();
+  label.fontSize = 28;
+  label.align = platform::TextAlign::Center;
+  engine.makePersistent(*tag);
+  return tag;
+}
+
 // No layout at all: every press reaches the page control.
 const platform::DrawnObjects& nothingDrawn() {
   static const platform::DrawnObjects none;
@@ -46,7 +67,8 @@ const platform::DrawnObjects& nothingDrawn() {
 
 }  // namespace
 
-Reader::Reader(platform::Engine& engine, platform::ReadingStore& store) : engine_(engine), store_(store) {
+Reader::Reader(platform::Engine& engine, platform::ReadingStore& store)
+    : engine_(engine), store_(store), tag_(makeTag(engine)) {
   engine_.addFrameHooks(*this);
 }
 
@@ -54,10 +76,19 @@ Reader::~Reader() {
   engine_.removeFrameHooks(*this);
 }
 
-Reader* Reader::of(const platform::Engine& engine) {
-  for (platform::FrameHooks* hooks : engine.frameHooks())
-    if (auto* reader = dynamic_cast<Reader*>(hooks)) return reader;
-  return nullptr;
+void Reader::holdSkip(bool held) {
+  skipHeld_ = held;
+  showMode();
+}
+
+void Reader::toggleSkip() {
+  skipToggled_ = !skipToggled_;
+  showMode();
+}
+
+void Reader::toggleAuto() {
+  auto_ = !auto_;
+  showMode();
 }
 
 bool Reader::keep() {
@@ -68,7 +99,7 @@ bool Reader::keep() {
   return true;
 }
 
-void Reader::continueDay() {
+void Reader::continueReading() {
   auto values = store_.resumePoint();
   platform::Stage(engine_).switchOff(kContinueButton);
   if (!values) return;
@@ -93,6 +124,7 @@ void Reader::beforeFrame() {
   }
   act();
   notePendingLoad();
+  showMode();
 }
 
 void Reader::sceneLoaded() {
@@ -171,11 +203,12 @@ void Reader::act() {
 void Reader::stop() {
   skipToggled_ = false;
   auto_ = false;
+  showMode();
 }
 
 bool Reader::turnPage() {
   platform::InputRouting routing(engine_, stage_ ? stage_() : nothingDrawn(), engine_.log());
-  return routing.key(platform::Key::Space) == platform::InputRouting::KeyResult::Pressed;
+  return routing.pressPageControl() == platform::InputRouting::KeyResult::Pressed;
 }
 
 void Reader::notePendingLoad() {
@@ -210,9 +243,21 @@ bool Reader::voicePlaying() const {
 }
 
 double Reader::autoDelay() const {
-  const auto& text = scenario::currentRow(state::of(engine_).Main).MainText;
+  const state::MainStatics& main = state::of(engine_).Main;
+  if (!scenario::rowExists(main)) return pace().autoDelaySeconds;
+  const auto& text = scenario::currentRow(main).MainText;
   const auto letters = platform::utf8ToUtf16(text).value_or(u"").size();
   return pace().autoDelaySeconds + pace().autoDelayPerLetterSeconds * static_cast<double>(letters);
+}
+
+// Shown on a story page only: a Ctrl held on the title skips nothing there.
+void Reader::showMode() {
+  const bool on = (skipping() || auto_) && storyPage() != nullptr;
+  if (on) {
+    auto* label = tag_->getComponent<platform::TextLabel>();
+    label->text = skipping() ? u"スキップ" : u"オート";
+  }
+  if (tag_->activeSelf() != on) tag_->setActive(on);
 }
 
 }  // namespace reading

@@ -1,19 +1,22 @@
-// reading/reader.h — the player's reading aids over the story pages: skip, auto-reading, the pages
-// read, and the place a day was left on, offered again as つづきから on the title.
+// reading/reader.h — skip, auto-reading, the pages read, and the place a day was left on, offered again
+// as つづきから on the title.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine.h"
-#include "platform/reading_controls.h"
 #include "platform/reading_store.h"
+#include "reading/reading_modes.h"
 #include "reading/reading_pace.h"
 #include "reading/resume_point.h"
 
 namespace platform {
 class DrawnObjects;
-}
+class GameObject;
+}  // namespace platform
 namespace scenario {
 class Main;
 }
@@ -24,38 +27,37 @@ namespace reading {
 // each page whole and turns it after a short pace, auto-reading once the reveal and the voice line are
 // over and the delay for the page's text has passed. Both stop where the story wants the player: a
 // choice or any panel over the page, a timed page, a movie or any screen but a story page; skip also at
-// the first page not read before. Nothing of this writes the progress keys.
-class Reader final : public platform::FrameHooks, public platform::ReadingControls {
+// the first page not read before, unless the pace says to skip everything. A small tag in a corner of
+// the page shows while either is on. Nothing of this writes the progress keys.
+class Reader final : public platform::FrameHooks, public ReadingModes {
  public:
-  // The name of the title's つづきから button, and its handler.
+  // The title's つづきから button, and the tag.
   static constexpr std::string_view kContinueButton = "Tsuzuki";
-  static constexpr std::string_view kContinueHandler = "Reading.Tsuzuki";
+  static constexpr std::string_view kModeTag = "ReadingModeTag";
 
   Reader(platform::Engine& engine, platform::ReadingStore& store);
   ~Reader() override;
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
-  // The reader running on `engine`; none in a bare engine (a test's).
-  static Reader* of(const platform::Engine& engine);
-
-  // The player's pace; none: the defaults. A pace given must outlive the reader or be replaced.
+  // The player's pace, as the preferences hold it; none: the defaults. It must outlive the reader or
+  // be replaced.
   void setPace(const ReadingPace* pace) { pace_ = pace; }
   const ReadingPace& pace() const { return pace_ != nullptr ? *pace_ : kDefaultPace; }
   // Where the stage lies as the player sees it, for the presses; without it presses go to the page
   // control as if nothing lay over it.
   void setStage(std::function<const platform::DrawnObjects&()> stage) { stage_ = std::move(stage); }
 
-  void holdSkip(bool held) override { skipHeld_ = held; }
-  void toggleSkip() override { skipToggled_ = !skipToggled_; }
-  void toggleAuto() override { auto_ = !auto_; }
+  void holdSkip(bool held) override;
+  void toggleSkip() override;
+  void toggleAuto() override;
   bool skipping() const override { return skipHeld_ || skipToggled_; }
   bool autoReading() const override { return auto_; }
+  void keepReadingPosition() override { keep(); }
+  void continueReading() override;
 
   // Makes the pages read and the place to come back to durable: at quit, and from the signal path.
   bool keep();
-  // The title's つづきから: back to the page the day was left on, as it was entered.
-  void continueDay();
 
   void beforeFrame() override;
   void sceneLoaded() override;
@@ -73,11 +75,13 @@ class Reader final : public platform::FrameHooks, public platform::ReadingContro
   void revealWhole() const;
   bool voicePlaying() const;
   double autoDelay() const;
+  void showMode();
 
   platform::Engine& engine_;
   platform::ReadingStore& store_;
   const ReadingPace* pace_ = nullptr;
   std::function<const platform::DrawnObjects&()> stage_;
+  std::shared_ptr<platform::GameObject> tag_;
 
   bool skipHeld_ = false;
   bool skipToggled_ = false;

@@ -123,9 +123,7 @@ ScriptRunner::ScriptRunner(game::Program& program, StateDump dump, const platfor
       frameSeconds_(frameSeconds),
       out_(out),
       shown_(shown),
-      routing_(program.engine(), shown != nullptr ? *shown : layout_, program.engine().log()) {
-  routing_.setReadingControls(&program.reader());
-}
+      routing_(program.engine(), shown != nullptr ? *shown : layout_, program.engine().log()) {}
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
   std::string line;
@@ -175,6 +173,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     hold(argument, command == "hold");
   } else if (command == "tap") {
     tap(argument);
+  } else if (command == "wheel") {
+    wheel(argument);
   } else if (command == "press") {
     press(argument);
   } else if (command == "call") {
@@ -191,13 +191,15 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait", "key",     "tap",  "press",
-                                                       "call",   "hold", "release", "type", "set",
-                                                       "store",  "load", "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait",  "key",   "hold", "release",
+                                                       "tap",    "wheel", "press", "call", "type",
+                                                       "set",    "store", "load",  "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
   }
+  // A button of the game's own may end it (the title's question answered yes).
+  if (program_.engine().quitRequested()) quit_ = true;
 }
 
 void ScriptRunner::runFrames(long long count) {
@@ -220,7 +222,7 @@ void ScriptRunner::key(std::string_view name) {
 void ScriptRunner::hold(std::string_view name, bool down) {
   const char* command = down ? "hold" : "release";
   auto key = platform::keyNamed(name);
-  if (!key || !(down ? routing_.hold(*key) : routing_.release(*key)))
+  if (!key || !routing_.hold(*key, down))
     throw ScriptError(std::string(command) + ": only ctrl is held down, got \"" + std::string(name) + "\"");
 }
 
@@ -234,6 +236,21 @@ void ScriptRunner::tap(std::string_view rest) {
   stage();
   routing_.tap({static_cast<float>(std::clamp(x, -kFarOff, kFarOff)),
                 static_cast<float>(std::clamp(y, -kFarOff, kFarOff))});
+}
+
+void ScriptRunner::wheel(std::string_view text) {
+  // A handful of steps is a flick of the wheel; more would only be a typo.
+  constexpr int kMostSteps = 1000;
+  int steps = 0;
+  if (!parseNumber(text, steps) || steps == 0 || steps > kMostSteps || steps < -kMostSteps)
+    throw ScriptError("wheel: expected a whole number of steps, positive up and negative down, got \"" +
+                      std::string(text) + "\"");
+  stage();
+  for (int i = 0; i < std::abs(steps) && !quit_; ++i) {
+    routing_.gesture(steps > 0 ? platform::Gesture::WheelUp : platform::Gesture::WheelDown);
+    // Each step lands on the stage as the one before left it.
+    if (shown_ == nullptr && i + 1 < std::abs(steps)) stage();
+  }
 }
 
 const platform::DrawnObjects& ScriptRunner::stage() {

@@ -57,6 +57,7 @@ class ScriptRunner {
   void key(std::string_view name);
   void hold(std::string_view name, bool down);
   void tap(std::string_view rest);
+  void wheel(std::string_view steps);
   const platform::DrawnObjects& stage();
   void press(std::string_view handler);
   void call(std::string_view handler);

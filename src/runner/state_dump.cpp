@@ -142,6 +142,8 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"log", log.takeNew()},
       {"skip", program.reader().skipping()},
       {"auto", program.reader().autoReading()},
+      {"history", program.reading().history().size()},
+      {"preferences", reading::toJson(program.reading().preferences())},
   };
 }
 

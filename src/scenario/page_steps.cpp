@@ -9,11 +9,8 @@
 #include "scenario/cues/music_cue.h"
 #include "scenario/cues/picture_cues.h"
 #include "scenario/routes.h"
+#include "scenario/row_objects.h"
 #include "scenario/scenario_book.h"
-#include "scenario/tables/background_table.h"
-#include "scenario/tables/day_title_table.h"
-#include "scenario/tables/event_picture_table.h"
-#include "scenario/tables/overlay_table.h"
 #include "scenario/tables/sound_tables.h"
 #include "scenario/tables/sprite_lookup.h"
 #include "scenario/tables/voice_table.h"
@@ -26,12 +23,6 @@ constexpr std::string_view kBackPageHandler = "BTN.BackPage";
 void setLabel(const platform::Stage& stage, std::string_view object, std::string_view utf8) {
   if (auto* label = stage.component<platform::TextLabel>(object))
     label->text = platform::utf8ToUtf16(utf8).value_or(std::u16string());
-}
-
-template <class Lookup>
-void switchOnBoth(const platform::Stage& stage, const Param& row, Lookup&& lookup) {
-  if (auto name = lookup(row.Haikei1, PictureField::Haikei1)) stage.switchOn(*name);
-  if (auto name = lookup(row.Haikei2, PictureField::Haikei2)) stage.switchOn(*name);
 }
 
 }  // namespace
@@ -54,13 +45,7 @@ void showChoicePanel(const platform::Stage& stage, const state::MainStatics& mai
 void showPictures(const platform::Stage& stage, const state::MainStatics& main) {
   const Param& row = currentRow(main);
   if (row.Haikei1.empty() && row.Haikei2.empty()) return;
-  switchOnBoth(stage, row, [](std::string_view name, PictureField) { return backgroundObject(name); });
-  switchOnBoth(stage, row,
-               [](std::string_view name, PictureField field) { return overlayObject(name, field); });
-  switchOnBoth(stage, row, [](std::string_view name, PictureField) { return dayTitleObject(name); });
-  switchOnBoth(stage, row, [&](std::string_view name, PictureField field) {
-    return eventPictureObject(main.RootInt, name, field);
-  });
+  for (const std::string& name : pictureObjects(main.RootInt, row)) stage.switchOn(name);
 }
 
 void showSprites(const platform::Stage& stage, const state::MainStatics& main) {

@@ -20,10 +20,22 @@ void NextPageGo(platform::Engine& engine) {
   GoMain(engine);
 }
 
+namespace {
+
+int storyRoute(const state::ProcessState& state) {
+  return state.Main.RootInt == 0 && !state.Title.ProBool ? firstChosenRoute(state.Title) : state.Main.RootInt;
+}
+
+}  // namespace
+
 void GoMain(platform::Engine& engine) {
   auto& state = state::of(engine);
-  if (state.Main.RootInt == 0 && !state.Title.ProBool) state.Main.RootInt = firstChosenRoute(state.Title);
+  state.Main.RootInt = storyRoute(state);
   engine.loadScene(std::string(sceneOfRoute(state.Main.RootInt)));
+}
+
+std::string_view storyScene(const state::ProcessState& state) {
+  return sceneOfRoute(storyRoute(state));
 }
 
 }  // namespace scenario

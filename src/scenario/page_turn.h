@@ -2,7 +2,10 @@
 // which presents row Main.I. Taps, timed pages, choices, movies and screens all come through here.
 #pragma once
 
+#include <string_view>
+
 #include "platform/engine.h"
+#include "state/process_state.h"
 
 namespace scenario {
 
@@ -12,5 +15,7 @@ void advance(platform::Engine& engine);
 void NextPageGo(platform::Engine& engine);
 // Picks the route when none is set yet and loads its scene, which presents row Main.I.
 void GoMain(platform::Engine& engine);
+// The route scene GoMain would load now.
+std::string_view storyScene(const state::ProcessState& state);
 
 }  // namespace scenario

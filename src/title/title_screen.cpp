@@ -1,6 +1,7 @@
 #include "title/title_screen.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "effects/sound.h"
@@ -127,6 +128,8 @@ void Title::leave() {
   if (toStory && !F) {
     F = true;
     effects::Sound::BGMFadeE(engine);
+    // Where the browser fetches a scene's files before it loads, they come while the title fades out.
+    engine.prefetchScene(std::string(scenario::storyScene(state::of(engine))));
   }
   T -= engine.deltaTime();
   if (T > 0) return;

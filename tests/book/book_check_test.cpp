@@ -115,4 +115,108 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookCheckFault,
                                    R"(the character cue "S" works in MTR but does nothing in the prologue)"}),
                          faultName);
 
+// What a spreadsheet does to a book whose Index column counts its rows, one change at a time: each is
+// told once, at its place, and nothing else is.
+scenario::Entity_Sheet countedBook() {
+  auto book = minimalBook();
+  for (auto& sheet : book.sheets)
+    for (std::size_t row = 0; row < sheet.list.size(); ++row) sheet.list[row].Index = static_cast<int>(row);
+  return book;
+}
+
+struct SpreadsheetChange {
+  const char* what;
+  void (*change)(scenario::Entity_Sheet&);
+  book::Severity severity;
+  std::vector<std::string> told;  // every problem of that severity
+};
+
+void PrintTo(const SpreadsheetChange& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class BookCheckSpreadsheetChange : public testing::TestWithParam<SpreadsheetChange> {};
+
+TEST_P(BookCheckSpreadsheetChange, IsToldAtItsPlace) {
+  auto book = countedBook();
+  GetParam().change(book);
+  std::vector<std::string> told;
+  for (const book::Problem& p : book::checkBook(book).problems)
+    if (p.severity == GetParam().severity) told.push_back(p.text());
+  EXPECT_EQ(told, GetParam().told);
+}
+
+using book::Severity;
+using List = std::vector<scenario::Param>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookCheckSpreadsheetChange,
+    testing::Values(
+        SpreadsheetChange{"Nothing", [](auto&) {}, Severity::Warning, {}},
+        SpreadsheetChange{"DeletedRow",
+                          [](auto& b) {
+                            List& l = b.sheets[1].list;
+                            l.erase(l.begin() + 262);
+                          },
+                          Severity::Warning,
+                          {"1 (MTR):262: warning: Index: row 262 holds Index 263: a row above was deleted or "
+                           "inserted?"}},
+        SpreadsheetChange{"CopiedRow",
+                          [](auto& b) {
+                            List& l = b.sheets[2].list;
+                            l.insert(l.begin() + 301, l[300]);
+                          },
+                          Severity::Warning,
+                          {"2 (MHM):301: warning: Index: row 301 holds Index 300: a row above was deleted or "
+                           "inserted?"}},
+        // The blank row explains the shift below it, so that is not told again.
+        SpreadsheetChange{"BlankRow",
+                          [](auto& b) {
+                            List& l = b.sheets[3].list;
+                            l.insert(l.begin() + 100, scenario::Param{});
+                          },
+                          Severity::Warning,
+                          {"3 (MEK):100: warning: a blank row: every cell is empty, yet it is a page of its "
+                           "own. A row the spreadsheet left empty? Delete it, or give it its Index to keep "
+                           "it"}},
+        SpreadsheetChange{"CountedFromOne",
+                          [](auto& b) {
+                            for (auto& p : b.sheets[4].list) p.Index += 1;
+                          },
+                          Severity::Warning,
+                          {}},
+        SpreadsheetChange{"ErrorValue",
+                          [](auto& b) { b.sheets[1].list[3].MainText = "#REF!"; },
+                          Severity::Warning,
+                          {"1 (MTR):3: warning: MainText: \"#REF!\" is a spreadsheet's error value, not a "
+                           "text: a formula in the cell failed and its text is lost"}},
+        SpreadsheetChange{"CalcErrorValue",
+                          [](auto& b) { b.sheets[5].list[8].Sentaku2 = "Err:502"; },
+                          Severity::Warning,
+                          {"5 (NNN):8: warning: Sentaku2: \"Err:502\" is a spreadsheet's error value, not "
+                           "a text: a formula in the cell failed and its text is lost"}},
+        SpreadsheetChange{"LostJapanese",
+                          [](auto& b) { b.sheets[0].list[2].MainText = "??? ?????"; },
+                          Severity::Warning,
+                          {"0 (prologue):2: warning: MainText: \"??? ?????\" is question marks only: "
+                           "Japanese lost to a code page without it? Put the text back and save the sheet "
+                           "as CSV UTF-8"}},
+        SpreadsheetChange{"CarriageReturn",
+                          [](auto& b) { b.sheets[6].list[0].MainText = "おま\r\nけ"; },
+                          Severity::Error,
+                          {"6 (TEA):0: MainText: holds a carriage return at letter 3: the page draws it as "
+                           "a box. A line break in a cell is a line feed alone; importing the sheet again "
+                           "makes it one"}},
+        SpreadsheetChange{"Escape",
+                          [](auto& b) { b.sheets[7].list[0].MainText = "\x1b[0m"; },
+                          Severity::Error,
+                          {"7 (YKM):0: MainText: holds the control character \\x1b at letter 1: the page "
+                           "draws it as a box"}},
+        SpreadsheetChange{"NextLine",
+                          [](auto& b) { b.sheets[8].list[0].MainText = "おま\u0085け"; },
+                          Severity::Error,
+                          {"8 (GRD):0: MainText: holds the control character \\u0085 at letter 3: the page "
+                           "draws it as a box"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace

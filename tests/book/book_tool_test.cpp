@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "book/book_json.h"
 #include "book/minimal_book.h"
 #include "support/files.h"
@@ -37,6 +39,73 @@ TEST(BookTool, CheckExitsOnlyWithErrorsAndTellsTheirPlaces) {
   EXPECT_THAT(bad.out, HasSubstr("2 errors"));
 }
 
+// With the window's own font and the bundled scenes: a page four times too long cannot fit, whatever the
+// font's line height.
+TEST(BookTool, CheckNamesAPageThatOverflowsItsBox) {
+  testing_support::TempContent dir;
+  auto book = book_testing::minimalBook();
+  std::string longPage;
+  for (int i = 0; i < 600; ++i) longPage += "あ";
+  book.sheets[2].list[0].MainText = longPage;
+  testing_support::writeFile(dir.dir() / "long.json", book::bookJson(book));
+  const CommandRun run = runBookTool("check " + (dir.dir() / "long.json").string());
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_THAT(run.out,
+              testing::MatchesRegex(
+                  "(.|\n)*2 \\(MHM\\):0: MainText: needs 1[0-9] lines, the box holds [2-6]\n(.|\n)*"));
+}
+
+TEST(BookTool, CheckInJsonGivesEachProblemsPlaceAndHint) {
+  testing_support::TempContent dir;
+  auto book = book_testing::minimalBook();
+  book.sheets[1].list[0].Haikei1 = "bg1";
+  testing_support::writeFile(dir.dir() / "bad.json", book::bookJson(book));
+  const CommandRun run = runBookTool("check --format json " + (dir.dir() / "bad.json").string());
+  EXPECT_EQ(run.status, 1);
+  const nlohmann::json out = nlohmann::json::parse(run.out);
+  ASSERT_EQ(out["problems"].size(), 1u) << run.out;
+  const nlohmann::json& problem = out["problems"][0];
+  EXPECT_EQ(problem["file"], (dir.dir() / "bad.json").string());
+  EXPECT_EQ(problem["sheet"], 1);
+  EXPECT_EQ(problem["sheetName"], "MTR");
+  EXPECT_EQ(problem["row"], 0);
+  EXPECT_EQ(problem["field"], "Haikei1");
+  EXPECT_EQ(problem["severity"], "error");
+  EXPECT_EQ(problem["message"], "unknown picture \"bg1\"");
+  EXPECT_THAT(problem["hint"].get<std::string>(), testing::StartsWith("did you mean \""));
+  EXPECT_EQ(out["errors"], 1);
+
+  // The plain form tells the same problem with its hint, as it always has.
+  const CommandRun plain = runBookTool("check " + (dir.dir() / "bad.json").string());
+  EXPECT_THAT(plain.out, HasSubstr("1 (MTR):0: Haikei1: unknown picture \"bg1\" (did you mean \""));
+}
+
+// A warning is told and marked, and fails the check only when asked to.
+TEST(BookTool, StrictMakesWarningsFail) {
+  testing_support::TempContent dir;
+  auto book = book_testing::minimalBook();
+  book.sheets[1].list[3].MainText = "#REF!";
+  testing_support::writeFile(dir.dir() / "book1.json", book::bookJson(book));
+
+  const CommandRun plain = runBookTool("check " + (dir.dir() / "book1.json").string());
+  EXPECT_EQ(plain.status, 0) << plain.out;
+  EXPECT_THAT(plain.out, HasSubstr("1 (MTR):3: warning: MainText: \"#REF!\""));
+  EXPECT_THAT(plain.out, HasSubstr(": 0 errors, 1 warning"));
+  EXPECT_EQ(runBookTool("check --strict " + (dir.dir() / "book1.json").string()).status, 1);
+  EXPECT_EQ(runBookTool("import --strict").status, 2);
+}
+
+TEST(BookTool, ImportTellsOfTheEmptyRowsItDrops) {
+  testing_support::TempContent dir;
+  dir.file("book/book-0_Prologue.csv", "Index,MainText\r\n0,春\r\n,\r\n");
+  const CommandRun run =
+      runBookTool("import " + (dir.dir() / "book").string() + " -o " + (dir.dir() / "book1.json").string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out,
+              HasSubstr("book-0_Prologue.csv: dropped 1 empty row after the last row (spreadsheet row 3)"));
+  EXPECT_THAT(run.out, HasSubstr("imported 1 sheets, 1 rows"));
+}
+
 TEST(BookTool, HelpAndBadArguments) {
   const CommandRun help = runBookTool("--help");
   EXPECT_EQ(help.status, 0);
@@ -45,6 +114,8 @@ TEST(BookTool, HelpAndBadArguments) {
   EXPECT_EQ(runBookTool("publish").status, 2);
   EXPECT_EQ(runBookTool("check a.json b.json").status, 2);
   EXPECT_EQ(runBookTool("import --fast").status, 2);
+  EXPECT_EQ(runBookTool("check --format xml").status, 2);
+  EXPECT_EQ(runBookTool("import --format json").status, 2);
 }
 
 }  // namespace

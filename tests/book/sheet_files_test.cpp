@@ -60,30 +60,146 @@ TEST(BookImport, TabSeparatedFilesAreReadByTheirExtension) {
 }
 
 TEST(BookImport, AnUnknownColumnNamesTheFileAndTheColumn) {
-  EXPECT_THAT(importError("Index,Kyra1\n0,1\n"),
-              HasSubstr(R"(sheets/1_MTR.csv:1: unknown column "Kyra1" (column 2; did you mean "Kyara1"?))"));
+  EXPECT_EQ(
+      importError("Index,Kyra1\n0,1\n"),
+      R"(sheets/1_MTR.csv:1: spreadsheet row 1 (the header), column 2: unknown column "Kyra1" (did you mean "Kyara1"?))");
 }
 
-TEST(BookImport, ABadIntegerNamesTheFileAndLine) {
-  // The quoted line break moves the third row to line 4.
+TEST(BookImport, ABadIntegerNamesTheLineTheSpreadsheetRowAndTheColumn) {
+  // The quoted line break moves the third row to line 4; the spreadsheet still shows it as row 3.
   EXPECT_EQ(importError("Index,MainText,Kyara1\n0,\"a\nb\",\n1,c,12a\n"),
-            R"(sheets/1_MTR.csv:4: column "Kyara1": expected an integer, got "12a")");
+            R"(sheets/1_MTR.csv:4: spreadsheet row 3, column "Kyara1": expected an integer, got "12a")");
   EXPECT_THAT(importError("Index,BGM\n0,99999999999\n"),
-              HasSubstr(":2: column \"BGM\": expected a 32-bit integer"));
+              HasSubstr(":2: spreadsheet row 2, column \"BGM\": expected a 32-bit integer"));
+  // A blank line is a row of the spreadsheet too.
+  EXPECT_THAT(importError("Index,MainText,Kyara1\n0,a,\n\n2,c,x\n"),
+              HasSubstr(":4: spreadsheet row 4, column \"Kyara1\""));
 }
 
-TEST(BookImport, MalformedTextNamesTheLine) {
+TEST(BookImport, MalformedTextNamesTheLineTheRowAndTheColumn) {
   EXPECT_THAT(importError("Index,MainText\n0,ok\n1,\xff\n"),
-              HasSubstr("1_MTR.csv:3: the text is not valid UTF-8"));
-  EXPECT_THAT(importError("Index,MainText\n0,a\"b\n"), HasSubstr("1_MTR.csv:2: malformed CSV"));
+              HasSubstr("1_MTR.csv:3: spreadsheet row 3, column \"MainText\": this file is Windows-1252"));
+  EXPECT_THAT(importError("Index,MainText\n0,a\"b\n"),
+              HasSubstr("1_MTR.csv:2: spreadsheet row 2, column \"MainText\": malformed CSV"));
+  EXPECT_THAT(importError("Index,MainText,Else\n0,\"one\n\"two\",x\n"),
+              HasSubstr("1_MTR.csv:3: spreadsheet row 2, column \"MainText\": malformed CSV"));
+}
+
+// What a spreadsheet writes instead of comma-separated UTF-8, told as what it is, with the way out.
+struct ForeignFile {
+  const char* what;
+  std::string text;
+  char delimiter;
+  std::string expected;
+};
+
+void PrintTo(const ForeignFile& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class BookImportForeignFile : public testing::TestWithParam<ForeignFile> {};
+
+TEST_P(BookImportForeignFile, IsNamedWithItsFix) {
+  EXPECT_THAT(importError(GetParam().text, GetParam().delimiter), HasSubstr(GetParam().expected));
+}
+
+const std::string kUtf8Fix = "save it as CSV UTF-8 (Excel: \"CSV UTF-8 (Comma delimited)\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookImportForeignFile,
+    testing::Values(
+        // まつり、待って
+        ForeignFile{"ShiftJis",
+                    "Index,MainText\r\n0,\x82\xdc\x82\xc2\x82\xe8\x81\x41\x91\xd2\x82\xc1\x82\xc4\r\n", ',',
+                    "1_MTR.csv:2: spreadsheet row 2, column \"MainText\": this file is Shift_JIS (CP932), "
+                    "not UTF-8: " +
+                        kUtf8Fix},
+        ForeignFile{"EucJp",
+                    "Index,MainText\n0,ok\n1,\xa4\xde\xa4\xc4\xa4\xea\xa1\xa2\xc2\xd4\xa4\xc3\xa4\xc6\n", ',',
+                    "1_MTR.csv:3: spreadsheet row 3, column \"MainText\": this file is EUC-JP, not UTF-8: " +
+                        kUtf8Fix},
+        ForeignFile{"Windows1252", "Index,MainText\n0,caf\xe9, cr\xe8me\n", ',',
+                    "spreadsheet row 2, column \"MainText\": this file is Windows-1252 or another "
+                    "Western code page, which cannot hold Japanese: " +
+                        kUtf8Fix},
+        // Excel's "Unicode Text": UTF-16 with a byte-order mark, tab-separated.
+        ForeignFile{"Utf16", std::string("\xff\xfeI\0n\0d\0e\0x\0\t\0M\0\r\0\n\0", 20), ',',
+                    "1_MTR.csv:1: spreadsheet row 1 (the header): this file is UTF-16 (\"Unicode Text\"), "
+                    "not UTF-8: " +
+                        kUtf8Fix},
+        ForeignFile{"Utf16WithoutMark", std::string("I\0n\0d\0e\0x\0\n\0", 12), ',', "this file is UTF-16"},
+        ForeignFile{"TabsInACsv", "Index\tMainText\n0\ta\n", ',',
+                    "1_MTR.csv:1: spreadsheet row 1 (the header): this file is separated by tabs: name it "
+                    ".tsv, or save it with commas as the separator"},
+        ForeignFile{"Semicolons", "Index;MainText;Else\n0;\"a, b\";\n", ',',
+                    "spreadsheet row 1 (the header): this file is separated by semicolons: save it with "
+                    "commas as the separator"},
+        // Every cell quoted: the parser stops at the first semicolon after a quote.
+        ForeignFile{"QuotedSemicolons", "\"Index\";\"MainText\"\n\"0\";\"a\"\n", ',',
+                    "this file is separated by semicolons"},
+        ForeignFile{"ExcelSeparatorLine", "sep=;\nIndex;MainText\n", ',',
+                    "this file is separated by semicolons"},
+        ForeignFile{"CommasInATsv", "Index,MainText\n0,a\n", '\t',
+                    "this file is separated by commas: name it .csv"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The shapes a spreadsheet saves a sheet in, each read as the sheet it shows.
+TEST(BookImport, WhatSpreadsheetsWriteIsReadAsTheSheetTheyShow) {
+  std::vector<std::string> notes;
+  const auto sheet = book::parseSheet(
+      // Excel: a byte-order mark, CRLF, and a used range wider than the header names and longer than
+      // the rows; a cell edited on Windows keeps CRLF inside its quotes, an old Mac export CR.
+      "\xEF\xBB\xBFIndex,MainText,Else,,\r\n"
+      "0,\"一行目\r\n二行目\",,,\r\n"
+      "1,\"a\rb\",x,,\r\n"
+      ",,,,\r\n"
+      "3,c,,,\r\n"
+      ",,,,\r\n"
+      "\r\n"
+      ",,,,\r\n",
+      "1_MTR.csv", ',', &notes);
+  ASSERT_EQ(sheet.list.size(), 4u);
+  EXPECT_EQ(sheet.list[0].MainText, "一行目\n二行目");
+  EXPECT_EQ(sheet.list[1].MainText, "a\nb");
+  EXPECT_EQ(sheet.list[1].Else, "x");
+  // A blank row between rows is a row, as the spreadsheet shows it.
+  EXPECT_EQ(sheet.list[2].Index, 0);
+  EXPECT_TRUE(sheet.list[2].MainText.empty());
+  EXPECT_EQ(sheet.list[3].Index, 3);
+  EXPECT_THAT(notes, testing::ElementsAre(
+                         "1_MTR.csv: dropped 3 empty rows after the last row (spreadsheet rows 6 to 8)"));
+}
+
+// Calc's "each sheet to its own file" names the files after the workbook and the sheet.
+TEST(BookImport, AWorkbookExportImportsAsItIs) {
+  testing_support::TempContent dir;
+  dir.file("book/book-0_Prologue.csv", "Index,MainText\n0,a\n");
+  dir.file("book/book-1_MTR.csv", "Index,MainText\n0,b\n");
+  const auto book = book::importBook(dir.dir() / "book");
+  ASSERT_EQ(book.sheets.size(), 2u);
+  EXPECT_EQ(book.sheets[0].name, "Prologue");
+  EXPECT_EQ(book.sheets[1].name, "MTR");
+  EXPECT_EQ(book.sheets[1].list[0].MainText, "b");
+
+  // Two books in one folder would mix their sheets.
+  dir.file("book/2_MHM.csv", "Index,MainText\n0,c\n");
+  try {
+    book::importBook(dir.dir() / "book");
+    FAIL() << "imported";
+  } catch (const platform::ContentError& e) {
+    EXPECT_THAT(e.what(),
+                HasSubstr(R"("2_MHM.csv" and "book-0_Prologue.csv" differ before their sheet numbers)"));
+  }
 }
 
 TEST(BookExport, ImportingTheExportGivesTheSameBookByteForByte) {
   auto original = book_testing::minimalBook();
   auto& row = original.sheets[1].list[3];
-  row.MainText = "「待って、まつり」\r\n\"本当に？\"";
+  row.MainText = "「待って、まつり」\n\"本当に？\"";
   row.Sentaku1 = " 前後に空白 ";
   row.Sentaku2 = "a,b\tc";
+  row.Else = "まつり;ゆかり";
+  original.sheets[2].list[5].MainText = "\t字下げ";
   row.Kyara1 = -12;
   row.Voice = 1182;
   original.sheets[8].name = "";
@@ -97,6 +213,23 @@ TEST(BookExport, ImportingTheExportGivesTheSameBookByteForByte) {
   EXPECT_EQ(files.front().filename(), "0_prologue.csv");
   EXPECT_EQ(files.back().filename(), "8.csv");
   EXPECT_EQ(book::bookJson(book::importBook(dir.dir() / "book")), json);
+}
+
+// A spreadsheet's import guesses the separator among commas, semicolons and tabs: a cell that holds
+// any of them is quoted, so that no guess splits it.
+TEST(BookExport, CellsWithAnySeparatorAreQuotedAndComeBackAsTheyWere) {
+  scenario::Sheet sheet;
+  sheet.list.resize(2);
+  sheet.list[0].MainText = "まつり;ゆかり";
+  sheet.list[0].Else = "a\tb";
+  sheet.list[1].Index = 1;
+  sheet.list[1].MainText = "plain";
+  const std::string csv = book::sheetCsv(sheet);
+  EXPECT_THAT(csv, HasSubstr("\r\n0,\"まつり;ゆかり\",,,,,,,,,,,,,,,,\"a\tb\"\r\n1,plain,"));
+  const auto back = book::parseSheet(csv, "1_MTR.csv", ',');
+  EXPECT_EQ(back.list[0].MainText, "まつり;ゆかり");
+  EXPECT_EQ(back.list[0].Else, "a\tb");
+  EXPECT_EQ(book::sheetCsv(back), csv);
 }
 
 struct RefusedName {

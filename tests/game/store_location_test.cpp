@@ -1,4 +1,4 @@
-// Where the progress file goes on a desktop system.
+// Where the progress file goes on a desktop system, and where the installed content is found.
 #include "game/store_location.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/param_names.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -66,5 +71,54 @@ TEST(StoreLocation, ReadsTheProcessEnvironment) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   EXPECT_EQ(game::defaultStorePath(), "/home/reader/.local/share/yamitsubaki/progress.db");
 }
+
+// A folder tree of the given files (each written with "{}"), and where a program in it is.
+struct ContentCase {
+  const char* name;
+  std::vector<const char*> files;
+  const char* executable;
+  const char* content;  // below the tree; empty: the fallback
+};
+
+class InstalledContent : public testing::TestWithParam<ContentCase> {};
+
+TEST_P(InstalledContent, IsFoundBesideTheProgramOrFallsBack) {
+  const ContentCase& c = GetParam();
+  testing_support::TempDir tree;
+  for (const char* file : c.files) {
+    std::filesystem::create_directories((tree.path() / file).parent_path());
+    testing_support::writeFile(tree.path() / file, "{}");
+  }
+  const std::filesystem::path fallback = "/checkout/content";
+  const std::filesystem::path expected = *c.content == '\0' ? fallback : tree.path() / c.content;
+  EXPECT_EQ(game::contentDirFor(tree.path() / c.executable, fallback), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, InstalledContent,
+    testing::Values(
+        ContentCase{"Installed",
+                    {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/settings.json"},
+                    "usr/bin/yamitsubaki",
+                    "usr/share/yamitsubaki"},
+        ContentCase{"AnyPrefix",
+                    {"opt/vn/bin/yamitsubaki-book", "opt/vn/share/yamitsubaki/settings.json"},
+                    "opt/vn/bin/yamitsubaki-book",
+                    "opt/vn/share/yamitsubaki"},
+        // A build folder has no share/ of its own: its programs use the content next to the sources.
+        ContentCase{"BuildFolder", {"build/app/yamitsubaki"}, "build/app/yamitsubaki", ""},
+        ContentCase{"ShareBesideANonBinFolder",
+                    {"build/app/yamitsubaki", "build/share/yamitsubaki/settings.json"},
+                    "build/app/yamitsubaki",
+                    ""},
+        ContentCase{"InstalledWithoutSettings",
+                    {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/scenes/Title.json"},
+                    "usr/bin/yamitsubaki",
+                    ""},
+        ContentCase{"SettingsIsAFolder",
+                    {"usr/bin/yamitsubaki", "usr/share/yamitsubaki/settings.json/x"},
+                    "usr/bin/yamitsubaki",
+                    ""}),
+    [](const auto& info) { return testing_support::paramName(info.param.name); });
 
 }  // namespace

@@ -2,8 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/audio_source.h"
 #include "platform/renderer.h"
+#include "platform/scene_load_gate.h"
 #include "support/engine_world.h"
 
 namespace {
@@ -314,6 +319,62 @@ TEST(EngineInput, APressWhileASceneLoadIsPendingIsIgnored) {
   EXPECT_FALSE(world.engine->click(*world.engine->scene()->findAny("One")));
   world.frames(1);
   EXPECT_EQ(world.engine->sceneName(), "T");
+}
+
+}  // namespace
+
+namespace {
+
+// Lets a scene through once the test says its files are in; records what it was asked.
+class HeldLoads final : public platform::SceneLoadGate {
+ public:
+  std::set<std::string> arrived;
+  std::vector<std::string> asked, prefetched;
+
+  bool ready(const std::string& name) override {
+    asked.push_back(name);
+    return arrived.contains(name);
+  }
+  void prefetch(const std::string& name) override { prefetched.push_back(name); }
+};
+
+TEST(EngineLoadGate, AHeldLoadKeepsTheOldSceneRunningAndTurnsTapsAwayUntilReleased) {
+  testing_support::EngineWorld world;
+  world.content.scene("S", R"({"objects": [{"name": "One", "button": {"handler": "Probe.Tap"}},
+                                          {"name": "A", "components": [{"type": "Probe"}]}]})");
+  world.content.scene("T", R"({"objects": [{"name": "B", "components": [{"type": "Probe"}]}]})");
+  world.content.scene("U", R"({"objects": [{"name": "C", "components": [{"type": "Probe"}]}]})");
+  HeldLoads gate;
+  gate.arrived = {"S"};
+  world.engine->setLoadGate(&gate);
+  world.engine->prefetchScene("T");
+  world.engine->loadScene("S");
+  world.frames(1);
+  ASSERT_EQ(world.engine->sceneName(), "S");
+  world.events();
+
+  world.engine->loadScene("T");
+  world.frames(2);
+  EXPECT_EQ(world.engine->sceneName(), "S");
+  EXPECT_TRUE(world.engine->loadPending());
+  EXPECT_THAT(world.events(), ElementsAre("A update", "A update"));
+  EXPECT_FALSE(world.engine->click(*world.engine->scene()->findAny("One")));
+
+  // A later request while held replaces the held one, and is the one asked about from then on.
+  world.engine->loadScene("U");
+  world.frames(1);
+  gate.arrived.insert("T");
+  world.frames(1);
+  EXPECT_EQ(world.engine->sceneName(), "S");
+  gate.arrived.insert("U");
+  world.frames(1);
+  EXPECT_EQ(world.engine->sceneName(), "U");
+  EXPECT_FALSE(world.engine->loadPending());
+  EXPECT_THAT(world.events(), ElementsAre("A update", "A update", "A disable", "A destroy", "C awake",
+                                          "C enable", "C start", "C update"));
+  EXPECT_THAT(gate.asked, ElementsAre("S", "T", "T", "U", "U", "U"));
+  EXPECT_THAT(gate.prefetched, ElementsAre("T"));
+  world.engine->setLoadGate(nullptr);
 }
 
 }  // namespace

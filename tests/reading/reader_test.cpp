@@ -163,7 +163,7 @@ TEST(ResumePoint, ContinuingShowsThePageAsItWasEnteredWithItsMusic) {
   next.session().program().readingStore().setResumePoint(*kept);
   next.frames(2, kDt);
   ASSERT_TRUE(next.on(std::string(reading::Reader::kContinueButton)));
-  next.press(std::string(reading::Reader::kContinueHandler));
+  next.press("Reading.Tsuzuki");
   next.frames(30, kDt);
   EXPECT_EQ(next.engine().sceneName(), "MainMTR");
   EXPECT_EQ(next.state().Main.I, 41);

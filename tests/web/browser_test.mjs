@@ -1,5 +1,6 @@
 // The web build played in headless Chromium as on a phone (844×390, touch only): the opening skipped,
-// the title, the staff panel's share text and its hidden complete-all control (a save), まつり's first
+// the title, the phone turned upright and back (the stage letterboxed 16:9 in each), the staff panel's
+// share text and its hidden complete-all control (a save), まつり's first
 // day with three pages turned by taps, then a reload and a browser restart that must find the saved
 // progress again. Writes phone-sized screenshots of the title and a story page next to the site.
 //
@@ -7,13 +8,47 @@
 import { join, resolve } from "node:path";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
-import { Chromium, sleep } from "./chromium.mjs";
+import { Chromium, phone, sleep } from "./chromium.mjs";
 
 const site = resolve(process.argv[2] || "build-web/site");
 const shots = resolve(site, "..");
 const chromium = new Chromium("browser test", 4);
 const step = (what) => chromium.step(what);
 const fail = (why) => chromium.fail(why);
+
+const upright = { ...phone, width: phone.height, height: phone.width,
+                  screenOrientation: { type: "portraitPrimary", angle: 0 } };
+const sideways = { ...phone, screenOrientation: { type: "landscapePrimary", angle: 90 } };
+const black = (c) => c.every((v) => v <= 8);
+const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 12);
+
+// Turns the phone: the canvas takes the page's new size (at the screen's pixel ratio), the stage's
+// corners show what they showed before, and outside the stage, above and below it upright or to
+// its sides sideways, is black.
+async function turn(page, view, corners) {
+  await page.send("Emulation.setDeviceMetricsOverride", view);
+  let last = "";
+  for (let i = 0; i < 50; ++i) {
+    await sleep(100);
+    const size = await page.eval("(() => { const c = document.getElementById('canvas'); return [innerWidth," +
+                                 " innerHeight, c.width, c.height, devicePixelRatio]; })()");
+    const [width, height, canvasWidth, canvasHeight, ratio] = size;
+    last = JSON.stringify(size);
+    if (width !== view.width || height !== view.height) continue;
+    if (Math.abs(canvasWidth - width * ratio) > 2 || Math.abs(canvasHeight - height * ratio) > 2) continue;
+    await sleep(300);  // a frame or two drawn at the new size
+    const inside = await page.colours([[-760, 440], [760, -440]], view);
+    const outside = await page.colours(view.width < view.height ? [[-760, 520], [760, -520]] : [[-880, 0], [880, 0]],
+                                       view);
+    if (inside.every((c, k) => same(c, corners[k])) && outside.every(black)) {
+      step(`turned to ${view.width}×${view.height}: canvas ${canvasWidth}×${canvasHeight}, the stage letterboxed`);
+      return;
+    }
+    last += " inside " + JSON.stringify(inside) + " outside " + JSON.stringify(outside);
+  }
+  fail(`turned to ${view.width}×${view.height}, the page is not letterboxed anew: ${last}, the corners were ` +
+       JSON.stringify(corners));
+}
 
 async function main() {
   const server = chromium.server = await serveSite(site);
@@ -23,9 +58,15 @@ async function main() {
   let page = await chromium.openPage(address);
   await page.startGame();
   await sleep(1500);
-  await page.tap(680, -390);  // the opening's skip button
+  await page.tap(680, 390);  // the opening's skip button
   await sleep(4000);          // the loader, then the title fades in
   await page.screenshot(join(shots, "title-phone.png"));
+
+  // The taps below reach the game after it has been turned.
+  const corners = await page.colours([[-760, 440], [760, -440]]);
+  if (corners.some(black)) fail("the title's corners are black: " + JSON.stringify(corners));
+  await turn(page, upright, corners);
+  await turn(page, sideways, corners);
 
   await page.tap(-700, -400);  // the staff button: the panel slides in
   await sleep(2000);

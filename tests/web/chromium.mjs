@@ -160,14 +160,16 @@ class Page {
     writeFileSync(file, Buffer.from(data, "base64"));
     this.chromium.step("wrote " + file);
   }
-  // The colours on the screen at the stage's points [x, y], as [r, g, b] each, from one small screenshot.
-  async colours(points) {
-    const clip = { x: 0, y: 0, width: phone.width, height: phone.height, scale: 0.2 };
+  // The colours on the screen at the stage's points [x, y], as [r, g, b] each, from one small screenshot;
+  // `view` is the screen's size when it is not the phone's (turned upright).
+  async colours(points, view = phone) {
+    const clip = { x: 0, y: 0, width: view.width, height: view.height, scale: 0.2 };
     const { data } = await this.send("Page.captureScreenshot", { format: "png", clip });
     const image = decodePng(Buffer.from(data, "base64"));
     return points.map(([x, y]) => {
-      const at = toScreen(x, y);
-      const px = Math.round(at.x * image.width / phone.width), py = Math.round(at.y * image.height / phone.height);
+      const at = toScreen(x, y, view);
+      const px = Math.min(image.width - 1, Math.round(at.x * image.width / view.width));
+      const py = Math.min(image.height - 1, Math.round(at.y * image.height / view.height));
       const i = (py * image.width + px) * image.channels;
       return [image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]];
     });
@@ -187,9 +189,9 @@ class Page {
 }
 
 // The stage (1600×900, letterboxed in the phone's screen) to CSS pixels.
-function toScreen(x, y) {
-  const scale = Math.min(phone.width / 1600, phone.height / 900);
-  return { x: phone.width / 2 + x * scale, y: phone.height / 2 - y * scale };
+function toScreen(x, y, view = phone) {
+  const scale = Math.min(view.width / 1600, view.height / 900);
+  return { x: view.width / 2 + x * scale, y: view.height / 2 - y * scale };
 }
 
 // The 8-bit RGB and RGBA PNGs the screenshots are.

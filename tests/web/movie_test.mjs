@@ -1,8 +1,11 @@
-// The movies of the web build in headless Chromium: a site made with the bundled content plus an opening
-// movie of four coloured quarters that turn a quarter round after two seconds (MP4 and WebM, made here
-// with ffmpeg), for the same program. The canvas must show each movie's quarters in turn and keep the
-// last picture after the end; the MP4 is taken before the WebM, a skipped movie's video is closed, and a
-// broken file gives a flat placeholder card, named in the log once, the same card as no file at all.
+// The movies and the fetched scene files of the web build in headless Chromium: a site made with the
+// bundled content plus an opening movie of four coloured quarters that turn a quarter round after two
+// seconds (MP4 and WebM), a title picture and the title's music (made here with ffmpeg), for the same
+// program. The canvas must show each movie's quarters in turn and keep the last picture after the end;
+// the MP4 is taken before the WebM, a skipped movie's video is closed, and a broken file gives a flat
+// placeholder card, named in the log once, the same card as no file at all. Each scene's files are
+// fetched before the scene loads; the fetched title picture is drawn, and a listed file the site lacks
+// is named in the log and stood in for.
 //
 //   node --experimental-websocket tests/web/movie_test.mjs build-web
 import { execFileSync } from "node:child_process";
@@ -23,6 +26,7 @@ const fail = (why) => chromium.fail(why);
 // The quarters' colours, top left, top right, bottom left, bottom right; after two seconds each colour
 // moves a quarter on, clockwise.
 const red = [220, 40, 40], green = [40, 200, 40], blue = [40, 60, 220], yellow = [220, 220, 40];
+const titleColour = [200, 40, 160];
 const first = [red, green, blue, yellow];
 const second = [blue, red, yellow, green];
 const quarters = [[-400, 225], [400, 225], [-400, -225], [400, -225]];  // their middles on the stage
@@ -41,6 +45,39 @@ function makeMovies(assets) {
                             "-filter_complex", graph, "-map", "[v]", "-map", "0:a", ...codecs, join(assets, file)]);
   encode("OpeningMovie.mp4", ["-c:v", "libx264", "-preset", "veryfast", "-c:a", "aac", "-movflags", "+faststart"]);
   encode("OpeningMovie.webm", ["-c:v", "libvpx", "-b:v", "400k", "-c:a", "libopus"]);
+  const make = (args) => execFileSync("ffmpeg", ["-y", "-hide_banner", "-loglevel", "error", ...args]);
+  make(["-f", "lavfi", "-i", `color=c=${hex(titleColour)}:s=160x90:d=1`, "-frames:v", "1", join(assets, "Title1.png")]);
+  for (const music of ["BGM1", "BGM2"])
+    make(["-f", "lavfi", "-i", "sine=f=330:d=2", "-c:a", "libvorbis", join(assets, music + ".ogg")]);
+}
+
+// The title's files come before the title loads, and its picture is drawn; BGM2, listed but not on
+// the site, is named in the log, and BGM1 plays without a word.
+async function titleFromFetchedFiles(page) {
+  await page.until("window.yamiCalls.some(([k, name]) => k === 'sceneLoading' && name === 'Title')", "the title", 20);
+  const record = await page.eval("JSON.stringify(window.yamiCalls.filter(([k]) => k.startsWith('scene')))")
+    .then(JSON.parse);
+  const fetched = record.findIndex(([k, name]) => k === "sceneFetched" && name === "Title");
+  const loading = record.findIndex(([k, name]) => k === "sceneLoading" && name === "Title");
+  if (fetched < 0 || fetched > loading) fail("the title loaded before its files were fetched: " + JSON.stringify(record));
+  const listed = record[fetched][2];
+  for (const file of ["Title1.png", "BGM1.ogg", "BGM2.ogg"])
+    if (!listed.includes(file)) fail("the title's files lack " + file + ": " + JSON.stringify(listed));
+  const opening = record.findIndex(([k, name]) => k === "sceneFetched" && name === "Opening");
+  if (opening < 0 || !record[opening][2].includes("OpeningMovie.mp4") || record[opening][2].includes("OpeningMovie.webm"))
+    fail("the opening's files should be its MP4 alone: " + JSON.stringify(record));
+  let seen = [];
+  for (const until = Date.now() + 10_000; Date.now() < until; await sleep(200)) {
+    seen = await page.colours([[740, 400], [-760, 300]]);
+    if (seen.every((colour) => near(colour, titleColour))) break;
+  }
+  if (!seen.every((colour) => near(colour, titleColour)))
+    fail("the title does not show its fetched picture: " + JSON.stringify(seen) + "\n" + page.console.slice(-10).join("\n"));
+  const missing = page.console.filter((line) => line.includes("BGM2.ogg could not be fetched"));
+  if (missing.length !== 1) fail("the log should name the missing BGM2.ogg once:\n" + page.console.slice(-10).join("\n"));
+  const unread = page.console.filter((line) => line.includes("BGM1.ogg cannot be read"));
+  if (unread.length) fail("BGM1 was not played from its file: " + unread.join("\n"));
+  step("the title's files fetched before it loaded (" + listed.join(", ") + "), its picture drawn; " + missing[0]);
 }
 
 async function expectColours(page, expected, what, seconds = 10) {
@@ -55,12 +92,15 @@ async function expectColours(page, expected, what, seconds = 10) {
 const calls = (page, kind) => page.eval(`JSON.stringify(window.yamiCalls.filter(([k]) => k === "${kind}"))`)
   .then(JSON.parse);
 
-// A visit that changes the preloaded files first, before the game starts.
+// A visit that changes the opening's files first, once they are fetched, before the game starts.
 async function startWith(page, change) {
   await page.until("getComputedStyle(document.getElementById('start')).display === 'block'", "the start button");
-  if (change) await page.eval(change);
+  if (change) await page.eval(`Module.yamiFetchScene("Opening").then(async () => { ${change} })`);
   await page.startGame();
 }
+
+const fetchWebm = "Module.FS.writeFile('/content/assets/OpeningMovie.webm'," +
+                  " new Uint8Array(await (await fetch('assets/OpeningMovie.webm')).arrayBuffer()));";
 
 async function playsThrough(page, file) {
   await expectColours(page, first, file + "'s first picture");
@@ -90,23 +130,28 @@ async function main() {
     cpSync(join(root, "content"), content, { recursive: true, filter: (from) => !from.endsWith("/content/book") });
     mkdirSync(join(content, "assets"), { recursive: true });
     makeMovies(join(content, "assets"));
-    execFileSync(join(root, "scripts/web/make-site"), [build, "--content", content, "--site", join(work, "site")],
+    const site = join(work, "site");
+    execFileSync(join(root, "scripts/web/make-site"), [build, "--content", content, "--site", site],
                  { stdio: ["ignore", "ignore", "inherit"] });
+    // Only the MP4 is listed, being found first; the WebM is put on the site for the visit without it.
+    cpSync(join(content, "assets/OpeningMovie.webm"), join(site, "assets/OpeningMovie.webm"));
+    rmSync(join(site, "assets/BGM2.ogg"));
     step(`made the movies and the site in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 
-    const server = chromium.server = await serveSite(join(work, "site"));
+    const server = chromium.server = await serveSite(site);
     const address = `http://127.0.0.1:${server.address().port}/`;
     const page = await chromium.openPage(address);
     await startWith(page, null);
     await playsThrough(page, "OpeningMovie.mp4");
 
     await page.send("Page.reload", { ignoreCache: true });
-    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4')");
+    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" + fetchWebm);
     await playsThrough(page, "OpeningMovie.webm");
-    await page.tap(680, -390);  // the skip button: the loader, then the title
+    await page.tap(680, 390);  // the skip button: the loader, then the title
     await page.until("window.yamiCalls.some(([k, file]) => k === 'movieClosed' && file.endsWith('.webm'))",
                      "the skipped movie's video to be closed", 5);
     step("the skipped movie's video is closed");
+    await titleFromFetchedFiles(page);
 
     await page.send("Page.reload", { ignoreCache: true });
     await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
@@ -121,8 +166,7 @@ async function main() {
     step("a broken movie: a placeholder card, and in the log once: " + told[0]);
 
     await page.send("Page.reload", { ignoreCache: true });
-    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" +
-                          "Module.FS.unlink('/content/assets/OpeningMovie.webm')");
+    await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4')");  // and no WebM fetched
     const missing = await waitForLine(page, (line) => line.includes("movie OpeningMovie: no file"));
     if (missing.length !== 1) fail("the log should say once that the movie has no file:\n" + page.console.slice(-10).join("\n"));
     const without = await page.colours(quarters);

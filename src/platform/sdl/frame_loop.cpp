@@ -21,9 +21,15 @@ bool FrameLoop::takeEvents() {
         event.type == SDL_RENDER_DEVICE_RESET)
       renderer_.invalidate();
     if (window_.handle(event)) continue;
+    // F3 shows the authors every picture's object name, and hides them again.
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F3) {
+      renderer_.showNames(!renderer_.namesShown());
+      continue;
+    }
     if (input_.handle(event) == SdlInput::Outcome::Quit) quit = true;
   }
-  return !quit;
+  // A button of the game's own that quits (the title's "quit?" answered yes).
+  return !quit && !engine_.quitRequested();
 }
 
 void FrameLoop::frame(double seconds) {

@@ -4,33 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/interface_style.h"
 #include "platform/sdl/name_hash.h"
 #include "platform/sdl/sdl_font_metrics.h"
 
 namespace platform::sdl::placeholder_art {
 namespace {
 
-SDL_Color fromHsv(float hue, float saturation, float value) {
-  float c = value * saturation;
-  float h = std::fmod(hue, 360.0f) / 60.0f;
-  float x = c * (1 - std::abs(std::fmod(h, 2.0f) - 1));
-  float r = 0, g = 0, b = 0;
-  if (h < 1)
-    r = c, g = x;
-  else if (h < 2)
-    r = x, g = c;
-  else if (h < 3)
-    g = c, b = x;
-  else if (h < 4)
-    g = x, b = c;
-  else if (h < 5)
-    r = x, b = c;
-  else
-    r = c, b = x;
-  float m = value - c;
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  return {byte(r + m), byte(g + m), byte(b + m), 255};
-}
+using interface_style::fromHsv;
 
 float hueOf(std::string_view name) {
   return static_cast<float>(nameHash(name) % 360);
@@ -130,9 +111,13 @@ CardShape cardShape(int width, int height) {
 }
 
 SurfacePtr card(SDL_Color fill, int width, int height, CardShape shape) {
+  return card(fill, lighter(fill), width, height, shape);
+}
+
+SurfacePtr card(SDL_Color fill, SDL_Color border, int width, int height, CardShape shape) {
   SurfacePtr s = blankSurface(width, height);
   if (!s) return s;
-  fillRounded(s.get(), {0, 0, width, height}, shape.radius, lighter(fill));
+  fillRounded(s.get(), {0, 0, width, height}, shape.radius, border);
   fillRounded(s.get(), {shape.border, shape.border, width - 2 * shape.border, height - 2 * shape.border},
               shape.radius - shape.border, fill);
   return s;
@@ -163,6 +148,184 @@ SurfacePtr spriteTop(SDL_Color fill, int width, int height) {
   SDL_FillRect(s.get(), &neck, mapped(s.get(), fill));
   fillRounded(s.get(), {0, shape.bodyTop, shape.bodyWidth, height - shape.bodyTop}, shape.bodyWidth / 3, fill,
               false);
+  return s;
+}
+
+namespace {
+
+// A small, steady stream of numbers from a name, so that a scene keeps its shapes from run to run.
+class Seeded {
+ public:
+  explicit Seeded(std::string_view name) : state_(nameHash(name) | 1) {}
+  float next() {  // in [0, 1)
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
+  }
+  float between(float low, float high) { return low + (high - low) * next(); }
+
+ private:
+  std::uint64_t state_;
+};
+
+struct Rgb {
+  float r = 0, g = 0, b = 0;
+};
+Rgb rgbOf(SDL_Color c) {
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f};
+}
+Rgb mix(Rgb a, Rgb b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+// 1 inside, 0 outside, over a pixel and a half across the edge: shapes stay soft when stretched.
+float inside(float distanceOutside) {
+  return std::clamp(0.5f - distanceOutside / 1.5f, 0.0f, 1.0f);
+}
+
+void put(SDL_Surface* s, int x, int y, Rgb c, float alpha = 1) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+  row[x] = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(alpha));
+}
+
+}  // namespace
+
+SurfacePtr scene(std::string_view name) {
+  SurfacePtr s = blankSurface(kSceneWidth, kSceneHeight);
+  if (!s) return s;
+  Seeded seed(name);
+  float hue = hueOf(name);
+  auto tone = [hue](float shift, float saturation, float value) {
+    return rgbOf(fromHsv(hue + shift + 360, saturation, value));
+  };
+  const float w = kSceneWidth, h = kSceneHeight;
+  bool outdoors = seed.next() < 0.5f;
+  // Outdoors: a sky darkening upwards, a low moon or sun, two ridges of hills. Indoors: a wall, a
+  // window, the floor and a low piece of furniture.
+  Rgb top = outdoors ? tone(0, 0.38f, 0.17f) : tone(0, 0.22f, 0.26f);
+  Rgb low = outdoors ? tone(25, 0.30f, 0.33f) : tone(0, 0.22f, 0.31f);
+  float discX = seed.between(0.15f, 0.85f) * w, discY = seed.between(0.14f, 0.32f) * h;
+  float discR = seed.between(5, 9);
+  float ridge[2][3];
+  for (auto& r : ridge)
+    r[0] = seed.between(0.03f, 0.09f), r[1] = seed.between(1.5f, 4), r[2] = seed.between(0, 6.3f);
+  float windowX = seed.between(0.1f, 0.62f) * w, windowW = seed.between(0.18f, 0.28f) * w;
+  float windowY = 0.16f * h, windowH = seed.between(0.3f, 0.4f) * h;
+  float floorY = seed.between(0.7f, 0.78f) * h;
+  float boxX = seed.between(0.05f, 0.7f) * w, boxW = seed.between(0.15f, 0.3f) * w;
+  float boxH = seed.between(0.12f, 0.2f) * h;
+  Rgb disc = tone(45, 0.18f, 0.36f), nearHill = tone(190, 0.30f, 0.12f), farHill = tone(200, 0.25f, 0.19f);
+  Rgb pane = tone(200, 0.25f, 0.34f), frame = tone(0, 0.2f, 0.18f), floor = tone(30, 0.30f, 0.16f);
+  Rgb furniture = tone(20, 0.3f, 0.12f);
+  SDL_LockSurface(s.get());
+  for (int y = 0; y < kSceneHeight; ++y)
+    for (int x = 0; x < kSceneWidth; ++x) {
+      float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      Rgb c = mix(top, low, fy / h);
+      if (outdoors) {
+        float d = std::hypot(fx - discX, fy - discY);
+        c = mix(c, disc, inside(d - discR) + 0.15f * std::max(0.0f, 1 - (d - discR) / 14));
+        for (int i = 0; i < 2; ++i) {
+          float base = (i == 0 ? 0.62f : 0.74f) * h;
+          float hill = base - h * ridge[i][0] * std::sin(ridge[i][1] * fx / w * 3.14159f + ridge[i][2]);
+          c = mix(c, i == 0 ? farHill : nearHill, inside(hill - fy));
+        }
+      } else {
+        auto box = [&](float left, float topY, float width, float height) {
+          float dx = std::max(left - fx, fx - (left + width)), dy = std::max(topY - fy, fy - (topY + height));
+          return inside(std::max(dx, dy));
+        };
+        c = mix(c, frame, box(windowX - 1.5f, windowY - 1.5f, windowW + 3, windowH + 3));
+        c = mix(c, mix(pane, low, (fy - windowY) / windowH * 0.5f), box(windowX, windowY, windowW, windowH));
+        c = mix(c, floor, inside(floorY - fy));
+        c = mix(c, furniture, box(boxX, floorY - boxH, boxW, boxH + 2));
+      }
+      put(s.get(), x, y, c);
+    }
+  SDL_UnlockSurface(s.get());
+  return s;
+}
+
+SDL_Color sceneColourAt(std::string_view name, float u, float v) {
+  SurfacePtr s = scene(name);
+  if (!s) return {0, 0, 0, 0};
+  // Pixel centres, as a smooth stretch samples them, clamped at the edges.
+  float x = std::clamp(u * kSceneWidth - 0.5f, 0.0f, kSceneWidth - 1.0f);
+  float y = std::clamp(v * kSceneHeight - 0.5f, 0.0f, kSceneHeight - 1.0f);
+  int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+  int x1 = std::min(x0 + 1, kSceneWidth - 1), y1 = std::min(y0 + 1, kSceneHeight - 1);
+  float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+  auto at = [&](int px, int py) {
+    Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch)[px];
+    SDL_Color c;
+    SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  };
+  SDL_Color a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
+  auto blend = [&](Uint8 p, Uint8 q, Uint8 r, Uint8 t) {
+    float top = p + (q - p) * fx, bottom = r + (t - r) * fx;
+    return static_cast<Uint8>(std::lround(top + (bottom - top) * fy));
+  };
+  return {blend(a.r, b.r, c.r, d.r), blend(a.g, b.g, c.g, d.g), blend(a.b, b.b, c.b, d.b), 255};
+}
+
+int poseOf(std::string_view name) {
+  std::size_t digits = name.size();
+  while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+  int pose = 0;
+  for (std::size_t i = digits; i < name.size() && i < digits + 6; ++i) pose = pose * 10 + (name[i] - '0');
+  return pose;
+}
+
+SurfacePtr face(int pose, int size) {
+  size = std::max(size, 8);
+  SurfacePtr s = blankSurface(size, size);
+  if (!s) return s;
+  const Rgb ink{0.14f, 0.11f, 0.16f};
+  const float unit = static_cast<float>(size);
+  const float stroke = std::max(1.5f, unit * 0.035f);
+  int eyes = pose % 3, mouth = (pose / 3) % 4;
+  // Distance from a point to an arc of a circle, the arc from angle `from` to `to` (radians, y down).
+  auto arc = [](float x, float y, float cx, float cy, float r, float from, float to) {
+    float a = std::atan2(y - cy, x - cx);
+    if (a < from) a += 6.28318f;
+    if (a >= from && a <= to) return std::abs(std::hypot(x - cx, y - cy) - r);
+    float ax = cx + r * std::cos(from), ay = cy + r * std::sin(from);
+    float bx = cx + r * std::cos(to), by = cy + r * std::sin(to);
+    return std::min(std::hypot(x - ax, y - ay), std::hypot(x - bx, y - by));
+  };
+  SDL_LockSurface(s.get());
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      float shade = 0;
+      for (float eyeX : {0.34f * unit, 0.66f * unit}) {
+        float eyeY = 0.46f * unit, r = 0.065f * unit;
+        float d = 0;
+        if (eyes == 0)  // open
+          d = std::hypot(fx - eyeX, fy - eyeY) - r;
+        else if (eyes == 1)  // closed, smiling
+          d = arc(fx, fy, eyeX, eyeY + r * 0.6f, r * 1.1f, 3.4f, 6.0f) - stroke / 2;
+        else  // lowered
+          d = std::max(std::abs(fy - eyeY) - stroke / 2, std::abs(fx - eyeX) - r * 1.1f);
+        shade = std::max(shade, inside(d * 1.5f));
+      }
+      float mouthX = 0.5f * unit, mouthY = 0.7f * unit, r = 0.12f * unit;
+      float d = 0;
+      if (mouth == 0)  // a smile
+        d = arc(fx, fy, mouthX, mouthY - r * 0.9f, r, 0.5f, 2.64f) - stroke / 2;
+      else if (mouth == 1)  // a straight line
+        d = std::max(std::abs(fy - mouthY) - stroke / 2, std::abs(fx - mouthX) - r * 0.7f);
+      else if (mouth == 2)  // open
+        d = std::hypot((fx - mouthX) / 0.8f, fy - mouthY) - r * 0.45f;
+      else  // turned down
+        d = arc(fx, fy, mouthX, mouthY + r * 0.9f, r * 0.8f, 3.8f, 5.62f) - stroke / 2;
+      shade = std::max(shade, inside(d * 1.5f));
+      if (shade > 0) put(s.get(), x, y, ink, shade);
+    }
+  SDL_UnlockSurface(s.get());
   return s;
 }
 

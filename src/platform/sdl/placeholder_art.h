@@ -1,7 +1,8 @@
-// platform/sdl/placeholder_art.h — what a picture without an art file looks like: a labelled card, a
-// character silhouette, a plain background, each in a colour of its own name so that a tester can tell
-// them apart at a glance. The renderer draws them as plain fills and a few small pictures made here (a
-// card's four corners, a silhouette's head and shoulders, a name), never as a bitmap of the whole object.
+// platform/sdl/placeholder_art.h — what a picture without an art file looks like: a card, a character
+// silhouette with a simple face for its pose, a soft scene for a background, each seeded by its own name
+// so that a tester can tell them apart at a glance. The renderer draws them as plain fills and a few
+// small pictures made here (a card's four corners, a silhouette's head and shoulders, a face, a scene
+// at a tenth of the canvas, stretched), never as a bitmap of the whole object at its size.
 #pragma once
 
 #include <SDL.h>
@@ -24,9 +25,13 @@ inline constexpr int kSpriteHeight = 600;
 // Past this, a card's corners stop growing with it, so that they stay a small picture.
 inline constexpr int kLargestCardRadius = 256;
 
+// A background's scene is made this small and stretched softly over the canvas.
+inline constexpr int kSceneWidth = 160;
+inline constexpr int kSceneHeight = 90;
+
 // Mid-tone, for cards and silhouettes.
 SDL_Color colorOf(std::string_view name);
-// Darker, so that text over a background stays readable.
+// Darker, so that text over a background stays readable: a movie's card, the tone of a scene.
 SDL_Color backgroundColorOf(std::string_view name);
 // A card's border around its colour.
 SDL_Color lighter(SDL_Color color);
@@ -50,6 +55,7 @@ CardShape cardShape(int width, int height);
 // The whole card. At 2·radius square it holds exactly the four corners of any card of that shape, the
 // rest of which is straight bands of the two colours.
 SurfacePtr card(SDL_Color fill, int width, int height, CardShape shape);
+SurfacePtr card(SDL_Color fill, SDL_Color border, int width, int height, CardShape shape);
 
 // A silhouette of width × height pixels: a head on a neck over a body with rounded shoulders. Below
 // `topHeight` the body is a plain box `bodyWidth` wide from `bodyLeft`.
@@ -65,6 +71,17 @@ struct SpriteShape {
 SpriteShape spriteShape(int width, int height);
 // The silhouette's rows above topHeight, bodyWidth wide.
 SurfacePtr spriteTop(SDL_Color fill, int width, int height);
+
+// A calm scene, a sky or a room in the tone of the name with a few soft shapes, never lighter than
+// white letters read on.
+SurfacePtr scene(std::string_view name);
+// The scene's colour at (u, v) of its box (0 to 1 from the top left), as it shows stretched smoothly.
+SDL_Color sceneColourAt(std::string_view name, float u, float v);
+
+// The number a pose object's name ends in (Matsuri17: 17); 0 without one.
+int poseOf(std::string_view name);
+// Eyes and mouth, by the pose, on a transparent square of `size` pixels.
+SurfacePtr face(int pose, int size);
 
 }  // namespace placeholder_art
 }  // namespace platform::sdl

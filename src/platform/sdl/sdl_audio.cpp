@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/asset_files.h"
 #include "platform/log.h"
-#include "platform/sdl/asset_files.h"
 #include "platform/sdl/placeholder_sound.h"
 
 namespace platform::sdl {
@@ -56,7 +56,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip, SoundKind kind) {
   auto file = files_.find(clip);
   if (file == files_.end()) {
     ChunkPtr loaded;
-    if (auto path = findAsset(assetsDir_, clip, {".ogg", ".wav", ".mp3"})) {
+    if (auto path = findAsset(assetsDir_, clip, AssetKind::Sound)) {
       loaded.reset(Mix_LoadWAV(path->c_str()));
       if (!loaded)
         log_.write("sound " + path->string() + " cannot be read (" + Mix_GetError() +

@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/drawn_objects.h"
+#include "platform/log.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/text_input.h"
@@ -8,11 +12,26 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// A touch that moves down this far (a fraction of the window's height), more down than sideways, is a
+// swipe; one held this long without moving is a long press.
+constexpr float kSwipeDistance = 0.12f;
+constexpr float kStillDistance = 0.02f;
+constexpr Uint32 kLongPressMs = 600;
+
+}  // namespace
+
 SdlInput::SdlInput(Engine& engine, const SdlWindow& window, const DrawnObjects& drawn, Log& log)
-    : window_(window), drawn_(drawn), routing_(engine, drawn, log) {}
+    : window_(window), drawn_(drawn), routing_(engine, drawn, log) {
+  // Gamepads are opened as they are plugged in (SDL announces those present at start too).
+  pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!pads_) log.write(std::string("input: no gamepads: ") + SDL_GetError());
+}
 
 SdlInput::~SdlInput() {
   if (SDL_IsTextInputActive()) SDL_StopTextInput();
+  if (pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
@@ -22,28 +41,45 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Outcome::Quit;
       // A Ctrl let go in another window never comes back as a key up here.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) routing_.release(Key::Ctrl);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) routing_.hold(Key::Ctrl, false);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events too; the mouse copies SDL makes of them are not pressed twice.
-      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_RIGHT)
+        routing_.gesture(Gesture::RightClick);
+      if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_MIDDLE)
+        routing_.gesture(Gesture::MiddleClick);
+      if (event.button.button != SDL_BUTTON_LEFT) break;
       // The renderer has already turned the window position into canvas pixels, through the bars.
       if (event.type == SDL_MOUSEBUTTONDOWN)
         pointerDown(screenToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       else
         pointerUp(screenToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which != SDL_TOUCH_MOUSEID) wheel(event.wheel);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
       // Likewise a touch, as a fraction of the canvas.
       Vec2 point = screenToCanvas(event.tfinger.x * kCanvasWidth, event.tfinger.y * kCanvasHeight);
-      if (event.type == SDL_FINGERDOWN)
+      if (event.type == SDL_FINGERDOWN) {
+        touch_ = Touch{event.tfinger.x, event.tfinger.y, event.tfinger.timestamp};
         pointerDown(point);
-      else
-        pointerUp(point);
+      } else {
+        fingerUp(event.tfinger, point);
+      }
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+      // Kept open until the subsystem goes; SDL closes it when it is unplugged.
+      SDL_GameControllerOpen(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      padButton(event.cbutton);
+      break;
     case SDL_KEYDOWN:
       return key(event.key);
     case SDL_KEYUP:
@@ -81,6 +117,51 @@ void SdlInput::pointerUp(Vec2 point) {
   if (routing_.press(*target) == InputRouting::Press::Focus) focus(*target);
 }
 
+void SdlInput::wheel(const SDL_MouseWheelEvent& event) {
+  int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+  for (; steps > 0; --steps) routing_.gesture(Gesture::WheelUp);
+  for (; steps < 0; ++steps) routing_.gesture(Gesture::WheelDown);
+}
+
+void SdlInput::fingerUp(const SDL_TouchFingerEvent& event, Vec2 point) {
+  std::optional<Touch> down = touch_;
+  touch_.reset();
+  if (down) {
+    const float dx = event.x - down->x, dy = event.y - down->y;  // y grows downwards
+    if (dy >= kSwipeDistance && dy > std::abs(dx)) {
+      pressed_.reset();
+      routing_.gesture(Gesture::SwipeDown);
+      return;
+    }
+    if (std::abs(dx) < kStillDistance && std::abs(dy) < kStillDistance &&
+        event.timestamp - down->at >= kLongPressMs) {
+      pressed_.reset();
+      routing_.gesture(Gesture::LongPress);
+      return;
+    }
+  }
+  pointerUp(point);
+}
+
+void SdlInput::padButton(const SDL_ControllerButtonEvent& event) {
+  switch (event.button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      routing_.gesture(Gesture::PadA);
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+      routing_.gesture(Gesture::PadB);
+      break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      routing_.gesture(Gesture::PadLeftShoulder);
+      break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      routing_.gesture(Gesture::PadRightShoulder);
+      break;
+    default:
+      break;
+  }
+}
+
 SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
   SDL_Keycode code = event.keysym.sym;
   if (entry_.input() != nullptr) {
@@ -94,7 +175,7 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
   if (!key) return Outcome::Continue;
   // Ctrl skips for as long as it is held.
   if (*key == Key::Ctrl) {
-    if (event.repeat == 0) routing_.hold(Key::Ctrl);
+    if (event.repeat == 0) routing_.hold(Key::Ctrl, true);
     return Outcome::Continue;
   }
   if (*key != Key::Escape &&
@@ -104,7 +185,7 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
 }
 
 void SdlInput::keyUp(const SDL_KeyboardEvent& event) {
-  if (keyOf(event.keysym.sym) == Key::Ctrl) routing_.release(Key::Ctrl);
+  if (keyOf(event.keysym.sym) == Key::Ctrl) routing_.hold(Key::Ctrl, false);
 }
 
 std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
@@ -118,6 +199,20 @@ std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
       return Key::Right;
     case SDLK_ESCAPE:
       return Key::Escape;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    case SDLK_h:
+      return Key::H;
+    case SDLK_l:
+      return Key::L;
     case SDLK_TAB:
       return Key::Tab;
     case SDLK_a:

@@ -1,5 +1,5 @@
-// platform/sdl/sdl_input.h — the player's hands: clicks, touches and keys, turned into the taps and keys
-// of the input routing; typing goes to the text input last clicked.
+// platform/sdl/sdl_input.h — the player's hands: clicks, touches, keys, the wheel and a gamepad, turned
+// into the taps, keys and gestures of the input routing; typing goes to the text input last clicked.
 #pragma once
 
 #include <SDL.h>
@@ -34,12 +34,14 @@ class SdlInput {
   Outcome handle(const SDL_Event& event);
 
   const TextEntry& textEntry() const { return entry_; }
-  // Where Tab, A and a held Ctrl go; none: they do nothing.
-  void setReadingControls(ReadingControls* controls) { routing_.setReadingControls(controls); }
 
  private:
   void pointerDown(Vec2 canvasPoint);
   void pointerUp(Vec2 canvasPoint);
+  void wheel(const SDL_MouseWheelEvent& event);
+  // A touch let go: a swipe down or a long press instead of a tap when it moved down far or lasted long.
+  void fingerUp(const SDL_TouchFingerEvent& event, Vec2 canvasPoint);
+  void padButton(const SDL_ControllerButtonEvent& event);
   Outcome key(const SDL_KeyboardEvent& event);
   void keyUp(const SDL_KeyboardEvent& event);
   static std::optional<Key> keyOf(SDL_Keycode code);
@@ -54,6 +56,13 @@ class SdlInput {
   InputRouting routing_;
   TextEntry entry_;
   std::weak_ptr<GameObject> pressed_;  // under the pointer when it went down
+
+  struct Touch {
+    float x = 0, y = 0;  // as fractions of the window
+    Uint32 at = 0;       // ms
+  };
+  std::optional<Touch> touch_;  // where and when the finger went down
+  bool pads_ = false;           // the game controller subsystem is up
 };
 
 }  // namespace platform::sdl

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/asset_files.h"
 #include "platform/log.h"
 #include "platform/movie.h"
-#include "platform/sdl/asset_files.h"
 #include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_player.h"
 #include "platform/sdl/movie_sound.h"
@@ -40,7 +40,7 @@ const FfmpegLibrary* SdlMovies::ffmpeg() {
 }
 
 std::unique_ptr<MoviePlayer> SdlMovies::open(const std::string& clip) {
-  auto file = findAsset(assetsDir_, clip, {".mp4", ".webm", ".mkv", ".ogv"});
+  auto file = findAsset(assetsDir_, clip, AssetKind::Movie);
   if (!file) return nullptr;
   const FfmpegLibrary* library = ffmpeg();
   if (library == nullptr) return nullptr;

@@ -1,17 +1,16 @@
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/reading_controls.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/asset_files.h"
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/log.h"
 #include "platform/movie.h"
-#include "platform/sdl/asset_files.h"
+#include "platform/sdl/interface_style.h"
 #include "platform/sdl/movie_frames.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_font_metrics.h"
@@ -24,7 +23,10 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kLargestTexture = 4096;
-constexpr float kBackgroundLabelSize = 22;
+// The name tags of --show-names, in canvas units: small, and still legible in a small window.
+constexpr float kNameTagSize = 17;
+// Under a caption that stands in for a picture (a day title), so that it reads over any page.
+constexpr SDL_Color kCaptionBand{10, 10, 18, 190};
 
 Color fromBytes(SDL_Color c) {
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
@@ -78,7 +80,6 @@ void SdlRenderer::render(const Engine& engine) {
     first = false;
     drawTree(root, Vec2{});
   });
-  drawReadingMode();
   if (movies_ != nullptr) movies_->endFrame();
   drewLastFrame_ = !held_ && list_.draw(renderer_);
   // Only what the frame just made did not use is let go: neither the window's last frame nor the composed
@@ -86,18 +87,6 @@ void SdlRenderer::render(const Engine& engine) {
   glyphs_.endFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
   if (newScene) releaseUnused();
-}
-
-// A small tag in the top right corner, over everything, while the pages turn by themselves.
-void SdlRenderer::drawReadingMode() {
-  if (modes_ == nullptr) return;
-  const char* mode = modes_->skipping() ? "スキップ" : modes_->autoReading() ? "オート" : nullptr;
-  if (mode == nullptr) return;
-  constexpr float kTagSize = 26;
-  SDL_FPoint centre = view_.toPixels(static_cast<float>(kCanvasWidth) - 100, 34);
-  PlacedLabel tag = nameLabel(mode, kTagSize, 180, {nearestPixel(centre.x), nearestPixel(centre.y)},
-                              SDL_Color{255, 255, 255, 255}, SDL_Color{20, 20, 28, 170});
-  if (tag.texture != nullptr) drawPixels(tag.texture, tag.at, Color{1, 1, 1, 1});
 }
 
 // A text's layout from the last frame, as long as the text and its size stay.
@@ -164,7 +153,7 @@ void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
   CanvasRect area = own;
   auto* image = object.getComponent<Image>();
   bool imageShown = image != nullptr && image->enabled();
-  if (imageShown) area = drawImage(*image, centre, object.rect.size);
+  if (imageShown) area = drawImage(object, *image, centre, object.rect.size);
   if (auto* movie = object.getComponent<Movie>(); movie != nullptr && movie->enabled())
     area = drawMovie(object, *movie, centre, object.rect.size);
   if (auto* input = object.getComponent<TextInput>(); input != nullptr && input->enabled()) {
@@ -177,7 +166,7 @@ void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
   for (const auto& child : object.children()) drawTree(*child, centre);
 }
 
-CanvasRect SdlRenderer::drawImage(const Image& image, Vec2 centre, Vec2 size) {
+CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, Vec2 centre, Vec2 size) {
   SDL_Texture* file = picture(image.picture);
   CanvasRect area{centre, size};
   if (!hasArea(size)) {
@@ -195,76 +184,85 @@ CanvasRect SdlRenderer::drawImage(const Image& image, Vec2 centre, Vec2 size) {
   }
   if (!(image.tint.a > 0)) return area;
 
+  using interface_style::Role;
+  Role role = interface_style::roleOf(image.picture);
   if (file != nullptr) {
     drawTexture(file, toScreen(area), image.tint);
   } else if (image.colour) {
     const Color& own = *image.colour;
     fill(area, {toByte(own.r), toByte(own.g), toByte(own.b), toByte(own.a)}, image.tint);
-  } else if (image.style == PictureStyle::Background) {
-    fill(area, placeholder_art::backgroundColorOf(image.picture), image.tint);
-    drawBackgroundLabel(image.picture, area, image.tint);
-  } else if (image.style == PictureStyle::Sprite) {
-    drawSprite(image.picture, area, image.tint);
   } else {
-    drawCard(image.picture, area, image.tint);
+    switch (role) {
+      case Role::Sheet:
+        fill(area, {255, 255, 255, 255}, image.tint);
+        break;
+      case Role::Button:
+      case Role::Locked:
+      case Role::Frame:
+        drawPlate(image.picture, interface_style::lookOf(role, image.picture), area, image.tint);
+        break;
+      case Role::Indicator:
+        break;
+      case Role::Art:
+        if (image.style == PictureStyle::Background)
+          drawScene(image.picture, area, image.tint);
+        else if (image.style == PictureStyle::Sprite)
+          drawSprite(image.picture, area, image.tint);
+        else if (image.style == PictureStyle::Face)
+          drawFace(image.picture, area, image.tint);
+        else if (!image.caption.empty())
+          fill(area, kCaptionBand, image.tint);
+        else
+          drawCard(image.picture, area, image.tint);
+        break;
+    }
+    if (!image.caption.empty()) drawCaption(image.caption, area, image.tint, role == Role::Indicator);
   }
+  // Shades, fades and panels are the interface's own layers, not pictures an author places.
+  bool tinted = !(image.tint.r == 1 && image.tint.g == 1 && image.tint.b == 1);
+  if (namesShown_ && !image.colour && role != Role::Sheet && !tinted) drawNameTag(object.name(), area);
   return area;
 }
 
-// The picture's name in the bottom left corner, a little dimmed.
-void SdlRenderer::drawBackgroundLabel(const std::string& name, const CanvasRect& area, Color tint) {
-  int size = pixelsOf(kBackgroundLabelSize);
-  SDL_Texture* label =
-      placeholder(name, {'B', size}, [&] { return placeholder_art::nameLabel(name, fonts_, size); });
-  if (label == nullptr) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(label, nullptr, nullptr, &w, &h);
-  SDL_FRect corner = toScreen(area);
-  SDL_FPoint at = view_.toPixels(corner.x + 16, corner.y + corner.h - 12);
-  Color dim = tint;
-  dim.a *= 0.7f;
-  drawPixels(label, {nearestPixel(at.x), nearestPixel(at.y) - h, w, h}, dim);
+// The picture's scene at a tenth of the canvas, stretched smoothly over its box.
+void SdlRenderer::drawScene(const std::string& name, const CanvasRect& area, Color tint) {
+  using placeholder_art::kSceneHeight, placeholder_art::kSceneWidth;
+  SDL_Texture* scene =
+      placeholder(name, {'B', kSceneWidth, kSceneHeight}, [&] { return placeholder_art::scene(name); });
+  if (scene == nullptr) return;
+  SDL_SetTextureScaleMode(scene, SDL_ScaleModeLinear);
+  drawTexture(scene, toScreen(area), tint);
 }
 
-namespace {
-
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
-}  // namespace
-
-// Four corners from one small picture, the rest as bands of the border's and the card's colour, and the
-// name written on the card's colour in a hole left in it: nothing overlaps, so a translucent card looks
-// as the single picture of it would.
 void SdlRenderer::drawCard(const std::string& name, const CanvasRect& area, Color tint) {
   SDL_Rect box = pixelBox(area);
-  if (box.w <= 0 || box.h <= 0) return;
   SDL_Color colour = placeholder_art::colorOf(name);
-  SDL_Color border = placeholder_art::lighter(colour);
-  placeholder_art::CardShape shape = placeholder_art::cardShape(box.w, box.h);
+  drawPlate(name, colour, placeholder_art::lighter(colour), placeholder_art::cardShape(box.w, box.h), area,
+            tint);
+}
+
+void SdlRenderer::drawPlate(const std::string& name, const interface_style::Look& look,
+                            const CanvasRect& area, Color tint) {
+  placeholder_art::CardShape shape;
+  shape.border = std::max(1, nearestPixel(look.line * view_.scale));
+  shape.radius = std::max(shape.border + 1, nearestPixel(look.radius * view_.scale));
+  drawPlate(name, look.fill, look.border, shape, area, tint);
+}
+
+// Four corners from one small picture, the rest as bands of the border's and the fill's colour: nothing
+// overlaps, so a translucent plate looks as the single picture of it would.
+void SdlRenderer::drawPlate(const std::string& name, SDL_Color colour, SDL_Color border,
+                            placeholder_art::CardShape shape, const CanvasRect& area, Color tint) {
+  SDL_Rect box = pixelBox(area);
+  if (box.w <= 0 || box.h <= 0) return;
+  shape.radius = std::min({shape.radius, box.w / 2, box.h / 2});
   int r = shape.radius, b = shape.border;
-  // Interface chrome ("ui/Button") carries its own text; naming the missing file there would only be
-  // noise over it.
-  bool named = !name.starts_with("ui/");
-  float units = std::min(area.size.x, area.size.y);
-  float nameSize = std::clamp(std::floor(area.size.y / 6), 10.0f, 48.0f);
-  float nameWidth = area.size.x - 4 * std::max(2.0f, std::floor(units / 60)) - 8;
-  SDL_Point middle{box.x + box.w / 2, box.y + box.h / 2};
+  auto packed = [](SDL_Color c) { return static_cast<int>((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a); };
 
   if (r <= b || box.w <= 2 * r || box.h <= 2 * r) {
-    // Too small for bands: the card whole, its name on it.
-    SDL_Texture* whole = placeholder(name, {'c', box.w, box.h}, [&] {
-      SurfacePtr card = placeholder_art::card(colour, box.w, box.h, shape);
-      Label label = makeLabel(name, nameSize, nameWidth, {0, 0}, placeholder_art::readableOn(colour), {});
-      if (card && named && label.surface) {
-        SDL_Rect at{box.w / 2 - label.surface->w / 2, box.h / 2 - label.surface->h / 2, label.surface->w,
-                    label.surface->h};
-        SDL_SetSurfaceBlendMode(label.surface.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(label.surface.get(), nullptr, card.get(), &at);
-      }
-      return card;
+    // Too small for bands: the plate whole.
+    SDL_Texture* whole = placeholder(name, {'c', box.w, box.h, packed(colour), packed(border)}, [&] {
+      return placeholder_art::card(colour, border, box.w, box.h, shape);
     });
     if (whole != nullptr) drawPixels(whole, box, tint);
     return;
@@ -272,21 +270,9 @@ void SdlRenderer::drawCard(const std::string& name, const CanvasRect& area, Colo
 
   int right = box.x + box.w - r, bottom = box.y + box.h - r;
   int middleWidth = box.w - 2 * r, middleHeight = box.h - 2 * r;
-  SDL_Rect centre{box.x + r, box.y + b, middleWidth, box.h - 2 * b};
-  SDL_Rect sides[] = {{box.x + b, box.y + r, r - b, middleHeight}, {right, box.y + r, r - b, middleHeight}};
-  SDL_Rect band{box.x + b, box.y + r, box.w - 2 * b, middleHeight};
-  SDL_Color ink = placeholder_art::readableOn(colour);
-  PlacedLabel label;
-  bool inHole = false;
-  if (named) {
-    label = nameLabel(name, nameSize, nameWidth, middle, ink, colour);
-    inHole = label.texture != nullptr && (contains(centre, label.at) || contains(band, label.at));
-    if (label.texture != nullptr && !inHole) label = nameLabel(name, nameSize, nameWidth, middle, ink, {});
-  }
-  SDL_Rect hole = inHole ? label.at : SDL_Rect{};
-
-  if (SDL_Texture* corners = placeholder(
-          name, {'C', r, b}, [&] { return placeholder_art::card(colour, 2 * r, 2 * r, shape); })) {
+  if (SDL_Texture* corners = placeholder(name, {'C', r, b, packed(colour), packed(border)}, [&] {
+        return placeholder_art::card(colour, border, 2 * r, 2 * r, shape);
+      })) {
     SDL_Rect sources[] = {{0, 0, r, r}, {r, 0, r, r}, {0, r, r, r}, {r, r, r, r}};
     SDL_Rect targets[] = {
         {box.x, box.y, r, r}, {right, box.y, r, r}, {box.x, bottom, r, r}, {right, bottom, r, r}};
@@ -296,16 +282,17 @@ void SdlRenderer::drawCard(const std::string& name, const CanvasRect& area, Colo
   fillPixels({box.x + r, box.y + box.h - b, middleWidth, b}, border, tint);
   fillPixels({box.x, box.y + r, b, middleHeight}, border, tint);
   fillPixels({box.x + box.w - b, box.y + r, b, middleHeight}, border, tint);
-  fillAround(centre, hole, colour, tint);
-  for (const SDL_Rect& side : sides) fillAround(side, hole, colour, tint);
-  if (label.texture != nullptr) drawPixels(label.texture, label.at, tint);
+  fillPixels({box.x + r, box.y + b, middleWidth, box.h - 2 * b}, colour, tint);
+  fillPixels({box.x + b, box.y + r, r - b, middleHeight}, colour, tint);
+  fillPixels({right, box.y + r, r - b, middleHeight}, colour, tint);
 }
 
-// Head and shoulders from a picture, the body below them a plain box with the name in a hole in it.
+// Head and shoulders from a picture, the body below them a plain box, in the colour of the character.
 void SdlRenderer::drawSprite(const std::string& name, const CanvasRect& area, Color tint) {
   SDL_Rect box = pixelBox(area);
   if (box.w <= 0 || box.h <= 0) return;
-  SDL_Color colour = placeholder_art::colorOf(name);
+  std::optional<float> hue = interface_style::heroineHue(name);
+  SDL_Color colour = hue ? interface_style::figureColour(*hue) : placeholder_art::colorOf(name);
   // A silhouette larger than a texture may be is made smaller and stretched.
   int shrink = (std::max(box.w, box.h) + kLargestTexture - 1) / kLargestTexture;
   int w = std::max(box.w / shrink, 1), h = std::max(box.h / shrink, 1);
@@ -315,29 +302,50 @@ void SdlRenderer::drawSprite(const std::string& name, const CanvasRect& area, Co
   auto x = [&](int at) { return box.x + nearestPixel(static_cast<float>(at) * sx); };
   auto y = [&](int at) { return box.y + nearestPixel(static_cast<float>(at) * sy); };
   int left = x(shape.bodyLeft), right = x(shape.bodyLeft + shape.bodyWidth), top = y(shape.topHeight);
-  SDL_Rect body{left, top, right - left, box.y + box.h - top};
-
-  // The name's size and place as if the silhouette were drawn on the canvas.
-  float bodyTop = static_cast<float>(shape.bodyTop) * sy / view_.scale;
-  float bodyWidth = static_cast<float>(shape.bodyWidth) * sx / view_.scale;
-  float nameSize = std::clamp(std::floor(area.size.x / 8), 10.0f, 40.0f);
-  SDL_Point middle{box.x + box.w / 2,
-                   y(shape.bodyTop) + nearestPixel((area.size.y - bodyTop) / 3 * view_.scale)};
-  SDL_Color ink = placeholder_art::readableOn(colour);
-  PlacedLabel label = nameLabel(name, nameSize, bodyWidth - 12, middle, ink, colour);
-  bool inHole = label.texture != nullptr && contains(body, label.at);
-  if (label.texture != nullptr && !inHole) label = nameLabel(name, nameSize, bodyWidth - 12, middle, ink, {});
-
+  auto packed = [](SDL_Color c) { return static_cast<int>((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a); };
   if (shape.topHeight > 0 && shape.bodyWidth > 0) {
-    SDL_Texture* head =
-        placeholder(name, {'S', w, h}, [&] { return placeholder_art::spriteTop(colour, w, h); });
+    SDL_Texture* head = placeholder(name, {'S', w, h, packed(colour)},
+                                    [&] { return placeholder_art::spriteTop(colour, w, h); });
     if (head != nullptr) drawPixels(head, {left, box.y, right - left, top - box.y}, tint);
   }
-  fillAround(body, inHole ? label.at : SDL_Rect{}, colour, tint);
-  if (label.texture != nullptr) drawPixels(label.texture, label.at, tint);
+  fillPixels({left, top, right - left, box.y + box.h - top}, colour, tint);
 }
 
-// A placeholder's name, its size and width in canvas units, made at the window's scale.
+// A pose: eyes and mouth on the square in the middle of its box, over the head of its figure.
+void SdlRenderer::drawFace(const std::string& name, const CanvasRect& area, Color tint) {
+  SDL_Rect box = pixelBox(area);
+  int size = std::min({box.w, box.h, kLargestTexture});
+  if (size <= 0) return;
+  int pose = placeholder_art::poseOf(name);
+  SDL_Texture* face = placeholder(name, {'F', size, pose}, [&] { return placeholder_art::face(pose, size); });
+  if (face != nullptr)
+    drawPixels(face, {box.x + (box.w - size) / 2, box.y + (box.h - size) / 2, size, size}, tint);
+}
+
+// What a picture stands for, in Japanese, as large as its box allows; an indicator's in small letters.
+void SdlRenderer::drawCaption(const std::u16string& caption, const CanvasRect& area, Color tint, bool small) {
+  float fontSize = std::clamp(std::floor(area.size.y * (small ? 0.6f : 0.5f)), 14.0f, 110.0f);
+  const TextLayout* layout = &layoutOf(&caption, caption, fontSize, TextAlign::Center);
+  if (layout->width() > area.size.x * 0.9f && layout->width() > 0) {
+    fontSize = std::max(12.0f, std::floor(fontSize * area.size.x * 0.9f / layout->width()));
+    layout = &layoutOf(&caption, caption, fontSize, TextAlign::Center);
+  }
+  SDL_Color ink = interface_style::kInk;
+  Color colour{ink.r / 255.0f * tint.r, ink.g / 255.0f * tint.g, ink.b / 255.0f * tint.b, tint.a};
+  drawLetters(*layout, {area.centre.x, area.centre.y + layout->height() / 2}, fontSize, colour);
+}
+
+// For authors: the object's name, small, in the top left corner of its picture.
+void SdlRenderer::drawNameTag(const std::string& name, const CanvasRect& area) {
+  SDL_Rect box = pixelBox(area);
+  PlacedLabel tag = nameLabel(name, kNameTagSize, std::max(40.0f, area.size.x - 8), {0, 0},
+                              {255, 255, 255, 255}, {12, 12, 20, 200});
+  if (tag.texture == nullptr) return;
+  int inset = std::max(2, pixelsOf(4));
+  drawPixels(tag.texture, {box.x + inset, box.y + inset, tag.at.w, tag.at.h}, Color::white());
+}
+
+// A name, its size and width in canvas units, made at the window's scale.
 SdlRenderer::Label SdlRenderer::makeLabel(const std::string& name, float fontSize, float maxWidth,
                                           SDL_Point centre, SDL_Color color, SDL_Color background) const {
   Label label;
@@ -355,7 +363,7 @@ SdlRenderer::PlacedLabel SdlRenderer::nameLabel(const std::string& name, float f
                                                 SDL_Point centre, SDL_Color color, SDL_Color background) {
   PlacedLabel placed;
   if (name.empty()) return placed;
-  auto packed = [](SDL_Color c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
+  auto packed = [](SDL_Color c) { return static_cast<int>((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a); };
   PlaceholderShape shape{'N', pixelsOf(fontSize), static_cast<int>(std::floor(maxWidth * view_.scale)),
                          packed(color), packed(background)};
   placed.texture = placeholder(
@@ -367,17 +375,9 @@ SdlRenderer::PlacedLabel SdlRenderer::nameLabel(const std::string& name, float f
   return placed;
 }
 
-// `area` but for `hole`, in up to four bands.
-void SdlRenderer::fillAround(const SDL_Rect& area, const SDL_Rect& hole, SDL_Color color, Color tint) {
-  SDL_Rect cut{};
-  if (hole.w <= 0 || hole.h <= 0 || SDL_IntersectRect(&area, &hole, &cut) == SDL_FALSE) {
-    fillPixels(area, color, tint);
-    return;
-  }
-  fillPixels({area.x, area.y, area.w, cut.y - area.y}, color, tint);
-  fillPixels({area.x, cut.y + cut.h, area.w, area.y + area.h - cut.y - cut.h}, color, tint);
-  fillPixels({area.x, cut.y, cut.x - area.x, cut.h}, color, tint);
-  fillPixels({cut.x + cut.w, cut.y, area.x + area.w - cut.x - cut.w, cut.h}, color, tint);
+void SdlRenderer::showNames(bool shown) {
+  if (shown != namesShown_) list_.invalidate();
+  namesShown_ = shown;
 }
 
 // A movie fills its object's box, or the whole canvas when the box has no size, keeping its shape.
@@ -385,7 +385,7 @@ CanvasRect SdlRenderer::drawMovie(GameObject& object, const Movie& movie, Vec2 c
   CanvasRect area{centre, hasArea(size) ? size : Vec2{kCanvasWidth, kCanvasHeight}};
   MoviePicture picture = movies_ != nullptr ? movies_->frame(object, movie) : MoviePicture{};
   if (picture.texture == nullptr || picture.width <= 0 || picture.height <= 0) {
-    drawMoviePlaceholder(object.name(), movie.elapsed(), area);
+    drawMoviePlaceholder(object, movie, area);
     return area;
   }
   float scale = std::min(area.size.x / static_cast<float>(picture.width),
@@ -396,16 +396,23 @@ CanvasRect SdlRenderer::drawMovie(GameObject& object, const Movie& movie, Vec2 c
   return area;
 }
 
-// The object's name and how long it has been playing, so that a tester sees the movie run its course.
-void SdlRenderer::drawMoviePlaceholder(const std::string& name, float elapsed, const CanvasRect& area) {
-  fill(area, placeholder_art::backgroundColorOf(name), Color::white());
-  int seconds = static_cast<int>(std::max(0.0f, elapsed));
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "  %d:%02d", seconds / 60, seconds % 60);
-  auto text = utf8ToUtf16(name + clock).value_or(u"");
-  float fontSize = std::clamp(area.size.y / 12, 14.0f, 64.0f);
-  const TextLayout& layout = layoutOf(&name, text, fontSize, TextAlign::Center);
+// A title card: the movie's title and a bar of how far it has played, so that a tester sees it run its
+// course.
+void SdlRenderer::drawMoviePlaceholder(const GameObject& object, const Movie& movie, const CanvasRect& area) {
+  fill(area, placeholder_art::backgroundColorOf(object.name()), Color::white());
+  std::u16string title = movie.caption.empty() ? utf8ToUtf16(object.name()).value_or(u"") : movie.caption;
+  float fontSize = std::clamp(std::floor(area.size.y / 12), 14.0f, 72.0f);
+  const TextLayout& layout = layoutOf(&movie, title, fontSize, TextAlign::Center);
   drawLetters(layout, {area.centre.x, area.centre.y + layout.height() / 2}, fontSize, Color::white());
+  float played = movie.length > 0 ? std::clamp(movie.elapsed() / movie.length, 0.0f, 1.0f)
+                                  : std::fmod(std::max(0.0f, movie.elapsed()), 60.0f) / 60.0f;
+  Vec2 track{area.size.x * 0.5f, std::max(4.0f, area.size.y / 110)};
+  float trackTop = area.centre.y - fontSize * 1.2f;
+  CanvasRect whole{{area.centre.x, trackTop - track.y / 2}, track};
+  fill(whole, {255, 255, 255, 60}, Color::white());
+  if (played > 0)
+    fill({{whole.left() + track.x * played / 2, whole.centre.y}, {track.x * played, track.y}},
+         {255, 255, 255, 220}, Color::white());
 }
 
 // The typewriter's two effects, when they are on, decide which letters show.
@@ -548,12 +555,32 @@ void SdlRenderer::drawPixels(SDL_Texture* texture, SDL_Rect at, Color tint, cons
   list_.copy(texture, floats(at), modulation(tint), 0, source);
 }
 
+namespace {
+
+// A picture as a texture with an alpha channel, whatever the file holds: the browser's WebGL draws a
+// texture made from 24-bit pixels (an RGB PNG, every JPEG) black.
+SDL_Texture* loadPicture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* surface = loaded;
+  if (!SDL_ISPIXELFORMAT_ALPHA(loaded->format->format)) {
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (surface == nullptr) return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+}  // namespace
+
 SDL_Texture* SdlRenderer::picture(const std::string& name) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
     TexturePtr texture;
-    if (auto file = findAsset(assetsDir_, name, {".png", ".jpg", ".jpeg", ".webp"})) {
-      texture.reset(IMG_LoadTexture(renderer_, file->c_str()));
+    if (auto file = findAsset(assetsDir_, name, AssetKind::Picture)) {
+      texture.reset(loadPicture(renderer_, *file));
       if (texture)
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
       else

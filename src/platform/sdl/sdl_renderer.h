@@ -22,13 +22,14 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/glyph_cache.h"
+#include "platform/sdl/interface_style.h"
+#include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/text_layout.h"
 
 namespace platform {
 class Log;
 class Movie;
-class ReadingControls;
 class TextInput;
 class TextLabel;
 }  // namespace platform
@@ -68,12 +69,14 @@ class SdlRenderer final : public Renderer {
   // (a script's) would otherwise pile up in SDL's queue of draw calls. Letting go draws the next frame whole.
   void holdDrawing(bool hold);
 
+  // Each picture's object name in a corner of it, for authors (--show-names, F3); off by default.
+  void showNames(bool shown);
+  bool namesShown() const { return namesShown_; }
+
   // What the last frame drew, for finding what a click hits.
   const DrawnObjects& drawn() const { return drawn_; }
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
-  // Skip and auto-reading, shown in a corner while either is on; none: never shown.
-  void showReadingModes(const ReadingControls* modes) { modes_ = modes; }
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
   void playMovies(MovieFrames* movies) { movies_ = movies; }
 
@@ -106,15 +109,21 @@ class SdlRenderer final : public Renderer {
   const TextLayout& layoutOf(const void* owner, std::u16string_view text, float fontSize, TextAlign align);
 
   bool startsAScene(GameObject& firstRoot);
-  void drawReadingMode();
   void releaseUnused();
   void drawTree(GameObject& object, Vec2 parentCentre);
-  CanvasRect drawImage(const Image& image, Vec2 centre, Vec2 size);
+  CanvasRect drawImage(const GameObject& object, const Image& image, Vec2 centre, Vec2 size);
   CanvasRect drawMovie(GameObject& object, const Movie& movie, Vec2 centre, Vec2 size);
-  void drawMoviePlaceholder(const std::string& name, float elapsed, const CanvasRect& area);
-  void drawBackgroundLabel(const std::string& name, const CanvasRect& area, Color tint);
+  void drawMoviePlaceholder(const GameObject& object, const Movie& movie, const CanvasRect& area);
+  void drawScene(const std::string& name, const CanvasRect& area, Color tint);
   void drawCard(const std::string& name, const CanvasRect& area, Color tint);
+  void drawPlate(const std::string& name, const interface_style::Look& look, const CanvasRect& area,
+                 Color tint);
+  void drawPlate(const std::string& name, SDL_Color colour, SDL_Color border,
+                 placeholder_art::CardShape shape, const CanvasRect& area, Color tint);
   void drawSprite(const std::string& name, const CanvasRect& area, Color tint);
+  void drawFace(const std::string& name, const CanvasRect& area, Color tint);
+  void drawCaption(const std::u16string& caption, const CanvasRect& area, Color tint, bool small);
+  void drawNameTag(const std::string& name, const CanvasRect& area);
   struct Label {
     SurfacePtr surface;
     SDL_Rect at{};
@@ -127,7 +136,6 @@ class SdlRenderer final : public Renderer {
                   SDL_Color background) const;
   PlacedLabel nameLabel(const std::string& name, float fontSize, float maxWidth, SDL_Point centre,
                         SDL_Color color, SDL_Color background);
-  void fillAround(const SDL_Rect& area, const SDL_Rect& hole, SDL_Color color, Color tint);
   static LetterVisibility letterVisibility(const GameObject& object);
   void drawLabel(const TextLabel& label, const CanvasRect& area, const LetterVisibility& visibility);
   void drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn);
@@ -158,9 +166,9 @@ class SdlRenderer final : public Renderer {
   std::weak_ptr<GameObject> firstRoot_;  // of the last frame: gone once its scene is left
   bool drewLastFrame_ = false;
   bool held_ = false;
+  bool namesShown_ = false;
   DrawnObjects drawn_;
   const TextEntry* entry_ = nullptr;
-  const ReadingControls* modes_ = nullptr;
   MovieFrames* movies_ = nullptr;
   std::unordered_map<std::string, Kept> pictures_;
   std::unordered_map<std::string, std::vector<Placeholder>> placeholders_;  // by name

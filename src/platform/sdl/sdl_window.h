@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/math.h"
+#include "platform/screen_mode.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -30,13 +31,13 @@ struct WindowOptions {
   bool softwareRenderer = false;  // skip the accelerated renderer, as tests do for exact pixels
 };
 
-class SdlWindow {
+class SdlWindow final : public ScreenMode {
  public:
   static constexpr const char* kTitle = "ヤミツバキ";
 
   // Throws NoDisplay when there is no display or no renderer at all.
   explicit SdlWindow(Log& log, WindowOptions options = {});
-  ~SdlWindow();
+  ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -49,6 +50,10 @@ class SdlWindow {
   bool handle(const SDL_Event& event);
   void toggleFullscreen();
   bool fullscreen() const;
+  bool fullScreen() const override { return fullscreen(); }
+  void setFullScreen(bool on) override {
+    if (on != fullscreen()) toggleFullscreen();
+  }
 
   // Shows what was drawn; the first time, says so in the log. `changed`: where it differs from what the
   // window shows, which is all a software-drawn window needs to send to the screen; none: everything.

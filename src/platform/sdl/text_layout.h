@@ -1,5 +1,7 @@
 // platform/sdl/text_layout.h — where each letter of a text goes, line by line, with the same advances
-// the game uses to lay out its own text.
+// the game uses to lay out its own text. Lines are kLineSpacing em apart, and a left-aligned line that
+// goes on inside an opening 「 of an earlier line starts kQuoteIndent em in: an offset of drawing only,
+// the text and its letter indices stay as they are.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +25,9 @@ struct PlacedLetter {
 
 class TextLayout {
  public:
+  static constexpr float kLineSpacing = 1.45f;
+  static constexpr float kQuoteIndent = 1;
+
   TextLayout(std::u16string_view text, float fontSize, TextAlign align, const FontMetrics& metrics);
 
   // Line breaks take no place of their own.

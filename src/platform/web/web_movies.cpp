@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/asset_files.h"
 #include "platform/log.h"
 #include "platform/movie.h"
-#include "platform/sdl/asset_files.h"
 
 namespace platform::web {
 namespace {
@@ -51,7 +51,7 @@ void WebMovies::open(Entry& entry) {
   entry.texture.reset();
   entry.pictures = 0;
   entry.serial = ++players_;
-  auto file = sdl::findAsset(assetsDir_, entry.clip, {".mp4", ".webm", ".mkv", ".ogv"});
+  auto file = findAsset(assetsDir_, entry.clip, AssetKind::Movie);
   if (!file) {
     if (reported_.insert(entry.clip).second)
       log_.write("movie " + entry.clip + ": no file " + (assetsDir_ / entry.clip).string() +

@@ -53,7 +53,7 @@ TEST(GameMain, RunsTheGivenFramesAndWritesTheLastAsPng) {
   ASSERT_NE(image, nullptr) << IMG_GetError();
   EXPECT_EQ(image->w, 1280);
   EXPECT_EQ(image->h, 720);
-  SDL_Color expected = platform::sdl::placeholder_art::backgroundColorOf("Haikei07");
+  SDL_Color expected = platform::sdl::placeholder_art::sceneColourAt("Haikei07", 0.5f, 0.5f);
   SDL_Color centre = pixelOf(shot, 640, 360);
   EXPECT_NEAR(centre.r, expected.r, 2);
   EXPECT_NEAR(centre.g, expected.g, 2);
@@ -162,7 +162,8 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
   EXPECT_TRUE(dump["services"].contains("haptics"));
   EXPECT_NE(run.output.find("quit after 216 frames"), std::string::npos) << run.output;
   // 126 frames of 1/60 s into the movie scene: its placeholder card says 0:02 — always the same picture.
-  EXPECT_TRUE(near(pixelOf(shot, 640, 100), platform::sdl::placeholder_art::backgroundColorOf("Haikei02")));
+  EXPECT_TRUE(near(pixelOf(shot, 640, 100),
+                   platform::sdl::placeholder_art::sceneColourAt("Haikei02", 640.5f / 1280, 100.5f / 720)));
   EXPECT_TRUE(near(pixelOf(shot, 340, 630), platform::sdl::placeholder_art::backgroundColorOf("Clock")));
   auto again = content.dir() / "again.png";
   runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string() +

@@ -124,8 +124,16 @@ TEST(SdlMovie, AClipWithoutAFileIsACardWithTheObjectsNameAndTheTimeItHasPlayed) 
   if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
   std::vector<bool> atStart = inkAcrossTheMiddle(stage);
   EXPECT_GT(std::count(atStart.begin(), atStart.end(), true), 50) << "no name drawn";
-  stage.frames(70);  // 0:00 → 0:01
-  EXPECT_NE(inkAcrossTheMiddle(stage), atStart);
+  // Below the name, a bar fills as the movie plays: a minute of it without a length of its own.
+  auto played = [&stage] {
+    int lit = 0;
+    for (int x = 400; x < 1200; ++x) lit += stage.pixel(x, 450 + 90).r > 200 ? 1 : 0;
+    return lit;
+  };
+  EXPECT_LE(played(), 2);
+  stage.frames(600);  // 10 s of 60
+  EXPECT_NEAR(played(), 800 / 6, 4);
+  EXPECT_EQ(inkAcrossTheMiddle(stage), atStart);
 }
 
 TEST(SdlMovie, ABrokenFileIsNamedInTheLogOnceAndShownAsItsCard) {

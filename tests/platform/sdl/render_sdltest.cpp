@@ -19,15 +19,39 @@ namespace art = platform::sdl::placeholder_art;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 
-TEST(SdlRender, APlaceholderBackgroundFillsTheCanvasInTheColourOfItsName) {
+// The colour of the scene of a background that fills a 1600 × 900 window, at a window pixel.
+SDL_Color sceneAt(const char* name, int x, int y) {
+  return art::sceneColourAt(name, (static_cast<float>(x) + 0.5f) / 1600,
+                            (static_cast<float>(y) + 0.5f) / 900);
+}
+
+TEST(SdlRender, APlaceholderBackgroundIsASceneOfItsOwnNameOverTheWholeCanvas) {
   SdlStage stage;
   stage.start(R"({"objects": [{"name": "Haikei01", "image": {"style": "background"}}]})");
-  SDL_Color expected = art::backgroundColorOf("Haikei01");
-  EXPECT_COLOR(stage.pixel(2, 2), expected);
-  EXPECT_COLOR(stage.pixel(1597, 2), expected);
-  EXPECT_COLOR(stage.pixel(800, 450), expected);
-  EXPECT_COLOR(stage.pixel(1597, 897), expected);
-  EXPECT_FALSE(near(art::backgroundColorOf("Haikei01"), art::backgroundColorOf("Haikei02")));
+  for (SDL_Point at : {SDL_Point{2, 2}, {1597, 2}, {800, 450}, {1597, 897}, {333, 611}})
+    EXPECT_COLOR(stage.pixel(at.x, at.y), sceneAt("Haikei01", at.x, at.y)) << at.x << ", " << at.y;
+  // Not one flat colour, and another name's scene is another.
+  EXPECT_FALSE(near(sceneAt("Haikei01", 800, 20), sceneAt("Haikei01", 800, 880), 8));
+  int alike = 0;
+  for (int y = 50; y < 900; y += 100)
+    for (int x = 50; x < 1600; x += 100)
+      alike += near(sceneAt("Haikei01", x, y), sceneAt("Haikei02", x, y), 6);
+  EXPECT_LT(alike, 16 * 9 / 2);
+}
+
+// Text over any scene reads: white letters keep the interface's contrast to every pixel of it.
+TEST(SdlRender, EveryPlaceholderSceneIsDarkEnoughForWhiteLetters) {
+  for (const char* name : {"Haikei01", "Haikei25", "bg", "Title1", "Title2", "GallaryHaikei", "HanaHaikei"}) {
+    platform::sdl::SurfacePtr scene = art::scene(name);
+    ASSERT_TRUE(scene);
+    int lightest = 0;
+    for (int y = 0; y < scene->h; ++y)
+      for (int x = 0; x < scene->w; ++x) {
+        SDL_Color c = pixelAt(*scene, x, y);
+        lightest = std::max({lightest, static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b)});
+      }
+    EXPECT_LE(lightest, 100) << name;  // below sRGB 100 every colour has at least 5:1 against white
+  }
 }
 
 // A script's frames in the window: laid out for its taps, never drawn, so nothing piles up unshown.
@@ -44,7 +68,7 @@ TEST(SdlRender, HeldFramesAreLaidOutButNotDrawnAndTheFirstAfterIsDrawnWhole) {
   stage.renderer->holdDrawing(false);
   stage.frames(1);
   EXPECT_TRUE(stage.renderer->drewLastFrame());
-  EXPECT_COLOR(stage.pixel(800, 450), art::backgroundColorOf("Haikei02"));
+  EXPECT_COLOR(stage.pixel(800, 450), sceneAt("Haikei02", 800, 450));
 }
 
 TEST(SdlRender, TheTintMultipliesThePictureAndItsAlphaIsItsOpacity) {
@@ -56,17 +80,17 @@ TEST(SdlRender, TheTintMultipliesThePictureAndItsAlphaIsItsOpacity) {
     {"name": "Red", "position": [500, 0], "size": [300, 200], "image": {"tint": [1, 0, 0, 1]}},
     {"name": "Over", "position": [0, 300], "size": [300, 200], "image": {"tint": [1, 1, 1, 5]}},
     {"name": "Below", "position": [0, -300], "size": [300, 200], "image": {"tint": [1, 1, 1, -2]}}]})");
-  SDL_Color bg = art::backgroundColorOf("Bg");
   // Canvas (x, y) is window (800 + x, 450 - y); 30 units below a card's top is inside its fill, clear of
-  // the border and of the name in the middle.
-  EXPECT_COLOR(stage.pixel(300, 450 - 70), bg);
-  EXPECT_COLOR(stage.pixel(300, 450), bg);
+  // the border.
+  EXPECT_COLOR(stage.pixel(300, 450 - 70), sceneAt("Bg", 300, 450 - 70));
+  EXPECT_COLOR(stage.pixel(300, 450), sceneAt("Bg", 300, 450));
   EXPECT_COLOR(stage.pixel(800, 450 - 70), kBlack);
   EXPECT_COLOR(stage.pixel(800, 450), kBlack);  // the name too is multiplied to black
   SDL_Color red = art::colorOf("Red");
   EXPECT_COLOR(stage.pixel(1300, 450 - 70), (SDL_Color{red.r, 0, 0, 255}));
+  SDL_Color bgAt = sceneAt("Bg", 800, 750 - 70);
   EXPECT_COLOR(stage.pixel(800, 150 - 70), art::colorOf("Over"));
-  EXPECT_COLOR(stage.pixel(800, 750 - 70), bg);
+  EXPECT_COLOR(stage.pixel(800, 750 - 70), bgAt);
 }
 
 void writeArt(const SdlStage& stage, const std::string& name, SDL_Color colour) {
@@ -104,8 +128,8 @@ TEST(SdlRender, ChildrenSitRelativeToTheirParentsCentreWithYUpAndOnlyActiveObjec
     {"name": "Off", "active": false, "position": [-400, 0], "size": [100, 100], "image": {}}]})");
   // Child centre: canvas (300, 200) → window (1100, 250).
   EXPECT_COLOR(stage.pixel(1100 - 30, 250 - 30), art::colorOf("Child"));
-  EXPECT_COLOR(stage.pixel(1100 - 30, 650 - 30), art::backgroundColorOf("Bg"));
-  EXPECT_COLOR(stage.pixel(400, 450), art::backgroundColorOf("Bg"));
+  EXPECT_COLOR(stage.pixel(1100 - 30, 650 - 30), sceneAt("Bg", 1100 - 30, 650 - 30));
+  EXPECT_COLOR(stage.pixel(400, 450), sceneAt("Bg", 400, 450));
 }
 
 TEST(SdlRender, AnArtFileIsDrawnInPlaceOfThePlaceholderAndTexturesAreMadeOnce) {
@@ -121,7 +145,7 @@ TEST(SdlRender, AnArtFileIsDrawnInPlaceOfThePlaceholderAndTexturesAreMadeOnce) {
     {"name": "Label", "position": [-500, 0], "size": [400, 60], "text": {"text": "テスト", "size": 30}}]})");
   EXPECT_COLOR(stage.pixel(800, 450), (SDL_Color{200, 30, 40, 255}));
   EXPECT_COLOR(stage.pixel(800 - 95, 450 - 95), (SDL_Color{200, 30, 40, 255}));
-  EXPECT_COLOR(stage.pixel(800 - 105, 450), art::backgroundColorOf("Bg"));
+  EXPECT_COLOR(stage.pixel(800 - 105, 450), sceneAt("Bg", 800 - 105, 450));
   std::size_t textures = stage.renderer->cachedTextures();
   stage.frames(10);
   EXPECT_EQ(stage.renderer->cachedTextures(), textures);
@@ -131,12 +155,14 @@ TEST(SdlRender, AWindowOfAnotherShapeShowsTheWholeCanvasBetweenBars) {
   SdlStage stage(1000, 1000);
   stage.start(R"({"objects": [{"name": "Bg", "image": {"style": "background"}}]})");
   // 1600×900 at 0.625 is 1000×562.5, centred: bars of about 219 pixels above and below.
-  SDL_Color bg = art::backgroundColorOf("Bg");
+  auto bg = [](int y) {
+    return art::sceneColourAt("Bg", 0.5f, (static_cast<float>(y) + 0.5f - 218.75f) / 562.5f);
+  };
   EXPECT_COLOR(stage.pixel(500, 100), kBlack);
   EXPECT_COLOR(stage.pixel(500, 215), kBlack);
-  EXPECT_COLOR(stage.pixel(500, 224), bg);
-  EXPECT_COLOR(stage.pixel(500, 500), bg);
-  EXPECT_COLOR(stage.pixel(500, 776), bg);
+  EXPECT_COLOR(stage.pixel(500, 224), bg(224));
+  EXPECT_COLOR(stage.pixel(500, 500), bg(500));
+  EXPECT_COLOR(stage.pixel(500, 776), bg(776));
   EXPECT_COLOR(stage.pixel(500, 785), kBlack);
   EXPECT_COLOR(stage.pixel(500, 900), kBlack);
 }
@@ -178,7 +204,9 @@ TEST(SdlRender, TextIsDrawnInTheJapaneseFontAlignedInItsBox) {
   ASSERT_GE(left.right, 0) << "nothing drawn";
   EXPECT_NEAR(left.left, 300, 12);
   EXPECT_LT(left.right, 300 + 70);
-  EXPECT_NEAR(left.top, 550, 15);
+  // Lines are 1.45 em apart, the letters in the middle of theirs.
+  float leading = std::max(0.0f, 60 * 1.45f - stage.fonts->lineHeight(60)) / 2;
+  EXPECT_NEAR(left.top, 550 + leading, 15);
   EXPECT_GT(left.bottom - left.top, 100);
 }
 

@@ -1,0 +1,112 @@
+#include "reading/preferences.h"
+
+#include <array>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/word_table.h"
+
+namespace reading {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<platform::WordEntry<TextSpeed>, 4> kSpeeds = {{
+    {"slow", TextSpeed::Slow},
+    {"normal", TextSpeed::Normal},
+    {"fast", TextSpeed::Fast},
+    {"instant", TextSpeed::Instant},
+}};
+
+// Far beyond any wait a player would choose; a bound keeps a hand-edited file from stopping auto-reading.
+constexpr double kLongestDelaySeconds = 60;
+
+const json* member(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+[[noreturn]] void refuse(const std::string& what) {
+  throw std::invalid_argument(what);
+}
+
+int volume(const json& object, const char* key, int fallback) {
+  const json* v = member(object, key);
+  if (v == nullptr) return fallback;
+  if (!v->is_number_integer() || v->get<long long>() < 0 || v->get<long long>() > 100)
+    refuse(std::string("\"") + key + "\" must be a whole number from 0 to 100");
+  return v->get<int>();
+}
+
+double seconds(const json& object, const char* key, double fallback) {
+  const json* v = member(object, key);
+  if (v == nullptr) return fallback;
+  if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < 0 ||
+      v->get<double>() > kLongestDelaySeconds)
+    refuse(std::string("\"") + key + "\" must be seconds from 0 to 60");
+  return v->get<double>();
+}
+
+bool flag(const json& object, const char* key, bool fallback) {
+  const json* v = member(object, key);
+  if (v == nullptr) return fallback;
+  if (!v->is_boolean()) refuse(std::string("\"") + key + "\" must be true or false");
+  return v->get<bool>();
+}
+
+}  // namespace
+
+float letterTimeScale(TextSpeed speed) {
+  switch (speed) {
+    case TextSpeed::Slow:
+      return 2.0f;
+    case TextSpeed::Normal:
+      return 1.0f;
+    case TextSpeed::Fast:
+      return 0.4f;
+    case TextSpeed::Instant:
+      return 0.0f;
+  }
+  return 1.0f;
+}
+
+std::string_view textSpeedName(TextSpeed speed) {
+  for (const auto& entry : kSpeeds)
+    if (entry.value == speed) return entry.word;
+  return "normal";
+}
+
+std::optional<TextSpeed> textSpeedNamed(std::string_view name) {
+  auto entry = platform::lookup(kSpeeds, name);
+  return entry ? std::optional(entry->value) : std::nullopt;
+}
+
+json toJson(const Preferences& p) {
+  return {{"textSpeed", textSpeedName(p.textSpeed)},
+          {"autoDelaySeconds", p.pace.autoDelaySeconds},
+          {"skipUnread", p.pace.skipUnread},
+          {"musicVolume", p.musicVolume},
+          {"voiceVolume", p.voiceVolume},
+          {"effectVolume", p.effectVolume},
+          {"fullScreen", p.fullScreen}};
+}
+
+Preferences fromJson(const json& value) {
+  if (!value.is_object()) refuse("the preferences must be one JSON object");
+  Preferences p;
+  if (const json* speed = member(value, "textSpeed")) {
+    auto named = speed->is_string() ? textSpeedNamed(speed->get<std::string>()) : std::nullopt;
+    if (!named) refuse("\"textSpeed\" must be \"slow\", \"normal\", \"fast\" or \"instant\"");
+    p.textSpeed = *named;
+  }
+  p.pace.autoDelaySeconds = seconds(value, "autoDelaySeconds", p.pace.autoDelaySeconds);
+  p.pace.skipUnread = flag(value, "skipUnread", p.pace.skipUnread);
+  p.musicVolume = volume(value, "musicVolume", p.musicVolume);
+  p.voiceVolume = volume(value, "voiceVolume", p.voiceVolume);
+  p.effectVolume = volume(value, "effectVolume", p.effectVolume);
+  p.fullScreen = flag(value, "fullScreen", p.fullScreen);
+  return p;
+}
+
+}  // namespace reading

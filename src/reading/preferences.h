@@ -1,0 +1,37 @@
+// reading/preferences.h — what the player has set for reading: text speed, the pace of skip and
+// auto-reading, the volume of each kind of sound, full screen. Kept in a file of its own, never in the
+// progress store, so that they neither change nor are changed by the story's progress.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reading/reading_pace.h"
+
+namespace reading {
+
+enum class TextSpeed { Slow, Normal, Fast, Instant };
+
+struct Preferences {
+  TextSpeed textSpeed = TextSpeed::Normal;
+  ReadingPace pace;
+  int musicVolume = 100;  // 0 to 100, of the sound as authored
+  int voiceVolume = 100;
+  int effectVolume = 100;
+  bool fullScreen = false;
+};
+
+// How long a letter of the reveal takes, as a share of its authored time; 0: the text is shown whole.
+float letterTimeScale(TextSpeed speed);
+std::string_view textSpeedName(TextSpeed speed);  // "slow", "normal", "fast", "instant"
+std::optional<TextSpeed> textSpeedNamed(std::string_view name);
+
+// The file's form, which is also the dump's.
+nlohmann::json toJson(const Preferences& preferences);
+// Throws std::invalid_argument naming the first value that is not one the game writes. Keys the file
+// lacks keep their defaults, so that a file written before a preference existed still reads.
+Preferences fromJson(const nlohmann::json& value);
+
+}  // namespace reading

@@ -1,0 +1,145 @@
+#include "reading/preferences_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/utf.h"
+#include "reading/panel_objects.h"
+
+namespace reading {
+namespace {
+
+constexpr int kVolumeStep = 10;
+// The waits auto-reading offers after a page, in seconds; a value from a hand-edited file moves on to
+// the next one above it.
+constexpr std::array<double, 6> kAutoDelays = {0.5, 1, 1.5, 2, 3, 5};
+
+struct Row {
+  const char* name;
+  std::u16string_view label;
+  float y;
+};
+
+std::u16string speedText(TextSpeed speed) {
+  switch (speed) {
+    case TextSpeed::Slow:
+      return u"遅い";
+    case TextSpeed::Normal:
+      return u"ふつう";
+    case TextSpeed::Fast:
+      return u"速い";
+    case TextSpeed::Instant:
+      return u"瞬間";
+  }
+  return u"ふつう";
+}
+
+// Tenths of a second, written the same whatever the user's locale.
+std::u16string secondsText(double seconds) {
+  const long tenths = std::lround(seconds * 10);
+  return platform::utf8ToUtf16(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " 秒")
+      .value_or(u"");
+}
+
+std::u16string number(int value) {
+  return platform::utf8ToUtf16(std::to_string(value)).value_or(u"");
+}
+
+int volumeStep(int volume, int by) {
+  return std::clamp(volume + by, 0, 100);
+}
+
+}  // namespace
+
+Preferences stepped(const Preferences& preferences, PreferenceStep step) {
+  Preferences p = preferences;
+  switch (step) {
+    case PreferenceStep::TextSpeed:
+      p.textSpeed = static_cast<TextSpeed>((static_cast<int>(p.textSpeed) + 1) % 4);
+      break;
+    case PreferenceStep::AutoDelay: {
+      auto next = std::upper_bound(kAutoDelays.begin(), kAutoDelays.end(), p.pace.autoDelaySeconds + 1e-9);
+      p.pace.autoDelaySeconds = next == kAutoDelays.end() ? kAutoDelays.front() : *next;
+      break;
+    }
+    case PreferenceStep::SkipMode:
+      p.pace.skipUnread = !p.pace.skipUnread;
+      break;
+    case PreferenceStep::MusicDown:
+      p.musicVolume = volumeStep(p.musicVolume, -kVolumeStep);
+      break;
+    case PreferenceStep::MusicUp:
+      p.musicVolume = volumeStep(p.musicVolume, kVolumeStep);
+      break;
+    case PreferenceStep::VoiceDown:
+      p.voiceVolume = volumeStep(p.voiceVolume, -kVolumeStep);
+      break;
+    case PreferenceStep::VoiceUp:
+      p.voiceVolume = volumeStep(p.voiceVolume, kVolumeStep);
+      break;
+    case PreferenceStep::EffectDown:
+      p.effectVolume = volumeStep(p.effectVolume, -kVolumeStep);
+      break;
+    case PreferenceStep::EffectUp:
+      p.effectVolume = volumeStep(p.effectVolume, kVolumeStep);
+      break;
+    case PreferenceStep::FullScreen:
+      p.fullScreen = !p.fullScreen;
+      break;
+  }
+  return p;
+}
+
+PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(engine, "PreferencesPanel")) {
+  platform::GameObject& panel = *panel_;
+  addLabel(panel, "PreferencesTitle", {-620, 380}, {300, 70}, u"設定", 40, false);
+  addButton(panel, "PreferencesClose", {620, 380}, {260, 80}, "Reading.ClosePreferences", u"とじる");
+  const std::array<Row, 7> rows = {{{"TextSpeed", u"文字の速さ", 250},
+                                    {"AutoDelay", u"オートの待ち時間", 160},
+                                    {"SkipMode", u"スキップ", 70},
+                                    {"Music", u"音楽の音量", -20},
+                                    {"Voice", u"ボイスの音量", -110},
+                                    {"Effect", u"効果音の音量", -200},
+                                    {"FullScreen", u"フルスクリーン", -290}}};
+  for (const Row& row : rows)
+    addLabel(panel, std::string("Preferences") + row.name + "Label", {-380, row.y}, {520, 70},
+             std::u16string(row.label), 34, false);
+  auto cycler = [&](const Row& row, const char* handler) {
+    return &addButton(panel, std::string("Preferences") + row.name, {260, row.y}, {420, 76}, handler, u"");
+  };
+  auto volume = [&](const Row& row, const char* down, const char* up) {
+    addButton(panel, std::string("Preferences") + row.name + "Down", {90, row.y}, {110, 76}, down, u"－");
+    addButton(panel, std::string("Preferences") + row.name + "Up", {430, row.y}, {110, 76}, up, u"＋");
+    return &addLabel(panel, std::string("Preferences") + row.name, {260, row.y}, {200, 76}, u"", 34, true);
+  };
+  textSpeed_ = cycler(rows[0], "Reading.TextSpeed");
+  autoDelay_ = cycler(rows[1], "Reading.AutoDelay");
+  skipMode_ = cycler(rows[2], "Reading.SkipMode");
+  music_ = volume(rows[3], "Reading.MusicDown", "Reading.MusicUp");
+  voice_ = volume(rows[4], "Reading.VoiceDown", "Reading.VoiceUp");
+  effect_ = volume(rows[5], "Reading.EffectDown", "Reading.EffectUp");
+  fullScreen_ = cycler(rows[6], "Reading.FullScreen");
+}
+
+void PreferencesPanel::open(const Preferences& preferences) {
+  show(preferences);
+  panel_->setActive(true);
+}
+
+void PreferencesPanel::close() {
+  panel_->setActive(false);
+}
+
+void PreferencesPanel::show(const Preferences& p) {
+  setText(*textSpeed_, speedText(p.textSpeed));
+  setText(*autoDelay_, secondsText(p.pace.autoDelaySeconds));
+  setText(*skipMode_, p.pace.skipUnread ? u"すべて" : u"既読のみ");
+  setText(*music_, number(p.musicVolume));
+  setText(*voice_, number(p.voiceVolume));
+  setText(*effect_, number(p.effectVolume));
+  setText(*fullScreen_, p.fullScreen ? u"オン" : u"オフ");
+}
+
+}  // namespace reading

@@ -1,0 +1,397 @@
+#include "reading/reading_aids.h"
+
+#include "effects/typewriter.h"
+#include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/line_breaking_text.h"
+#include "platform/scaled_audio.h"
+#include "platform/screen_mode.h"
+#include "platform/text_label.h"
+#include "reading/panel_objects.h"
+#include "reading/reading_modes.h"
+#include "reading/story_controls.h"
+#include "scenario/routes.h"
+#include "scenario/scenario_book.h"
+#include "scenario/tables/voice_table.h"
+#include "state/process_state.h"
+
+namespace reading {
+namespace {
+
+using Result = platform::InputBindings::Result;
+using platform::Gesture;
+using platform::Key;
+
+// Far beyond the canvas in every window shape.
+constexpr platform::Vec2 kOutOfView = {0, 10000};
+
+template <class Fn>
+void forEachActive(platform::GameObject& object, Fn&& fn) {
+  if (!object.activeInHierarchy()) return;
+  fn(object);
+  for (const auto& child : object.children()) forEachActive(*child, fn);
+}
+
+template <class Fn>
+void forEachActiveInScene(platform::Engine& engine, Fn&& fn) {
+  if (engine.scene() == nullptr) return;
+  for (const auto& root : engine.scene()->roots()) forEachActive(*root, fn);
+}
+
+platform::GameObject* sceneObject(platform::Engine& engine, std::string_view name) {
+  return engine.scene() != nullptr ? engine.scene()->findAny(name) : nullptr;
+}
+
+std::u16string shownText(platform::GameObject& object) {
+  if (auto* text = object.getComponent<platform::LineBreakingText>()) return text->source();
+  if (auto* label = object.getComponent<platform::TextLabel>()) return label->text;
+  return {};
+}
+
+bool boundTo(const platform::GameObject& object, std::string_view handler) {
+  auto* button = object.getComponent<platform::Button>();
+  return button != nullptr && button->enabled() && button->handler == handler;
+}
+
+}  // namespace
+
+ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platform::ScaledAudio* audio,
+                         platform::ScreenMode* screen)
+    : engine_(engine),
+      file_(std::move(file)),
+      audio_(audio),
+      screen_(screen),
+      preferences_(file_.load()),
+      historyPanel_(engine),
+      preferencesPanel_(engine),
+      quitQuestion_(makePanel(engine, "QuitQuestion")) {
+  addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
+  addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
+  addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
+  engine_.setInputBindings(this);
+  engine_.addAfterStart([this] { afterStart(); });
+  applyPreferences();
+}
+
+ReadingAids::~ReadingAids() {
+  if (engine_.inputBindings() == this) engine_.setInputBindings(nullptr);
+}
+
+void ReadingAids::setPreferences(const Preferences& preferences) {
+  preferences_ = preferences;
+  applyPreferences();
+  file_.save(preferences_);
+  if (preferencesPanel_.isOpen()) preferencesPanel_.show(preferences_);
+}
+
+void ReadingAids::applyPreferences() {
+  if (audio_ != nullptr) {
+    audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
+    audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
+    audio_->setGain(platform::SoundKind::Effect, static_cast<float>(preferences_.effectVolume) / 100.0f);
+  }
+  if (screen_ != nullptr && screen_->fullScreen() != preferences_.fullScreen)
+    screen_->setFullScreen(preferences_.fullScreen);
+}
+
+void ReadingAids::closing() {
+  if (modes_ != nullptr && onStoryPage()) modes_->keepReadingPosition();
+}
+
+// --- pages -------------------------------------------------------------------------------------------
+
+void ReadingAids::afterStart() {
+  platform::SceneInstance* scene = engine_.scene();
+  if (scene == nullptr || scene->roots().empty()) return;
+  if (!sceneMark_.expired() && sceneMark_.lock() == scene->roots().front()) return;
+  sceneMark_ = scene->roots().front();
+  hidden_.clear();  // what was moved went with the scene it was on
+  if (!onStoryPage()) return;
+  pageShown();
+  applyTextSpeed();
+}
+
+void ReadingAids::pageShown() {
+  const auto& state = state::of(engine_);
+  HistoryPage page;
+  page.route = state.Main.RootInt;
+  page.row = state.Main.I;
+  std::u16string options;
+  forEachActiveInScene(engine_, [&](platform::GameObject& o) {
+    for (std::string_view handler : kChoiceHandlers)
+      if (boundTo(o, handler)) {
+        page.choice = true;
+        if (auto* label = o.getComponent<platform::TextLabel>(); label != nullptr && !label->text.empty())
+          options += (options.empty() ? u"" : u"　／　") + label->text;
+      }
+  });
+  if (page.choice) {
+    page.text = options;
+  } else {
+    for (std::string_view name : kShownTexts)
+      if (platform::GameObject* o = sceneObject(engine_, name); o != nullptr && o->activeInHierarchy()) {
+        page.text = shownText(*o);
+        break;
+      }
+  }
+  if (scenario::rowExists(state.Main)) {
+    const int voice = scenario::currentRow(state.Main).Voice;
+    for (const std::string& name : scenario::voiceObjects(voice, state.Main.RootInt, state.Title.ProBool)) {
+      platform::GameObject* o = sceneObject(engine_, name);
+      auto* source = o != nullptr ? o->getComponent<platform::AudioSource>() : nullptr;
+      if (source != nullptr) page.voice.push_back(source->clip.empty() ? name : source->clip);
+    }
+  }
+  history_.shown(std::move(page));
+  if (historyPanel_.isOpen()) historyPanel_.refresh(history_);
+}
+
+void ReadingAids::applyTextSpeed() {
+  const float scale = letterTimeScale(preferences_.textSpeed);
+  if (scale == 1.0f) return;
+  forEachActiveInScene(engine_, [&](platform::GameObject& o) {
+    auto* typewriter = o.getComponent<effects::Typewriter>();
+    if (typewriter == nullptr || !typewriter->isActiveAndEnabled()) return;
+    // "Instant" shows the story text whole at once, as a first tap does.
+    if (scale == 0.0f && o.name() == kStoryText)
+      typewriter->setEnabled(false);
+    else
+      typewriter->CharFadeDuration *= scale;
+  });
+}
+
+bool ReadingAids::onStoryPage() const {
+  for (const auto& route : scenario::kRoutes)
+    if (engine_.sceneName() == route.scene) return true;
+  return false;
+}
+
+// --- input ---------------------------------------------------------------------------------------------
+
+bool ReadingAids::takesInput() {
+  if (hidden_.empty()) return false;
+  showTextBox();
+  return true;
+}
+
+bool ReadingAids::anyPanelOpen() const {
+  return historyPanel_.isOpen() || preferencesPanel_.isOpen() || quitQuestion_->activeSelf();
+}
+
+void ReadingAids::closePanels() {
+  if (quitQuestion_->activeSelf()) quitQuestion_->setActive(false);
+  if (historyPanel_.isOpen()) historyPanel_.close();
+  if (preferencesPanel_.isOpen()) preferencesPanel_.close();
+}
+
+std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing) {
+  if (anyPanelOpen()) return panelKey(key);
+  const bool story = onStoryPage();
+  switch (key) {
+    case Key::Escape:
+      if (story) return toggleMenu(routing);
+      if (engine_.sceneName() == "Title") {
+        quitQuestion_->setActive(true);
+        return Result::Pressed;
+      }
+      return std::nullopt;  // elsewhere Escape quits, as it always has
+    case Key::Left:
+    case Key::PageUp:
+      return story ? back(routing) : Result::Ignored;
+    case Key::PageDown:
+      return routing.pressPageControl();
+    case Key::H:
+      return story ? hideTextBox() : Result::Ignored;
+    case Key::L:
+      if (!story) return Result::Ignored;
+      openHistory();
+      return Result::Pressed;
+    case Key::Tab:
+    case Key::A:
+      return story ? switchMode(key == Key::Tab) : Result::Ignored;
+    default:
+      return std::nullopt;
+  }
+}
+
+void ReadingAids::hold(Key key, bool down) {
+  // Let go anywhere, so that a Ctrl released on another screen never stays held.
+  if (key == Key::Ctrl && modes_ != nullptr) modes_->holdSkip(down);
+}
+
+Result ReadingAids::gesture(Gesture gesture, platform::InputRouting& routing) {
+  if (anyPanelOpen()) return panelGesture(gesture);
+  const bool story = onStoryPage();
+  switch (gesture) {
+    case Gesture::WheelDown:
+    case Gesture::PadA:
+      return routing.pressPageControl();
+    case Gesture::WheelUp:
+      if (!story) return Result::Ignored;
+      if (backOffered(routing)) return back(routing);
+      openHistory();
+      return Result::Pressed;
+    case Gesture::RightClick:
+    case Gesture::PadB:
+      return story ? toggleMenu(routing) : Result::Ignored;
+    case Gesture::MiddleClick:
+    case Gesture::LongPress:
+      return story ? hideTextBox() : Result::Ignored;
+    case Gesture::PadLeftShoulder:
+    case Gesture::SwipeDown:
+      return story ? back(routing) : Result::Ignored;
+    case Gesture::PadRightShoulder:
+      return story ? switchMode(true) : Result::Ignored;
+  }
+  return Result::Ignored;
+}
+
+std::optional<Result> ReadingAids::panelKey(Key key) {
+  if (quitQuestion_->activeSelf()) {
+    // Escape again is "no"; quitting is the button's, never a key's by accident.
+    if (key == Key::Escape) answerQuit(false);
+    return Result::Ignored;
+  }
+  if (historyPanel_.isOpen()) {
+    switch (key) {
+      case Key::Escape:
+      case Key::L:
+        closeHistory();
+        return Result::Pressed;
+      case Key::Up:
+      case Key::PageUp:
+      case Key::Left:
+        historyPanel_.scroll(key == Key::PageUp ? HistoryPanel::kLines : 1, history_);
+        return Result::Pressed;
+      case Key::Down:
+      case Key::PageDown:
+      case Key::Right:
+        historyPanel_.scroll(key == Key::PageDown ? -HistoryPanel::kLines : -1, history_);
+        return Result::Pressed;
+      default:
+        return Result::Ignored;
+    }
+  }
+  if (key == Key::Escape) closePreferences();
+  return Result::Ignored;
+}
+
+Result ReadingAids::panelGesture(Gesture gesture) {
+  const bool cancel = gesture == Gesture::RightClick || gesture == Gesture::PadB;
+  if (quitQuestion_->activeSelf()) {
+    if (cancel) answerQuit(false);
+    return Result::Ignored;
+  }
+  if (historyPanel_.isOpen()) {
+    if (gesture == Gesture::WheelUp) historyPanel_.scroll(1, history_);
+    // Wheeling on past the latest page is done with reading history, as in most games of the kind.
+    if (gesture == Gesture::WheelDown && !historyPanel_.scroll(-1, history_)) closeHistory();
+    if (cancel) closeHistory();
+    return Result::Pressed;
+  }
+  if (cancel) closePreferences();
+  return Result::Ignored;
+}
+
+Result ReadingAids::toggleMenu(platform::InputRouting& routing) {
+  platform::GameObject* panel = sceneObject(engine_, kMenuPanel);
+  if (panel != nullptr && panel->activeInHierarchy() && panel->rect.position == platform::Vec2{0, 0}) {
+    platform::GameObject* close = routing.liveButtonBoundTo(kMenuClose);
+    if (close == nullptr || !routing.reachable(*close)) return Result::Ignored;
+    return routing.press(*close) == platform::InputRouting::Press::Clicked ? Result::Pressed
+                                                                           : Result::Ignored;
+  }
+  platform::GameObject* menu = sceneObject(engine_, kMenuButton);
+  if (menu == nullptr || !routing.reachable(*menu)) return Result::Ignored;
+  return routing.press(*menu) == platform::InputRouting::Press::Clicked ? Result::Pressed : Result::Ignored;
+}
+
+bool ReadingAids::backOffered(platform::InputRouting& routing) const {
+  // The step back is the menu's, so only where the page offers the menu; and only to the page read
+  // just before, one row up: never from a sheet's first row, nor from the first page after a choice,
+  // where the row above belongs to the other option, nor after a jump of more than one row.
+  platform::GameObject* menu = sceneObject(engine_, kMenuButton);
+  if (menu == nullptr || !menu->activeInHierarchy() || routing.liveButtonBoundTo(kBackPage) == nullptr)
+    return false;
+  const auto& main = state::of(engine_).Main;
+  const HistoryPage* before = history_.beforeLast();
+  if (before == nullptr || history_.pages().back().route != main.RootInt ||
+      history_.pages().back().row != main.I)
+    return false;
+  return main.I > 0 && before->route == main.RootInt && before->row == main.I - 1 && !before->choice;
+}
+
+Result ReadingAids::back(platform::InputRouting& routing) {
+  if (!backOffered(routing)) return Result::Ignored;
+  platform::GameObject* control = routing.liveButtonBoundTo(kBackPage);
+  return routing.press(*control) == platform::InputRouting::Press::Clicked ? Result::Pressed
+                                                                           : Result::Ignored;
+}
+
+Result ReadingAids::hideTextBox() {
+  for (std::string_view name : kTextBox) {
+    platform::GameObject* o = sceneObject(engine_, name);
+    if (o == nullptr || !o->activeInHierarchy()) continue;
+    hidden_.push_back({o->weak_from_this(), o->rect.position});
+    o->rect.position = {o->rect.position.x + kOutOfView.x, o->rect.position.y + kOutOfView.y};
+  }
+  return hidden_.empty() ? Result::Ignored : Result::Pressed;
+}
+
+Result ReadingAids::switchMode(bool skip) {
+  if (modes_ == nullptr) return Result::Ignored;
+  if (skip)
+    modes_->toggleSkip();
+  else
+    modes_->toggleAuto();
+  return Result::Pressed;
+}
+
+void ReadingAids::showTextBox() {
+  for (const Moved& moved : hidden_)
+    if (auto o = moved.object.lock()) o->rect.position = moved.position;
+  hidden_.clear();
+}
+
+// --- panels ----------------------------------------------------------------------------------------------
+
+void ReadingAids::openHistory() {
+  closePanels();
+  historyPanel_.open(history_);
+}
+
+void ReadingAids::closeHistory() {
+  historyPanel_.close();
+}
+
+void ReadingAids::replayVoice(int line) {
+  historyPanel_.replay(line, history_);
+}
+
+void ReadingAids::openPreferences() {
+  closePanels();
+  preferencesPanel_.open(preferences_);
+}
+
+void ReadingAids::closePreferences() {
+  preferencesPanel_.close();
+}
+
+void ReadingAids::step(PreferenceStep step) {
+  setPreferences(stepped(preferences_, step));
+}
+
+void ReadingAids::continueReading() {
+  if (modes_ != nullptr) modes_->continueReading();
+}
+
+void ReadingAids::answerQuit(bool quit) {
+  quitQuestion_->setActive(false);
+  if (quit) {
+    closing();
+    engine_.requestQuit();
+  }
+}
+
+}  // namespace reading

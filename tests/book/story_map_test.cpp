@@ -1,0 +1,71 @@
+// The story map of a small book: its nodes, and where each of them goes.
+#include "book/story_map.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "book/minimal_book.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+const book::MapNode& nodeAt(const book::StoryMap& map, int sheet, int row) {
+  for (const book::MapNode& node : map.nodes)
+    if (node.sheet == sheet && node.first <= row && row <= node.last) return node;
+  throw std::runtime_error("no node holds row " + std::to_string(row));
+}
+
+TEST(StoryMap, ANodeRunsUntilTheStoryTurnsAndEachTurnIsAnEdge) {
+  auto book = book_testing::minimalBook();
+  auto& mtr = book.sheets[1].list;
+  // MTR: 0 page, 1 back to the title; make 2..6 a run with a two-way choice at 4.
+  mtr[1].Else.clear();
+  mtr[2] = book_testing::page("二");
+  mtr[3] = book_testing::page("三");
+  mtr[4] = book_testing::page("選択肢");
+  mtr[4].Sentaku1 = "黙れブタ";            // one row on
+  mtr[4].Sentaku2 = "お前のことじゃない";  // two rows on
+  mtr[5] = book_testing::command("Title");
+  mtr[6] = book_testing::command("Title");
+  book.sheets[1].list[3].Haikei1 = "nothing-like-this";  // a problem for check to find
+  const book::CheckReport report = book::checkBook(book);
+  const book::StoryMap map = book::storyMap(book, report);
+
+  const book::MapNode& run = nodeAt(map, 1, 0);
+  EXPECT_EQ(run.first, 0);
+  EXPECT_EQ(run.last, 4);
+  EXPECT_TRUE(run.start);
+  ASSERT_EQ(run.exits.size(), 2u);
+  EXPECT_EQ(run.exits[0].kind, book::ExitKind::Choice);
+  EXPECT_EQ(run.exits[0].label, "黙れブタ");
+  EXPECT_EQ(run.exits[0].toRow, 5);
+  EXPECT_EQ(run.exits[1].label, "お前のことじゃない");
+  EXPECT_EQ(run.exits[1].toRow, 6);
+  for (const book::MapExit& exit : run.exits)
+    EXPECT_EQ(&map.nodes[static_cast<std::size_t>(exit.toNode)], &nodeAt(map, 1, exit.toRow));
+  ASSERT_EQ(run.problems.size(), 1u);
+  EXPECT_THAT(run.problems[0], HasSubstr("1 (MTR):3: Haikei1:"));
+
+  const book::MapNode& back = nodeAt(map, 1, 5);
+  EXPECT_EQ(back.first, 5);
+  EXPECT_EQ(back.last, 5);
+  ASSERT_EQ(back.exits.size(), 1u);
+  EXPECT_EQ(back.exits[0].kind, book::ExitKind::Leaves);
+  EXPECT_EQ(back.exits[0].toNode, -1);
+
+  // The prologue's flower panel branches once for each heroine.
+  const book::MapNode& flower = nodeAt(map, 0, 1);
+  EXPECT_EQ(flower.last, 1);
+  std::vector<int> lands;
+  for (const book::MapExit& exit : flower.exits)
+    if (exit.kind == book::ExitKind::Choice) lands.push_back(exit.toRow);
+  EXPECT_THAT(lands, testing::UnorderedElementsAre(2, 7, 13, 18, 23));
+
+  const std::string html = book::storyMapHtml(book, map, report, "map");
+  EXPECT_THAT(html, HasSubstr("data-route=\"MTR\""));
+  EXPECT_THAT(html, HasSubstr("class=\"node start problem\""));
+  EXPECT_THAT(html, testing::Not(HasSubstr("http")));
+}
+
+}  // namespace

@@ -39,6 +39,7 @@ void Engine::runFrame(double frameSeconds) {
   applyPendingLoad();
   startPhase();
   for (const auto& hook : afterStart_) hook();
+  for (FrameHooks* hooks : hooks_) hooks->afterStart();
   updatePhase();
   tweens_.advance(deltaTime_, random_);
   applyDestroys();

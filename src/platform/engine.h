@@ -49,6 +49,8 @@ class FrameHooks {
   virtual void beforeFrame() {}
   // A scene has just been loaded; none of its components has woken or started yet.
   virtual void sceneLoaded() {}
+  // The frame's start phase is over: what a scene's own start did (a jump onward, say) is done.
+  virtual void afterStart() {}
 };
 
 // Frame: (1) a pending scene load; (2) start phase, repeated until no component is left unstarted, in

@@ -118,10 +118,6 @@ void Reader::continueReading() {
 }
 
 void Reader::beforeFrame() {
-  if (pageFresh_) {
-    pageFresh_ = false;
-    enterPage();
-  }
   act();
   notePendingLoad();
   showMode();
@@ -155,6 +151,12 @@ void Reader::sceneLoaded() {
   }
   keep();
   if (store_.resumePoint()) stage.switchOn(kContinueButton);
+}
+
+void Reader::afterStart() {
+  if (!pageFresh_) return;
+  pageFresh_ = false;
+  enterPage();
 }
 
 scenario::Main* Reader::storyPage() const {

@@ -61,6 +61,7 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
 
   void beforeFrame() override;
   void sceneLoaded() override;
+  void afterStart() override;
 
  private:
   static constexpr ReadingPace kDefaultPace{};

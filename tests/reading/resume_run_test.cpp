@@ -1,14 +1,13 @@
 // A day closed by SIGTERM in the middle is offered again on the next start, and comes back as it was.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/fixture_book.h"
+#include "support/live_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,57 +17,17 @@ using nlohmann::json;
 // yamitsubaki-run on pipes: the test writes its script and reads its dumps as it goes.
 class LiveRun {
  public:
-  explicit LiveRun(const std::string& arguments) {
-    int script[2], out[2];
-    EXPECT_EQ(pipe(script), 0);
-    EXPECT_EQ(pipe(out), 0);
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(script[0], 0);
-      dup2(out[1], 1);
-      close(script[1]);
-      close(out[0]);
-      execl("/bin/sh", "sh", "-c",
-            ("exec " + std::string(YAMI_RUN_EXE) + " " + arguments + " 2>/dev/null").c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(script[0]);
-    close(out[1]);
-    in_ = script[1];
-    out_ = out[0];
-  }
-  ~LiveRun() {
-    close(in_);
-    close(out_);
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
+  explicit LiveRun(const std::string& arguments) : process_(std::string(YAMI_RUN_EXE) + " " + arguments) {}
 
   // Sends the lines and reads the dump the last of them printed.
   json dump(const std::string& lines) {
-    const std::string script = lines + "dump\n";
-    EXPECT_EQ(write(in_, script.data(), script.size()), static_cast<ssize_t>(script.size()));
-    std::string line;
-    char c = 0;
-    pollfd waiting{out_, POLLIN, 0};
-    while (poll(&waiting, 1, 20000) == 1 && read(out_, &c, 1) == 1 && c != '\n') line += c;
-    return json::parse(line, nullptr, false);
+    process_.write(lines + "dump\n");
+    return json::parse(process_.readLine(), nullptr, false);
   }
-  int terminate() {
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return status;
-  }
+  int terminate() { return process_.end(SIGTERM); }
 
  private:
-  pid_t pid_ = -1;
-  int in_ = -1;
-  int out_ = -1;
+  testing_support::LiveProcess process_;
 };
 
 TEST(ResumeRun, ADayEndedBySigtermComesBackOnTheTitleAsItWasAndNotOnceTheDayIsLeft) {

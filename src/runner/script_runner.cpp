@@ -215,6 +215,9 @@ void ScriptRunner::key(std::string_view name) {
     throw ScriptError("key: no key named \"" + std::string(name) + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)") + "; the keys are " + known);
   }
+  // Ctrl means something only while it is held: a press and let go at once would do nothing.
+  if (*key == platform::Key::Ctrl)
+    throw ScriptError("key ctrl: Ctrl is held, as in \"hold ctrl\" … \"release ctrl\"");
   stage();
   if (routing_.key(*key) == platform::InputRouting::KeyResult::Quit) quit_ = true;
 }

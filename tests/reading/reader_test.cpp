@@ -114,13 +114,17 @@ TEST(Skip, GoesPastPagesNotReadBeforeWhenThePreferenceSaysAll) {
   EXPECT_EQ(r.dump()["preferences"]["skipUnread"], true);
 }
 
-TEST(Skip, IsRefusedByAKeyThatIsNotHeldDown) {
-  Reading r(pages());
-  std::ostringstream err;
-  runner::ScriptRunner runner(r.story.session(), kDt, r.out);
-  std::istringstream script("hold tab\n");
-  EXPECT_EQ(runner.run(script, err), runner::kScriptError);
-  EXPECT_NE(err.str().find("only ctrl is held down"), std::string::npos) << err.str();
+// Only Ctrl is held down, and Ctrl only held.
+TEST(Skip, ScriptsHoldCtrlAndOnlyCtrl) {
+  for (const char* line : {"hold tab", "release a", "key ctrl"}) {
+    Reading r(pages());
+    std::ostringstream err;
+    runner::ScriptRunner runner(r.story.session(), kDt, r.out);
+    std::istringstream script(std::string(line) + "\n");
+    EXPECT_EQ(runner.run(script, err), runner::kScriptError) << line;
+    EXPECT_NE(err.str().find("ctrl"), std::string::npos) << line << ": " << err.str();
+    EXPECT_FALSE(r.reader().skipping()) << line;
+  }
 }
 
 // Where skip, toggled by Tab, stops although every page is read.

@@ -41,8 +41,8 @@ bool timed(const scenario::PageWaits& waits) {
 }
 
 // The tag, in the top right corner left of the menu button, over whatever the page shows there.
-constexpr platform::Vec2 kTagPosition = {470, 405};
-constexpr platform::Vec2 kTagSize = {180, 48};
+constexpr platform::Vec2 kTagPosition = {470, 400};
+constexpr platform::Vec2 kTagSize = {180, 56};
 
 std::shared_ptr<platform::GameObject> makeTag(platform::Engine& engine) {
   auto tag = std::make_shared<platform::GameObject>(engine, std::string(Reader::kModeTag));

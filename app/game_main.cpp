@@ -52,10 +52,10 @@ Options:
   --store FILE       SQLite progress store file (default: $XDG_DATA_HOME/yamitsubaki/progress.db); a
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
-  --script FILE      first play a yamitsubaki-run script (frames, wait, key, tap, wheel, press, call,
-                     type, set, store, load, dump) in the window; dump prints JSON to standard output.
-                     Its taps, keys and wheel go where the player's would; key escape quits where
-                     the player's would
+  --script FILE      first play a yamitsubaki-run script (frames, wait, key, hold, release, tap, wheel,
+                     press, call, type, set, store, load, dump) in the window; dump prints JSON to
+                     standard output. Its taps, keys and wheel go where the player's would; key escape
+                     quits where the player's would
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
   --preferences FILE the player's preferences (default: $XDG_CONFIG_HOME/yamitsubaki/preferences.json,
@@ -78,8 +78,9 @@ the clock until the window is closed.
 
 Keys: Space, Enter, →, PageDown or the wheel down turns the page; Esc or a right click opens the menu
 (on the title Esc asks whether to quit); ←, PageUp or the wheel up goes back a page; H or a middle
-click hides the text box; L shows the history; F11 or Alt+Enter switches full screen; F3 shows or hides
-the pictures' object names; F5 reloads the content. See the README for the gamepad and touch.
+click hides the text box; L shows the history; Ctrl skips the pages read before while held, Tab
+switches skip on and off, A auto-reading; F11 or Alt+Enter switches full screen; F3 shows or hides the
+pictures' object names; F5 reloads the content. See the README for the gamepad and touch.
 
 Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, scenes/
 and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
@@ -223,6 +224,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   }
   SdlInput input(engine, window, renderer.drawn(), log);
   renderer.showTextEntry(&input.textEntry());
+  program.reader().setStage([&renderer]() -> const platform::DrawnObjects& { return renderer.drawn(); });
   FrameLoop loop(engine, window, renderer, input);
   // Live reload: the system's file notices where there are any, else a look at the files each second;
   // the book is checked as the book tool checks it, with this window's font.
@@ -276,7 +278,10 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     renderer.holdDrawing(true);
     int status = script.run(*run.script, std::cerr);
     renderer.holdDrawing(false);
-    if (status != runner::kDone) return status;
+    if (status != runner::kDone) {
+      program.reader().keep();
+      return status;
+    }
     scripted = static_cast<long long>(engine.frameCount());
     quit = script.quitRequested();
   }
@@ -292,6 +297,8 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
   log.write("quit after " + std::to_string(scripted + loop.frames()) + " frames" +
             (quit ? " (closed by the player)" : ""));
+  // The pages read, and the page the day was left on for つづきから next time.
+  program.reader().keep();
   return shotFailed ? kFailed : kDone;
 }
 

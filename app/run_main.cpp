@@ -29,7 +29,9 @@ Runs the game without a window. The script (from --script, else standard input) 
                       panel covers it; escape opens or closes the menu on a story page, asks whether
                       to quit on the title and quits elsewhere, ending the script; left or pageup go
                       back a page, pagedown turns it, h hides the text box, l opens the history, up
-                      and down scroll it
+                      and down scroll it; tab switches skip on and off, a auto-reading
+  hold ctrl           hold Ctrl down: skip the pages read before, until release ctrl
+  release ctrl        let Ctrl go
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses
                       what is on top there, as a click in the window would
   wheel N             N steps of the mouse wheel, up for N > 0 (back a page, else the history) and
@@ -40,7 +42,8 @@ Runs the game without a window. The script (from --script, else standard input) 
   set NAME VALUE      set a process-wide value (set Main.I 134, set Title.ProBool true)
   store KEY VALUE     write the progress store (an integer, true or false) and save
   load SCENE          request a scene load
-  dump                print the state as one line of JSON
+  dump                print the state as one line of JSON (with skip and auto: whether skip or
+                      auto-reading is on; history: the pages in the history; preferences)
 
 Options:
   --content DIR   content folder (default: the bundled content)
@@ -124,8 +127,12 @@ int main(int argc, char** argv) {
   }
   try {
     runner::HeadlessSession session(options);
-    // Progress that could not be saved yet is written before a signal ends the run.
-    const app::ExitSignals::Flush flush(signals, [&session] { session.program().store().save(); });
+    // Progress that could not be saved yet, the pages read and the page the day is on are written before a
+    // signal ends the run.
+    const app::ExitSignals::Flush flush(signals, [&session] {
+      session.program().store().save();
+      session.program().readingStore().flush();  // the store's own lock keeps it from the game's thread
+    });
     if (options.startScene && !session.engine().scenes().exists(*options.startScene)) {
       std::cerr << "yamitsubaki-run: --start: no scene named \"" << *options.startScene << "\" in "
                 << (options.contentDir / "scenes").string() << '\n';
@@ -133,7 +140,11 @@ int main(int argc, char** argv) {
     }
     if (line.value("--route")) game::openPage(session.program(), page);
     runner::ScriptRunner script(session, dt, std::cout);
-    return script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
+    const int status =
+        script.run(scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin, std::cerr);
+    // Closed where the script ended: the pages read and the page the day was on are kept.
+    session.program().reader().keep();
+    return status;
   } catch (const platform::ContentError& e) {
     std::cerr << e.what() << '\n';
     return runner::kContentError;

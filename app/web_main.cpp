@@ -63,6 +63,7 @@ struct WebGame {
     program->engine().setLoadGate(&sceneFiles);
     input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
     renderer.showTextEntry(&input->textEntry());
+    program->reader().setStage([this]() -> const platform::DrawnObjects& { return renderer.drawn(); });
     loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);
     platform::web::offerTextEntry();
   }
@@ -79,6 +80,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_stored_int(const char* key) {
   auto& store = theGame->program->store();
   const int value = store.getInt(key, -1);
   return value != -1 ? value : (store.getBool(key, false) ? 1 : -1);
+}
+
+// For the page, when the tab is hidden or closed: the pages read and the page the day is on are written
+// to the store's file, which the page then copies to the browser's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_keep_reading() {
+  if (theGame != nullptr) theGame->program->reader().keep();
 }
 
 int main() {

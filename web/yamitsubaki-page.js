@@ -194,12 +194,16 @@
 
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") {
+      if (Module._yami_web_keep_reading) Module._yami_web_keep_reading();
       if (Module.FS) keepProgress();
     } else {
       takeWakeLock();
     }
   });
-  window.addEventListener("pagehide", () => Module.FS && keepProgress());
+  window.addEventListener("pagehide", () => {
+    if (Module._yami_web_keep_reading) Module._yami_web_keep_reading();
+    if (Module.FS) keepProgress();
+  });
 
   // --- the phone's keyboard for the password field ------------------------------------------------
   // A tap while the game takes text focuses the hidden field within the tap, which opens the keyboard.

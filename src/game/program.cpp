@@ -18,8 +18,18 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   registerComponents(components_);
   registerHandlers(handlers_);
   store_ = openStore(options.store, backend.log, options.storeNotices);
-  if (options.afterDurableWrite)
-    store_ = std::make_unique<platform::ObservedStore>(std::move(store_), options.afterDurableWrite);
+  // The reading tables live in the same file as the progress, behind the same store.
+  readingStore_ = dynamic_cast<platform::ReadingStore*>(store_.get());
+  if (readingStore_ == nullptr) {
+    ownReadingStore_ = std::make_unique<platform::MemoryStore>();
+    readingStore_ = ownReadingStore_.get();
+  }
+  if (options.afterDurableWrite) {
+    auto observed = std::make_unique<platform::ObservedStore>(std::move(store_), *readingStore_,
+                                                              options.afterDurableWrite);
+    readingStore_ = observed.get();
+    store_ = std::move(observed);
+  }
   resources_ = std::make_unique<platform::Resources>(options.contentDir);
   if (options.book) resources_->replace("book1", *options.book);
   scenes_ = std::make_unique<platform::SceneLibrary>(options.contentDir, components_, handlers_);
@@ -32,6 +42,10 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   reading_ = std::make_unique<reading::ReadingAids>(
       *engine_, reading::PreferencesFile(options.preferences, backend.log, options.afterDurableWrite),
       audio_.get(), backend.screen);
+  reader_ = std::make_unique<reading::Reader>(*engine_, *readingStore_);
+  // Skip and auto-reading go at the pace the player has set, and are switched by the reading aids' keys.
+  reader_->setPace(&reading_->preferences().pace);
+  reading_->setModes(reader_.get());
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -13,9 +13,11 @@
 #include "platform/handler_registry.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/reading_store.h"
 #include "platform/resources.h"
 #include "platform/scaled_audio.h"
 #include "platform/scene_library.h"
+#include "reading/reader.h"
 #include "reading/reading_aids.h"
 #include "state/process_state.h"
 #include "state/settings.h"
@@ -54,6 +56,8 @@ class Program {
   platform::Engine& engine() { return *engine_; }
   state::ProcessState& state() { return state::of(*engine_); }
   platform::KeyValueStore& store() { return *store_; }
+  platform::ReadingStore& readingStore() { return *readingStore_; }
+  reading::Reader& reader() { return *reader_; }
   const state::Settings& settings() { return state::settings(*engine_); }
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
@@ -69,11 +73,14 @@ class Program {
   platform::ComponentRegistry components_;
   platform::HandlerRegistry handlers_;
   std::unique_ptr<platform::KeyValueStore> store_;
+  std::unique_ptr<platform::ReadingStore> ownReadingStore_;  // when the store keeps no reading tables
+  platform::ReadingStore* readingStore_ = nullptr;
   std::unique_ptr<platform::Resources> resources_;
   std::unique_ptr<platform::SceneLibrary> scenes_;
   std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
+  std::unique_ptr<reading::Reader> reader_;        // gone first: it presses the page and reads the pace
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

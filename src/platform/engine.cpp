@@ -35,9 +35,11 @@ void Engine::runFrame(double frameSeconds) {
   deltaTime_ = static_cast<float>(std::min(std::max(frameSeconds, 0.0), kMaxDeltaTime));
   time_ = elapsed_;
   services_.device.advanceFrame();
+  for (FrameHooks* hooks : hooks_) hooks->beforeFrame();
   applyPendingLoad();
   startPhase();
   for (const auto& hook : afterStart_) hook();
+  for (FrameHooks* hooks : hooks_) hooks->afterStart();
   updatePhase();
   tweens_.advance(deltaTime_, random_);
   applyDestroys();
@@ -81,6 +83,7 @@ void Engine::applyPendingLoad() {
   std::erase_if(destroyQueue_, [](const auto& o) { return o->destroyed_; });
 
   scene_ = std::make_unique<SceneInstance>(*this, prototype);
+  for (FrameHooks* hooks : hooks_) hooks->sceneLoaded();
   for (auto& root : scene_->roots_) {
     root->inWorld_ = true;
     root->propagateActivity(true);

@@ -40,6 +40,19 @@ struct EngineServices {
   Renderer* renderer = nullptr;  // none: frames are not drawn
 };
 
+// What acts around the frames on whatever scene is showing, without belonging to one.
+class FrameHooks {
+ public:
+  virtual ~FrameHooks() = default;
+  // At the start of a frame, before its pending load: what it does counts as a button press between
+  // frames.
+  virtual void beforeFrame() {}
+  // A scene has just been loaded; none of its components has woken or started yet.
+  virtual void sceneLoaded() {}
+  // The frame's start phase is over: what a scene's own start did (a jump onward, say) is done.
+  virtual void afterStart() {}
+};
+
 // Frame: (1) a pending scene load; (2) start phase, repeated until no component is left unstarted, in
 // scene order; (3) update phase in scene order; (4) tweens; (5) deferred destroys; (6) sounds switched
 // on this frame start; (7) render. Button handlers run between frames.
@@ -70,6 +83,7 @@ class Engine {
   void prefetchScene(const std::string& name);
   const std::string& sceneName() const;
   bool loadPending() const { return pendingLoad_.has_value(); }
+  const std::optional<std::string>& pendingScene() const { return pendingLoad_; }
   const SceneInstance* scene() const { return scene_.get(); }
   SceneInstance* scene() { return scene_.get(); }
 
@@ -114,6 +128,11 @@ class Engine {
   HandlerRegistry& handlers() const { return handlers_; }
   ProcessStateBase& processState() const { return *state_; }
 
+  // Hooks run in the order added; each must outlive the engine or be removed first.
+  void addFrameHooks(FrameHooks& hooks) { hooks_.push_back(&hooks); }
+  void removeFrameHooks(FrameHooks& hooks) { std::erase(hooks_, &hooks); }
+  const std::vector<FrameHooks*>& frameHooks() const { return hooks_; }
+
   // Scene order of objects created at run time: after everything the scene file declared.
   std::uint32_t nextRuntimeOrder() { return runtimeOrder_++; }
 
@@ -151,6 +170,7 @@ class Engine {
   std::vector<std::shared_ptr<GameObject>> persistent_;
   std::shared_ptr<GameObject> handlerObject_;
   std::optional<std::string> pendingLoad_;
+  std::vector<FrameHooks*> hooks_;
   SceneLoadGate* loadGate_ = nullptr;
 
   std::vector<Component*> startQueue_;

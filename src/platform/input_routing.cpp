@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 11> kKeys = {{
+constexpr std::array<WordEntry<Key>, 14> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
@@ -27,6 +27,9 @@ constexpr std::array<WordEntry<Key>, 11> kKeys = {{
     {"pagedown", Key::PageDown},
     {"h", Key::H},
     {"l", Key::L},
+    {"tab", Key::Tab},
+    {"a", Key::A},
+    {"ctrl", Key::Ctrl},
 }};
 
 bool liveButton(const GameObject& o) {
@@ -123,6 +126,12 @@ InputRouting::KeyResult InputRouting::pressPageControl() {
   // of that panel (an option, say) is on top at the page's centre.
   if (page == nullptr || !reachable(*page)) return KeyResult::Ignored;
   return press(*page) == Press::Clicked ? KeyResult::Pressed : KeyResult::Ignored;
+}
+
+bool InputRouting::hold(Key key, bool down) {
+  if (key != Key::Ctrl) return false;
+  if (InputBindings* bound = bindings()) bound->hold(key, down);
+  return true;
 }
 
 bool InputRouting::reachable(GameObject& button) const {

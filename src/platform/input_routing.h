@@ -18,7 +18,7 @@ class Engine;
 class GameObject;
 class Log;
 
-enum class Key { Space, Enter, Right, Escape, Left, Up, Down, PageUp, PageDown, H, L };
+enum class Key { Space, Enter, Right, Escape, Left, Up, Down, PageUp, PageDown, H, L, Tab, A, Ctrl };
 
 // Pointer, gamepad and touch input beyond a tap.
 enum class Gesture {
@@ -52,6 +52,9 @@ class InputBindings {
   // None: the routing's own meaning of the key.
   virtual std::optional<Result> key(Key key, InputRouting& routing) = 0;
   virtual Result gesture(Gesture gesture, InputRouting& routing) = 0;
+  // Ctrl held down (`down`) or let go; not asked for takesInput(), so that a held key never shows the
+  // text box again.
+  virtual void hold(Key key, bool down) = 0;
 };
 
 class InputRouting {
@@ -82,6 +85,8 @@ class InputRouting {
   KeyResult key(Key key);
   // Nothing without the game's bindings but the wheel down and the pad's A, which act as the page keys.
   KeyResult gesture(Gesture gesture);
+  // A key held down and let go: only Ctrl is held so (it skips while held). False for any other key.
+  bool hold(Key key, bool down);
 
   // The page keys' own meaning, for bindings that give a key of theirs the same.
   KeyResult pressPageControl();

@@ -50,6 +50,8 @@ void MemoryStore::set(std::string_view key, StoredValue value) {
 
 bool MemoryStore::deleteAll() {
   values_.clear();
+  read_.clear();
+  resume_.reset();
   return true;
 }
 

@@ -3,17 +3,20 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/key_value_store.h"
+#include "platform/reading_store.h"
 
 namespace platform {
 
 // Used when no file can be kept (and by tests): everything behaves as with a file, except that nothing
-// survives the run, so save() and deleteAll() always succeed.
-class MemoryStore final : public KeyValueStore {
+// survives the run, so save(), flush() and deleteAll() always succeed.
+class MemoryStore final : public KeyValueStore, public ReadingStore {
  public:
   int getInt(std::string_view key, int defaultValue) const override;
   bool getBool(std::string_view key, bool defaultValue) const override;
@@ -26,10 +29,19 @@ class MemoryStore final : public KeyValueStore {
 
   std::vector<StoredEntry> entries() const override;
 
+  bool isRead(PageRef page) const override { return read_.count(page) != 0; }
+  void markRead(PageRef page) override { read_.insert(page); }
+  std::optional<ResumeValues> resumePoint() const override { return resume_; }
+  void setResumePoint(ResumeValues values) override { resume_ = std::move(values); }
+  void clearResumePoint() override { resume_.reset(); }
+  bool flush() override { return true; }
+
  private:
   void set(std::string_view key, StoredValue value);
 
   std::map<std::string, StoredValue, std::less<>> values_;
+  std::set<PageRef> read_;
+  std::optional<ResumeValues> resume_;
 };
 
 }  // namespace platform

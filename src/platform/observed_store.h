@@ -6,14 +6,16 @@
 #include <memory>
 
 #include "platform/key_value_store.h"
+#include "platform/reading_store.h"
 
 namespace platform {
 
-class ObservedStore final : public KeyValueStore {
+class ObservedStore final : public KeyValueStore, public ReadingStore {
  public:
-  // `durable` runs after every save() and deleteAll() that made its change durable.
-  ObservedStore(std::unique_ptr<KeyValueStore> store, std::function<void()> durable)
-      : store_(std::move(store)), durable_(std::move(durable)) {}
+  // `durable` runs after every save(), flush() and deleteAll() that made its change durable. `reading`
+  // is the reading tables of the same file, and must live as long as `store`.
+  ObservedStore(std::unique_ptr<KeyValueStore> store, ReadingStore& reading, std::function<void()> durable)
+      : store_(std::move(store)), reading_(reading), durable_(std::move(durable)) {}
 
   int getInt(std::string_view key, int defaultValue) const override {
     return store_->getInt(key, defaultValue);
@@ -30,6 +32,13 @@ class ObservedStore final : public KeyValueStore {
   bool deleteAll() override { return told(store_->deleteAll()); }
   std::vector<StoredEntry> entries() const override { return store_->entries(); }
 
+  bool isRead(PageRef page) const override { return reading_.isRead(page); }
+  void markRead(PageRef page) override { reading_.markRead(page); }
+  std::optional<ResumeValues> resumePoint() const override { return reading_.resumePoint(); }
+  void setResumePoint(ResumeValues values) override { reading_.setResumePoint(std::move(values)); }
+  void clearResumePoint() override { reading_.clearResumePoint(); }
+  bool flush() override { return told(reading_.flush()); }
+
  private:
   bool told(bool durable) {
     if (durable) durable_();
@@ -37,6 +46,7 @@ class ObservedStore final : public KeyValueStore {
   }
 
   std::unique_ptr<KeyValueStore> store_;
+  ReadingStore& reading_;
   std::function<void()> durable_;
 };
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/sqlite_reading_tables.h"
 #include "platform/utf.h"
 
 namespace platform::sqlite {
@@ -71,7 +72,7 @@ std::optional<Problem> checkIntegrity(sqlite3* db) {
 }
 
 // Whether the file holds our kv table (true), nothing yet (false), or something of another program's:
-// anything beside our table, or a kv table laid out otherwise, means someone else wrote it.
+// anything beside our tables, or a kv table laid out otherwise, means someone else wrote it.
 std::variant<bool, Problem> checkSchema(sqlite3* db) {
   auto prepared =
       prepare(db, R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
@@ -82,6 +83,7 @@ std::variant<bool, Problem> checkSchema(sqlite3* db) {
   while ((rc = sqlite3_step(objects)) == SQLITE_ROW) {
     const std::string type = columnText(objects, 0);
     const std::string name = columnText(objects, 1);
+    if (type == "table" && isReadingTable(name)) continue;
     if (type != "table" || name != "kv")
       return Problem{Fault::Foreign, "it holds " + type + " '" + name + "', which is not ours"};
     hasTable = true;

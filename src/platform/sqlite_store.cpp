@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/sqlite_reading_tables.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -300,9 +302,17 @@ bool SqliteStore::deleteAll() {
   const Lock lock(mutex_);
   pending_.clear();
   saveFailing_ = false;
+  // The reading goes with the progress: after a delete-all nothing counts as read, and there is no
+  // place to come back to.
+  readingRead_ = true;
+  pagesRead_.clear();
+  resume_.reset();
+  pendingPages_.clear();
+  pendingResume_.reset();
   std::string reason;
   if (readyForWriting(reason) && exec(db_.get(), "BEGIN IMMEDIATE", reason)) {
-    if (exec(db_.get(), "DELETE FROM kv", reason) && exec(db_.get(), "COMMIT", reason)) {
+    if (exec(db_.get(), "DELETE FROM kv", reason) && sqlite::dropReading(db_.get(), reason) &&
+        exec(db_.get(), "COMMIT", reason)) {
       stored_.clear();
       storedVersion_ = -1;
       return true;
@@ -312,6 +322,74 @@ bool SqliteStore::deleteAll() {
   }
   log_.write("progress store " + name_ + ": could not delete all (" + reason + ")");
   return false;
+}
+
+void SqliteStore::readReading() const {
+  if (readingRead_) return;
+  readingRead_ = true;
+  if (!db_ || !checked_) return;
+  sqlite3_busy_timeout(db_.get(), 0);
+  pagesRead_ = sqlite::readPagesRead(db_.get());
+  resume_ = sqlite::readResumePoint(db_.get());
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
+}
+
+bool SqliteStore::isRead(PageRef page) const {
+  const Lock lock(mutex_);
+  readReading();
+  return pagesRead_.count(page) != 0;
+}
+
+void SqliteStore::markRead(PageRef page) {
+  const Lock lock(mutex_);
+  readReading();
+  if (pagesRead_.insert(page).second) pendingPages_.insert(page);
+}
+
+std::optional<ResumeValues> SqliteStore::resumePoint() const {
+  const Lock lock(mutex_);
+  readReading();
+  return resume_;
+}
+
+void SqliteStore::setResumePoint(ResumeValues values) {
+  const Lock lock(mutex_);
+  readReading();
+  if (resume_ == values && !pendingResume_) return;
+  resume_ = values;
+  pendingResume_ = std::move(values);
+}
+
+void SqliteStore::clearResumePoint() {
+  const Lock lock(mutex_);
+  readReading();
+  if (!resume_ && !pendingResume_) return;
+  resume_.reset();
+  pendingResume_ = std::optional<ResumeValues>();
+}
+
+bool SqliteStore::flush() {
+  const Lock lock(mutex_);
+  if (pendingPages_.empty() && !pendingResume_) return true;
+  std::string reason;
+  bool done = readyForWriting(reason) && exec(db_.get(), "BEGIN IMMEDIATE", reason);
+  if (done) {
+    done = sqlite::writeReading(db_.get(), pendingPages_, pendingResume_, reason) &&
+           exec(db_.get(), "COMMIT", reason);
+    if (!done && sqlite3_get_autocommit(db_.get()) == 0)
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (!done) {
+    if (!flushFailing_)
+      log_.write("progress store " + name_ + ": could not keep the pages read and the reading place (" +
+                 reason + "); tried again later");
+    flushFailing_ = true;
+    return false;
+  }
+  flushFailing_ = false;
+  pendingPages_.clear();
+  pendingResume_.reset();
+  return true;
 }
 
 std::vector<StoredEntry> SqliteStore::entries() const {

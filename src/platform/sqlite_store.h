@@ -16,6 +16,7 @@
 
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/reading_store.h"
 #include "platform/sqlite_checks.h"
 
 namespace platform {
@@ -30,7 +31,9 @@ class StoreRefused : public std::runtime_error {
 // connection has written it, so another copy of the game's progress is seen at once. Values set are
 // pending until a save writes them in one transaction; a write that fails stays pending and is tried
 // again at every later save. A damaged file is moved aside, never deleted, and the store starts afresh.
-class SqliteStore final : public KeyValueStore {
+// The pages read and the place to come back to live in tables of their own in the same file, read
+// when the file is opened and written by flush(), each flush one transaction.
+class SqliteStore final : public KeyValueStore, public ReadingStore {
  public:
   // How long a save waits for another connection's lock before leaving its values pending. Saves run
   // on the game's thread, so this bounds the hitch; reads never wait.
@@ -59,6 +62,13 @@ class SqliteStore final : public KeyValueStore {
   bool deleteAll() override;
 
   std::vector<StoredEntry> entries() const override;
+
+  bool isRead(PageRef page) const override;
+  void markRead(PageRef page) override;
+  std::optional<ResumeValues> resumePoint() const override;
+  void setResumePoint(ResumeValues values) override;
+  void clearResumePoint() override;
+  bool flush() override;
 
  private:
   // A pending write; with `onlyFrom` it holds only while the key reads that value (`defaultValue` when
@@ -105,6 +115,14 @@ class SqliteStore final : public KeyValueStore {
   std::map<std::string, Writes, std::less<>> pending_;
   bool saveFailing_ = false;
   bool noticed_ = false;
+
+  void readReading() const;
+  mutable bool readingRead_ = false;
+  mutable std::set<PageRef> pagesRead_;
+  mutable std::optional<ResumeValues> resume_;
+  std::set<PageRef> pendingPages_;
+  std::optional<std::optional<ResumeValues>> pendingResume_;  // inner none: cleared
+  bool flushFailing_ = false;
 };
 
 }  // namespace platform

@@ -207,9 +207,17 @@ std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing)
       if (!story) return Result::Ignored;
       openHistory();
       return Result::Pressed;
+    case Key::Tab:
+    case Key::A:
+      return story ? switchMode(key == Key::Tab) : Result::Ignored;
     default:
       return std::nullopt;
   }
+}
+
+void ReadingAids::hold(Key key, bool down) {
+  // Let go anywhere, so that a Ctrl released on another screen never stays held.
+  if (key == Key::Ctrl && modes_ != nullptr) modes_->holdSkip(down);
 }
 
 Result ReadingAids::gesture(Gesture gesture, platform::InputRouting& routing) {
@@ -234,9 +242,7 @@ Result ReadingAids::gesture(Gesture gesture, platform::InputRouting& routing) {
     case Gesture::SwipeDown:
       return story ? back(routing) : Result::Ignored;
     case Gesture::PadRightShoulder:
-      if (modes_ == nullptr || !story) return Result::Ignored;
-      modes_->toggleSkip();
-      return Result::Pressed;
+      return story ? switchMode(true) : Result::Ignored;
   }
   return Result::Ignored;
 }
@@ -333,6 +339,15 @@ Result ReadingAids::hideTextBox() {
   return hidden_.empty() ? Result::Ignored : Result::Pressed;
 }
 
+Result ReadingAids::switchMode(bool skip) {
+  if (modes_ == nullptr) return Result::Ignored;
+  if (skip)
+    modes_->toggleSkip();
+  else
+    modes_->toggleAuto();
+  return Result::Pressed;
+}
+
 void ReadingAids::showTextBox() {
   for (const Moved& moved : hidden_)
     if (auto o = moved.object.lock()) o->rect.position = moved.position;
@@ -365,6 +380,10 @@ void ReadingAids::closePreferences() {
 
 void ReadingAids::step(PreferenceStep step) {
   setPreferences(stepped(preferences_, step));
+}
+
+void ReadingAids::continueReading() {
+  if (modes_ != nullptr) modes_->continueReading();
 }
 
 void ReadingAids::answerQuit(bool quit) {

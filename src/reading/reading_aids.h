@@ -1,7 +1,7 @@
 // reading/reading_aids.h — what the player has for reading beyond the story's own controls: the habitual
-// shortcuts (menu, back, page, hiding the text box), the history of the pages read, the preferences and
-// the question before quitting from the title. One object per run, set on the engine as its input
-// bindings; nothing of it changes what a page does while it is not used.
+// shortcuts (menu, back, page, hiding the text box, skip and auto-reading), the history of the pages
+// read, the preferences and the question before quitting from the title. One object per run, set on the
+// engine as its input bindings; nothing of it changes what a page does while it is not used.
 #pragma once
 
 #include <memory>
@@ -42,12 +42,14 @@ class ReadingAids final : public platform::InputBindings {
 
   // Skip and auto-reading, where the game has them.
   void setModes(ReadingModes* modes) { modes_ = modes; }
+  ReadingModes* modes() const { return modes_; }
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
   bool takesInput() override;
   std::optional<Result> key(platform::Key key, platform::InputRouting& routing) override;
   Result gesture(platform::Gesture gesture, platform::InputRouting& routing) override;
+  void hold(platform::Key key, bool down) override;
 
   // The panels' buttons.
   void openHistory();
@@ -57,6 +59,8 @@ class ReadingAids final : public platform::InputBindings {
   void closePreferences();
   void step(PreferenceStep step);
   void answerQuit(bool quit);
+  // The title's つづきから.
+  void continueReading();
 
  private:
   void afterStart();
@@ -73,6 +77,7 @@ class ReadingAids final : public platform::InputBindings {
   Result back(platform::InputRouting& routing);
   bool backOffered(platform::InputRouting& routing) const;
   Result hideTextBox();
+  Result switchMode(bool skip);
   void showTextBox();
 
   platform::Engine& engine_;

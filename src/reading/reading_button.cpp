@@ -24,6 +24,7 @@ void registerReadingHandlers(platform::HandlerRegistry& handlers) {
   add("ReplayVoice", [](ReadingAids& a, ReadingButton& b) { a.replayVoice(b.line); });
   add("Quit", [](ReadingAids& a, ReadingButton&) { a.answerQuit(true); });
   add("StayInGame", [](ReadingAids& a, ReadingButton&) { a.answerQuit(false); });
+  add("Tsuzuki", [](ReadingAids& a, ReadingButton&) { a.continueReading(); });
   auto step = [&](const char* method, PreferenceStep s) {
     add(method, [s](ReadingAids& a, ReadingButton&) { a.step(s); });
   };

@@ -1,5 +1,5 @@
-// reading/reading_button.h — the handlers behind the reading panels' buttons and the 設定 buttons of the
-// menu panel and the title ("Reading.History", "Reading.MusicUp", …).
+// reading/reading_button.h — the handlers behind the reading panels' buttons, the 設定 buttons of the
+// menu panel and the title, and the title's つづきから ("Reading.History", "Reading.MusicUp", …).
 #pragma once
 
 #include "platform/component.h"

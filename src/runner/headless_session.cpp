@@ -1,11 +1,18 @@
 #include "runner/headless_session.h"
 
+#include "platform/headless/stage_layout.h"
+
 namespace runner {
 
 HeadlessSession::HeadlessSession(const game::ProgramOptions& options, std::ostream* logEcho)
     : log_(logEcho),
       services_(log_),
-      program_(options, game::Backend{log_, services_, audio_, fonts_, nullptr}) {}
+      program_(options, game::Backend{log_, services_, audio_, fonts_, nullptr}) {
+  program_.reader().setStage([this]() -> const platform::DrawnObjects& {
+    platform::headless::layOutStage(program_.engine(), layout_);
+    return layout_;
+  });
+}
 
 void HeadlessSession::frames(int count, double dt) {
   for (int i = 0; i < count; ++i) program_.engine().runFrame(dt);

@@ -5,6 +5,7 @@
 #include <iosfwd>
 
 #include "game/program.h"
+#include "platform/drawn_objects.h"
 #include "platform/headless/headless_font_metrics.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
@@ -31,6 +32,7 @@ class HeadlessSession {
   platform::headless::RecordingAudio audio_;
   platform::headless::HeadlessFontMetrics fonts_;
   game::Program program_;
+  platform::DrawnObjects layout_;  // the stage as the reading aids press it
 };
 
 }  // namespace runner

@@ -169,6 +169,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     runFrames(frameCount(std::ceil(seconds / frameSeconds_ - 1e-9), command, argument));
   } else if (command == "key") {
     key(argument);
+  } else if (command == "hold" || command == "release") {
+    hold(argument, command == "hold");
   } else if (command == "tap") {
     tap(argument);
   } else if (command == "wheel") {
@@ -189,8 +191,9 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait", "key", "tap",   "wheel", "press",
-                                                       "call",   "type", "set", "store", "load",  "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait",  "key",   "hold", "release",
+                                                       "tap",    "wheel", "press", "call", "type",
+                                                       "set",    "store", "load",  "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
@@ -212,8 +215,18 @@ void ScriptRunner::key(std::string_view name) {
     throw ScriptError("key: no key named \"" + std::string(name) + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)") + "; the keys are " + known);
   }
+  // Ctrl means something only while it is held: a press and let go at once would do nothing.
+  if (*key == platform::Key::Ctrl)
+    throw ScriptError("key ctrl: Ctrl is held, as in \"hold ctrl\" … \"release ctrl\"");
   stage();
   if (routing_.key(*key) == platform::InputRouting::KeyResult::Quit) quit_ = true;
+}
+
+void ScriptRunner::hold(std::string_view name, bool down) {
+  const char* command = down ? "hold" : "release";
+  auto key = platform::keyNamed(name);
+  if (!key || !routing_.hold(*key, down))
+    throw ScriptError(std::string(command) + ": only ctrl is held down, got \"" + std::string(name) + "\"");
 }
 
 void ScriptRunner::tap(std::string_view rest) {

@@ -55,6 +55,7 @@ class ScriptRunner {
 
   void runFrames(long long count);
   void key(std::string_view name);
+  void hold(std::string_view name, bool down);
   void tap(std::string_view rest);
   void wheel(std::string_view steps);
   const platform::DrawnObjects& stage();

@@ -140,6 +140,8 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"store", storeEntries(program.store())},
       {"services", services(recorded)},
       {"log", log.takeNew()},
+      {"skip", program.reader().skipping()},
+      {"auto", program.reader().autoReading()},
       {"history", program.reading().history().size()},
       {"preferences", reading::toJson(program.reading().preferences())},
   };

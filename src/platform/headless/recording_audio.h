@@ -1,9 +1,13 @@
-// platform/headless/recording_audio.h — sound output that only keeps count; nothing ever ends by itself.
+// platform/headless/recording_audio.h — sound output that only keeps count; nothing ever ends by itself,
+// only the clips a test says have ended.
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "platform/audio_source.h"
 
 namespace platform::headless {
 
@@ -12,8 +16,9 @@ class RecordingAudio final : public AudioOutput {
   void play(const AudioSource&) override { ++started; }
   void stop(const AudioSource&) override { ++stopped; }
   void setVolume(const AudioSource&, float) override {}
-  bool finished(const AudioSource&) const override { return false; }
+  bool finished(const AudioSource& source) const override { return endedClips.count(source.clip) != 0; }
 
+  std::set<std::string> endedClips;
   int started = 0;
   int stopped = 0;
 };

@@ -40,6 +40,8 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
       return Outcome::Quit;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Outcome::Quit;
+      // A Ctrl let go in another window never comes back as a key up here.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) routing_.hold(Key::Ctrl, false);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -80,6 +82,9 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       return key(event.key);
+    case SDL_KEYUP:
+      keyUp(event.key);
+      break;
     case SDL_TEXTINPUT:
       type(event.text.text);
       break;
@@ -168,10 +173,19 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
   }
   std::optional<Key> key = keyOf(code);
   if (!key) return Outcome::Continue;
+  // Ctrl skips for as long as it is held.
+  if (*key == Key::Ctrl) {
+    if (event.repeat == 0) routing_.hold(Key::Ctrl, true);
+    return Outcome::Continue;
+  }
   if (*key != Key::Escape &&
       (event.repeat != 0 || (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0))
     return Outcome::Continue;
   return routing_.key(*key) == InputRouting::KeyResult::Quit ? Outcome::Quit : Outcome::Continue;
+}
+
+void SdlInput::keyUp(const SDL_KeyboardEvent& event) {
+  if (keyOf(event.keysym.sym) == Key::Ctrl) routing_.hold(Key::Ctrl, false);
 }
 
 std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
@@ -199,6 +213,13 @@ std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
       return Key::H;
     case SDLK_l:
       return Key::L;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return Key::Ctrl;
     default:
       return std::nullopt;
   }

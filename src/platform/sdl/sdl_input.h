@@ -43,6 +43,7 @@ class SdlInput {
   void fingerUp(const SDL_TouchFingerEvent& event, Vec2 canvasPoint);
   void padButton(const SDL_ControllerButtonEvent& event);
   Outcome key(const SDL_KeyboardEvent& event);
+  void keyUp(const SDL_KeyboardEvent& event);
   static std::optional<Key> keyOf(SDL_Keycode code);
 
   void focus(GameObject& object);

@@ -2,6 +2,10 @@
 // showed, logs to the user's data folder, and says what to do when there is no display.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +17,7 @@
 #include "support/bad_content.h"
 #include "support/files.h"
 #include "support/fixture_book.h"
+#include "support/live_process.h"
 #include "support/run_command.h"
 #include "support/sdl/pixels.h"
 #include "support/temp_content.h"
@@ -198,6 +203,49 @@ TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeQuits) {
   EXPECT_EQ(dumps[0]["state"]["Main.VoiceF"], true);
   EXPECT_EQ(dumps[1]["state"]["Main.VoiceF"], false);
   EXPECT_NE(run.output.find("quit after 3 frames (closed by the player)"), std::string::npos) << run.output;
+}
+
+// A window closed on a story page (SIGTERM reaches the game as the window's close) keeps the page for
+// the title's つづきから next time, which shows it as it was.
+TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
+  testing_support::TempContent content;
+  const std::filesystem::path bundled = YAMI_CONTENT_DIR;
+  const auto replace =
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+  std::filesystem::copy(bundled / "scenes", content.dir() / "scenes", replace);
+  std::filesystem::copy(bundled / "settings.json", content.dir() / "settings.json", replace);
+  testing_support::FixtureBook()
+      .row(1, 40, {{"MainText", "始まりの文"}})
+      .row(1, 41, {{"MainText", "続きの文"}, {"Haikei1", "bg05"}})
+      .write(content.dir());
+  content.file(
+      "day.txt",
+      "frames 2\nset Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\nkey space\nkey space\n"
+      "frames 30\ndump\n");
+  content.file("title.txt", "frames 2\ndump\npress Reading.Tsuzuki\nframes 30\ndump\n");
+  const std::string arguments = "--content " + content.dir().string() + " --store " +
+                                (content.dir() / "progress.db").string() + " --start Title --script ";
+
+  testing_support::LiveProcess day("env XDG_DATA_HOME=" + (content.dir() / "data").string() + " " +
+                                   YAMI_GAME_EXE + " " + arguments + (content.dir() / "day.txt").string());
+  const nlohmann::json closed = nlohmann::json::parse(day.readLine(), nullptr, false);
+  ASSERT_EQ(closed["state"]["Main.I"], 41) << closed.dump();
+  const int status = day.end(SIGTERM);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  GameRun next = runGame(arguments + (content.dir() / "title.txt").string() + " --frames 1", content.dir());
+  ASSERT_EQ(next.status, 0) << next.output;
+  std::istringstream lines(next.out);
+  std::vector<nlohmann::json> dumps;
+  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(dumps.size(), 2u) << next.out;
+  const auto& on = dumps[0]["on"];
+  EXPECT_NE(std::find(on.begin(), on.end(), "Tsuzuki"), on.end()) << on.dump();
+  EXPECT_EQ(dumps[1]["scene"], "MainMTR");
+  EXPECT_EQ(dumps[1]["state"], closed["state"]);
+  EXPECT_EQ(dumps[1]["texts"], closed["texts"]);
+  EXPECT_EQ(dumps[1]["on"], closed["on"]);
 }
 
 TEST(GameMain, WithoutADisplayItSaysHowToRunItAndExitsWith1) {

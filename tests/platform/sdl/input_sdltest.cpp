@@ -1,10 +1,12 @@
 // Clicks and keys reach what the player sees: the top-most live button under the pointer, the page
-// button, the text input last clicked.
+// button, the text input last clicked, the reading modes.
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
 #include "platform/text_input.h"
+#include "reading/reader.h"
 #include "sdl_stage.h"
+#include "support/fixture_book.h"
 
 namespace sdl_testing {
 namespace {
@@ -182,6 +184,63 @@ TEST(SdlInput, KeysDoNotTurnThePageWhateverOfAPanelIsOnTopAtItsCentre) {
     stage.send(e);
   }
   EXPECT_TRUE(Tapper::pressed().empty());
+}
+
+}  // namespace
+}  // namespace sdl_testing
+
+namespace sdl_testing {
+namespace {
+
+// Ctrl skips while it is held, whatever repeats; a Ctrl let go in another window is let go here too.
+// Tab switches skip on and off and A auto-reading, on a story page only; none of them turns the page.
+TEST(SdlInput, CtrlSkipsWhileHeldAndTabAndASwitchSkipAndAutoReading) {
+  SdlStage stage;
+  testing_support::FixtureBook book;
+  book.row(1, 40, {{"MainText", "一"}});
+  game::ProgramOptions options;
+  options.contentDir = YAMI_CONTENT_DIR;
+  options.book = book.write(stage.content.dir());
+  options.startScene = "MainMTR";
+  stage.start(options);
+  const reading::Reader& reader = stage.program->reader();
+  auto key = [&](Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat;
+    return stage.send(e);
+  };
+
+  key(SDL_KEYDOWN, SDLK_LCTRL);
+  EXPECT_TRUE(reader.skipping());
+  key(SDL_KEYDOWN, SDLK_LCTRL, 1);
+  key(SDL_KEYUP, SDLK_LCTRL);
+  EXPECT_FALSE(reader.skipping());
+  key(SDL_KEYDOWN, SDLK_RCTRL);
+  EXPECT_TRUE(reader.skipping());
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  stage.send(focus);
+  EXPECT_FALSE(reader.skipping());
+
+  key(SDL_KEYDOWN, SDLK_TAB);
+  EXPECT_TRUE(reader.skipping());
+  key(SDL_KEYDOWN, SDLK_TAB);
+  EXPECT_FALSE(reader.skipping());
+  key(SDL_KEYDOWN, SDLK_a);
+  EXPECT_TRUE(reader.autoReading());
+  key(SDL_KEYDOWN, SDLK_a);
+  EXPECT_FALSE(reader.autoReading());
+  EXPECT_TRUE(Tapper::pressed().empty());
+
+  stage.engine().loadScene("Title");
+  stage.frames(2);
+  key(SDL_KEYDOWN, SDLK_TAB);
+  key(SDL_KEYDOWN, SDLK_a);
+  EXPECT_FALSE(reader.skipping());
+  EXPECT_FALSE(reader.autoReading());
 }
 
 }  // namespace

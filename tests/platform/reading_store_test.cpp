@@ -1,0 +1,76 @@
+// The pages read and the place to come back to, beside the progress in the same store.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/memory_store.h"
+#include "platform/sqlite_store.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+class QuietLog final : public Log {
+ private:
+  void writeLine(std::string_view) override {}
+};
+
+const ResumeValues kPlace = {{"Main.I", "41"}, {"Main.RootInt", "1"}, {"music", "BGM03"}};
+
+TEST(SqliteReadingTables, AreKeptAcrossRunsOutsideTheProgressKeysAndGoWithDeleteAll) {
+  testing_support::TempDir dir;
+  QuietLog log;
+  const auto file = dir.path() / "progress.db";
+  {
+    auto store = SqliteStore::open(file, log);
+    store->setInt("MTRDay", 2);
+    ASSERT_TRUE(store->save());
+    store->markRead({1, 40});
+    store->markRead({1, 41});
+    store->setResumePoint(kPlace);
+    EXPECT_TRUE(store->isRead({1, 40}));  // seen at once, before it is durable
+    ASSERT_TRUE(store->flush());
+  }
+  {
+    auto store = SqliteStore::open(file, log);  // a file with the reading tables is still ours
+    EXPECT_TRUE(store->isRead({1, 41}));
+    EXPECT_FALSE(store->isRead({1, 42}));
+    EXPECT_FALSE(store->isRead({2, 40}));
+    EXPECT_EQ(store->resumePoint(), kPlace);
+    ASSERT_EQ(store->entries().size(), 1u);  // the progress keys hold only what progress wrote
+    EXPECT_EQ(store->entries()[0].key, "MTRDay");
+
+    store->clearResumePoint();
+    ASSERT_TRUE(store->flush());
+  }
+  {
+    auto store = SqliteStore::open(file, log);
+    EXPECT_FALSE(store->resumePoint());
+    EXPECT_TRUE(store->isRead({1, 40}));
+    store->setResumePoint(kPlace);
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->deleteAll());
+    EXPECT_FALSE(store->isRead({1, 40}));
+    EXPECT_FALSE(store->resumePoint());
+  }
+  auto store = SqliteStore::open(file, log);
+  EXPECT_FALSE(store->isRead({1, 40}));
+  EXPECT_FALSE(store->isRead({1, 41}));
+  EXPECT_FALSE(store->resumePoint());
+  EXPECT_TRUE(store->entries().empty());
+}
+
+TEST(MemoryReadingTables, GoWithDeleteAll) {
+  MemoryStore store;
+  store.markRead({3, 7});
+  store.setResumePoint(kPlace);
+  ASSERT_TRUE(store.deleteAll());
+  EXPECT_FALSE(store.isRead({3, 7}));
+  EXPECT_FALSE(store.resumePoint());
+}
+
+}  // namespace
+}  // namespace platform

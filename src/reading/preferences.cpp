@@ -21,6 +21,8 @@ constexpr std::array<platform::WordEntry<TextSpeed>, 4> kSpeeds = {{
 
 // Far beyond any wait a player would choose; a bound keeps a hand-edited file from stopping auto-reading.
 constexpr double kLongestDelaySeconds = 60;
+// Skip is for going fast: a page a second is as slow as it may be set.
+constexpr double kLongestSkipPageSeconds = 1;
 
 const json* member(const json& object, const char* key) {
   auto it = object.find(key);
@@ -39,12 +41,13 @@ int volume(const json& object, const char* key, int fallback) {
   return v->get<int>();
 }
 
-double seconds(const json& object, const char* key, double fallback) {
+double seconds(const json& object, const char* key, double fallback, double longest) {
   const json* v = member(object, key);
   if (v == nullptr) return fallback;
   if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < 0 ||
-      v->get<double>() > kLongestDelaySeconds)
-    refuse(std::string("\"") + key + "\" must be seconds from 0 to 60");
+      v->get<double>() > longest)
+    refuse(std::string("\"") + key + "\" must be seconds from 0 to " +
+           std::to_string(static_cast<int>(longest)));
   return v->get<double>();
 }
 
@@ -85,6 +88,7 @@ std::optional<TextSpeed> textSpeedNamed(std::string_view name) {
 json toJson(const Preferences& p) {
   return {{"textSpeed", textSpeedName(p.textSpeed)},
           {"autoDelaySeconds", p.pace.autoDelaySeconds},
+          {"skipPageSeconds", p.pace.skipPageSeconds},
           {"skipUnread", p.pace.skipUnread},
           {"musicVolume", p.musicVolume},
           {"voiceVolume", p.voiceVolume},
@@ -100,7 +104,8 @@ Preferences fromJson(const json& value) {
     if (!named) refuse("\"textSpeed\" must be \"slow\", \"normal\", \"fast\" or \"instant\"");
     p.textSpeed = *named;
   }
-  p.pace.autoDelaySeconds = seconds(value, "autoDelaySeconds", p.pace.autoDelaySeconds);
+  p.pace.autoDelaySeconds = seconds(value, "autoDelaySeconds", p.pace.autoDelaySeconds, kLongestDelaySeconds);
+  p.pace.skipPageSeconds = seconds(value, "skipPageSeconds", p.pace.skipPageSeconds, kLongestSkipPageSeconds);
   p.pace.skipUnread = flag(value, "skipUnread", p.pace.skipUnread);
   p.musicVolume = volume(value, "musicVolume", p.musicVolume);
   p.voiceVolume = volume(value, "voiceVolume", p.voiceVolume);

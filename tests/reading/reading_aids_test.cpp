@@ -221,9 +221,11 @@ TEST_F(Reading, ADamagedPreferencesFileIsMovedAsideAndTheDefaultsAreUsed) {
 
 TEST(PreferencesJson, AValueOutsideWhatTheGameWritesIsRefused) {
   for (const char* text : {R"({"musicVolume": 101})", R"({"textSpeed": "warp"})", R"({"fullScreen": 1})",
-                           R"({"autoDelaySeconds": -1})", R"([])"})
+                           R"({"autoDelaySeconds": -1})", R"({"skipPageSeconds": 2})", R"([])"})
     EXPECT_THROW(reading::fromJson(nlohmann::json::parse(text)), std::invalid_argument) << text;
   EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"voiceVolume": 30})")).voiceVolume, 30);
+  EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"skipPageSeconds": 0.2})")).pace.skipPageSeconds,
+            0.2);
 }
 
 }  // namespace

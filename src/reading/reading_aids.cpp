@@ -97,6 +97,14 @@ void ReadingAids::applyPreferences() {
 
 void ReadingAids::closing() {
   if (modes_ != nullptr && onStoryPage()) modes_->keepReadingPosition();
+  adoptScreenMode();
+}
+
+// F11 and Alt+Enter switch full screen in the window itself; the preference follows what it was left at.
+void ReadingAids::adoptScreenMode() {
+  if (screen_ == nullptr || screen_->fullScreen() == preferences_.fullScreen) return;
+  preferences_.fullScreen = screen_->fullScreen();
+  file_.save(preferences_);
 }
 
 // --- pages -------------------------------------------------------------------------------------------
@@ -371,6 +379,7 @@ void ReadingAids::replayVoice(int line) {
 
 void ReadingAids::openPreferences() {
   closePanels();
+  adoptScreenMode();
   preferencesPanel_.open(preferences_);
 }
 

@@ -67,6 +67,7 @@ class ReadingAids final : public platform::InputBindings {
   void pageShown();
   void applyTextSpeed();
   void applyPreferences();
+  void adoptScreenMode();
 
   bool onStoryPage() const;
   bool anyPanelOpen() const;

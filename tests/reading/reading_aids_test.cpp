@@ -8,6 +8,11 @@
 #include <sstream>
 
 #include "effects/typewriter.h"
+#include "platform/headless/headless_font_metrics.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_log.h"
+#include "platform/headless/recording_services.h"
+#include "platform/screen_mode.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "reading/reading_aids.h"
@@ -226,6 +231,43 @@ TEST(PreferencesJson, AValueOutsideWhatTheGameWritesIsRefused) {
   EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"voiceVolume": 30})")).voiceVolume, 30);
   EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"skipPageSeconds": 0.2})")).pace.skipPageSeconds,
             0.2);
+}
+
+// A window's full screen, switched by F11 outside the game's own controls.
+class Screen final : public platform::ScreenMode {
+ public:
+  bool fullScreen() const override { return on; }
+  void setFullScreen(bool full) override { on = full; }
+  bool on = false;
+};
+
+TEST(ReadingScreenMode, FullScreenSwitchedInTheWindowIsWhatThePreferencesSayAndKeep) {
+  TempDir dir;
+  platform::headless::RecordingLog log;
+  platform::headless::RecordingServices services(log);
+  platform::headless::RecordingAudio audio;
+  platform::headless::HeadlessFontMetrics fonts;
+  Screen screen;
+  game::ProgramOptions options;
+  options.contentDir = YAMI_CONTENT_DIR;
+  options.book = readingBook().write(dir.path());
+  options.preferences = dir.path() / "preferences.json";
+  options.startScene = "MainMTR";
+  {
+    game::Program program(options, game::Backend{log, services, audio, fonts, nullptr, &screen});
+    screen.on = true;  // F11
+    program.reading().openPreferences();
+    EXPECT_TRUE(program.reading().preferences().fullScreen);  // the panel shows what the window is
+    program.reading().closePreferences();
+    screen.on = false;  // F11 again, and the game is closed
+    program.reading().closing();
+  }
+  {
+    screen.on = true;
+    game::Program program(options, game::Backend{log, services, audio, fonts, nullptr, &screen});
+    EXPECT_FALSE(screen.on);  // as it was left
+    EXPECT_FALSE(program.reading().preferences().fullScreen);
+  }
 }
 
 }  // namespace

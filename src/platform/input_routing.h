@@ -32,6 +32,9 @@ enum class Gesture {
   PadRightShoulder,
   SwipeDown,
   LongPress,
+  // A pointer held down and moved by one step of a list's lines, up or down.
+  DragUp,
+  DragDown,
 };
 
 // Keys by the names scripts use: "space", "enter", "right", "escape", "left", "pageup", ….

@@ -251,6 +251,9 @@ Result ReadingAids::gesture(Gesture gesture, platform::InputRouting& routing) {
       return story ? back(routing) : Result::Ignored;
     case Gesture::PadRightShoulder:
       return story ? switchMode(true) : Result::Ignored;
+    case Gesture::DragUp:
+    case Gesture::DragDown:
+      return Result::Ignored;  // only lists are dragged
   }
   return Result::Ignored;
 }
@@ -295,6 +298,9 @@ Result ReadingAids::panelGesture(Gesture gesture) {
     if (gesture == Gesture::WheelUp) historyPanel_.scroll(1, history_);
     // Wheeling on past the latest page is done with reading history, as in most games of the kind.
     if (gesture == Gesture::WheelDown && !historyPanel_.scroll(-1, history_)) closeHistory();
+    // Dragged down, the list shows what is above: the pages before.
+    if (gesture == Gesture::DragDown) historyPanel_.scroll(1, history_);
+    if (gesture == Gesture::DragUp) historyPanel_.scroll(-1, history_);
     if (cancel) closeHistory();
     return Result::Pressed;
   }

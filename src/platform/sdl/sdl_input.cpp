@@ -19,6 +19,9 @@ namespace {
 constexpr float kSwipeDistance = 0.12f;
 constexpr float kStillDistance = 0.02f;
 constexpr Uint32 kLongPressMs = 600;
+// A pointer moved this far while down (canvas units, half a line of the history) is a drag step, and no
+// longer a press of what it went down on.
+constexpr float kDragStep = 60;
 
 }  // namespace
 
@@ -57,6 +60,13 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
         pointerDown(screenToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       else
         pointerUp(screenToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0)
+        pointerMoved(screenToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_FINGERMOTION:
+      pointerMoved(screenToCanvas(event.tfinger.x * kCanvasWidth, event.tfinger.y * kCanvasHeight));
       break;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which != SDL_TOUCH_MOUSEID) wheel(event.wheel);
@@ -103,6 +113,7 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
 }
 
 void SdlInput::pointerDown(Vec2 point) {
+  dragFrom_ = point.y;
   GameObject* target = routing_.pressable(point);
   pressed_ = target != nullptr ? target->weak_from_this() : std::weak_ptr<GameObject>();
   if (target == nullptr || target->getComponent<TextInput>() == nullptr) endEditing();
@@ -110,11 +121,23 @@ void SdlInput::pointerDown(Vec2 point) {
 
 // A press counts when the pointer is let go over what it went down on, as with any button.
 void SdlInput::pointerUp(Vec2 point) {
+  dragFrom_.reset();
   auto pressed = pressed_.lock();
   pressed_.reset();
   GameObject* target = routing_.pressable(point);
   if (target == nullptr || target != pressed.get()) return;
   if (routing_.press(*target) == InputRouting::Press::Focus) focus(*target);
+}
+
+void SdlInput::pointerMoved(Vec2 point) {
+  if (!dragFrom_) return;
+  // Canvas y grows upwards.
+  while (point.y - *dragFrom_ >= kDragStep || *dragFrom_ - point.y >= kDragStep) {
+    const bool up = point.y > *dragFrom_;
+    *dragFrom_ += up ? kDragStep : -kDragStep;
+    pressed_.reset();
+    routing_.gesture(up ? Gesture::DragUp : Gesture::DragDown);
+  }
 }
 
 void SdlInput::wheel(const SDL_MouseWheelEvent& event) {
@@ -126,6 +149,7 @@ void SdlInput::wheel(const SDL_MouseWheelEvent& event) {
 void SdlInput::fingerUp(const SDL_TouchFingerEvent& event, Vec2 point) {
   std::optional<Touch> down = touch_;
   touch_.reset();
+  dragFrom_.reset();
   if (down) {
     const float dx = event.x - down->x, dy = event.y - down->y;  // y grows downwards
     if (dy >= kSwipeDistance && dy > std::abs(dx)) {

@@ -39,6 +39,8 @@ class SdlInput {
   void pointerDown(Vec2 canvasPoint);
   void pointerUp(Vec2 canvasPoint);
   void wheel(const SDL_MouseWheelEvent& event);
+  // The pointer moved while down: a drag step for each step of the way it went up or down.
+  void pointerMoved(Vec2 canvasPoint);
   // A touch let go: a swipe down or a long press instead of a tap when it moved down far or lasted long.
   void fingerUp(const SDL_TouchFingerEvent& event, Vec2 canvasPoint);
   void padButton(const SDL_ControllerButtonEvent& event);
@@ -56,6 +58,7 @@ class SdlInput {
   InputRouting routing_;
   TextEntry entry_;
   std::weak_ptr<GameObject> pressed_;  // under the pointer when it went down
+  std::optional<float> dragFrom_;      // canvas y where the pointer went down or its last drag step was
 
   struct Touch {
     float x = 0, y = 0;  // as fractions of the window

@@ -4,7 +4,10 @@
 
 #include "platform/engine.h"
 #include "platform/text_input.h"
+#include "platform/text_label.h"
+#include "platform/utf.h"
 #include "reading/reader.h"
+#include "reading/reading_aids.h"
 #include "sdl_stage.h"
 #include "support/fixture_book.h"
 
@@ -241,6 +244,66 @@ TEST(SdlInput, CtrlSkipsWhileHeldAndTabAndASwitchSkipAndAutoReading) {
   key(SDL_KEYDOWN, SDLK_a);
   EXPECT_FALSE(reader.skipping());
   EXPECT_FALSE(reader.autoReading());
+}
+
+// The history is scrolled by dragging it, as a list is on a phone: down shows the pages before.
+TEST(SdlInput, DraggingTheHistoryScrollsItALineAStep) {
+  SdlStage stage;
+  testing_support::FixtureBook book;
+  const char* texts[] = {"一", "二", "三", "四", "五", "六", "七"};
+  for (int i = 0; i < 7; ++i) book.row(1, 40 + i, {{"MainText", texts[i]}});
+  game::ProgramOptions options;
+  options.contentDir = YAMI_CONTENT_DIR;
+  options.book = book.write(stage.content.dir());
+  options.startScene = "MainMTR";
+  stage.start(options);
+  // The stage's page button only records its presses: each page is opened as a page turn opens it.
+  stage.program->state().Title.MTRInt = 1;
+  for (int row = 40; row < 47; ++row) {
+    stage.program->state().Main.I = row;
+    stage.engine().loadScene("MainMTR");
+    stage.frames(3);
+  }
+  auto key = [&](SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    stage.send(e);
+    stage.frames(2);
+  };
+  key(SDLK_l);
+  auto topLine = [&] {
+    auto* line = stage.engine().find("HistoryLine1");
+    return line == nullptr ? std::string()
+                           : platform::utf16ToUtf8(line->getComponent<platform::TextLabel>()->text);
+  };
+  ASSERT_EQ(topLine(), "三");  // the latest five pages
+
+  auto mouse = [&](Uint32 type, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = 800;
+      e.motion.y = y;
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = 800;
+      e.button.y = y;
+    }
+    stage.send(e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 300);
+  mouse(SDL_MOUSEMOTION, 340);  // less than a step
+  EXPECT_EQ(topLine(), "三");
+  mouse(SDL_MOUSEMOTION, 430);  // two steps of 60 pixels in all (the window is the canvas's size)
+  EXPECT_EQ(topLine(), "一");
+  mouse(SDL_MOUSEMOTION, 360);  // one back up
+  EXPECT_EQ(topLine(), "二");
+  mouse(SDL_MOUSEBUTTONUP, 360);
+  mouse(SDL_MOUSEMOTION, 600);  // moved with no button down: no drag
+  EXPECT_EQ(topLine(), "二");
+  EXPECT_TRUE(Tapper::pressed().empty());  // a drag presses nothing
 }
 
 }  // namespace

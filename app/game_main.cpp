@@ -229,7 +229,8 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   // Live reload: the system's file notices where there are any, else a look at the files each second;
   // the book is checked as the book tool checks it, with this window's font.
   std::unique_ptr<platform::ChangeNotice> notice;
-  std::optional<WindowTextFit> textFit;
+  std::optional<WindowTextFit> textFit;  // made when a changed book is first checked
+  bool unmeasured = false;               // it could not be made
   std::optional<book::LiveReload> reload;
   bool requested = false;
   // What a reload changed that the window keeps: the art and sound it read, the problems it shows.
@@ -246,12 +247,17 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     book::LiveReloadOptions options;
     options.notice = notice.get();
     options.writeBook = book::contentWritable(run.options.contentDir);
-    try {
-      textFit.emplace(run.options.contentDir);
-      options.check.textFit = &textFit->fit();
-    } catch (const platform::ContentError& e) {
-      log.write(std::string("live reload: a changed book's texts are not measured: ") + e.what());
-    }
+    options.textFit = [&]() -> book::TextFit* {
+      if (!textFit && !unmeasured) {
+        try {
+          textFit.emplace(run.options.contentDir);
+        } catch (const platform::ContentError& e) {
+          unmeasured = true;
+          log.write(std::string("live reload: a changed book's texts are not measured: ") + e.what());
+        }
+      }
+      return textFit ? &textFit->fit() : nullptr;
+    };
     reload.emplace(engine, run.options.contentDir, options);
     log.write(
         std::string("live reload: watching ") + run.options.contentDir.string() +

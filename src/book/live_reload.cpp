@@ -97,7 +97,10 @@ bool LiveReload::reloadBook(bool fromSheets) {
     log.write(std::string("live reload: the book was not taken: ") + e.what());
     return false;
   }
-  const CheckReport report = checkBook(*book, options_.check);
+  CheckOptions check = options_.check;
+  if (options_.textFit)
+    if (TextFit* fit = options_.textFit()) check.textFit = fit;
+  const CheckReport report = checkBook(*book, check);
   if (!report.ok()) {
     bookProblems_.clear();
     for (const Problem& problem : report.problems) {

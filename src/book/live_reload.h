@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,11 @@ struct LiveReloadOptions {
   // Whether a book imported from the sheets is written to book1.json; an installed game's content is not
   // the authors' to write, and there the book is kept in memory only (see contentWritable).
   bool writeBook = true;
-  // How the book is checked before it is taken (the window lends its font to measure the texts).
+  // How the book is checked before it is taken.
   CheckOptions check;
+  // The window's font and boxes to measure the texts with, asked for at the first check rather than
+  // made at the start, which need not wait for them; none, or null from it: as `check` says.
+  std::function<TextFit*()> textFit;
 };
 
 // Whether the game may write into `contentDir`: the folder, and book1.json when it is there.

@@ -23,6 +23,7 @@
 #include "runner/headless_session.h"
 #include "scenario/page_turn.h"
 #include "support/files.h"
+#include "support/plain_text_setting.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -237,30 +238,8 @@ TEST_F(LiveReloadTest, ABookThatReadsButDoesNotCheckIsNotTaken) {
   EXPECT_THAT(reload_->panel().back(), HasSubstr("F5"));
 }
 
-// Full-width letters 1 em, others half an em, lines 1.25 em apart: any text of a few hundred letters
-// overflows a page's box.
-class PlainSetting final : public book::TextSetting {
- public:
-  book::TextExtent measure(std::u16string_view text, float fontSize, platform::TextAlign) const override {
-    book::TextExtent extent{1, 0, 0};
-    float line = 0;
-    for (char16_t c : text) {
-      if (c == u'\n') {
-        ++extent.lines;
-        line = 0;
-        continue;
-      }
-      line += metrics.advance(c, fontSize);
-      extent.width = std::max(extent.width, line);
-    }
-    extent.height = metrics.lineHeight(fontSize) * static_cast<float>(extent.lines);
-    return extent;
-  }
-  platform::headless::HeadlessFontMetrics metrics;
-};
-
 TEST_F(LiveReloadTest, APageTooLongForItsBoxIsNotTakenWhenTheTextsAreMeasured) {
-  PlainSetting setting;
+  testing_support::PlainTextSetting setting;
   platform::LineBreaker breaker;
   book::TextFit fit{setting.metrics, setting, breaker, {}};
   fit.boxes[1] = book::routeTextBoxes(session_->engine().scenes().get("MainMTR"), 1);

@@ -11,32 +11,12 @@
 #include "platform/headless/headless_font_metrics.h"
 #include "platform/line_breaker.h"
 #include "platform/utf.h"
+#include "support/plain_text_setting.h"
 
 namespace {
 
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-// Full-width letters 1 em, others half an em, lines 1.25 em apart.
-class FixtureSetting final : public book::TextSetting {
- public:
-  book::TextExtent measure(std::u16string_view text, float fontSize, platform::TextAlign) const override {
-    book::TextExtent extent{1, 0, 0};
-    float line = 0;
-    for (char16_t c : text) {
-      if (c == u'\n') {
-        ++extent.lines;
-        line = 0;
-        continue;
-      }
-      line += metrics.advance(c, fontSize);
-      extent.width = std::max(extent.width, line);
-    }
-    extent.height = metrics.lineHeight(fontSize) * static_cast<float>(extent.lines);
-    return extent;
-  }
-  platform::headless::HeadlessFontMetrics metrics;
-};
 
 // Ten full-width letters a line, three lines (50 each) in 160.
 book::TextBox pageBox() {
@@ -60,7 +40,7 @@ class TextFitCheck : public testing::TestWithParam<FitCase> {};
 TEST_P(TextFitCheck, TellsEachPageThatDoesNotFitItsBox) {
   auto book = book_testing::minimalBook();
   book.sheets[1].list[3].MainText = GetParam().mainText;
-  FixtureSetting setting;
+  testing_support::PlainTextSetting setting;
   platform::LineBreaker breaker;
   book::TextFit fit{setting.metrics, setting, breaker, {}};
   fit.boxes[1].page = pageBox();
@@ -99,7 +79,7 @@ TEST(TextFit, ChoiceLabelsStayOnOneLineAndEndingLinesUseTheirColoursBox) {
   choice.Sentaku1 = letters(11);  // one letter wider than its label
   choice.Sentaku2 = letters(10);
   book.sheets[1].list[6].Else = "花火の音が、遠くで鳴りやんだ。";  // a white line of MTR: 15 letters
-  FixtureSetting setting;
+  testing_support::PlainTextSetting setting;
   platform::LineBreaker breaker;
   book::TextFit fit{setting.metrics, setting, breaker, {}};
   fit.boxes[1].firstLabel = fit.boxes[1].secondLabel =
@@ -123,7 +103,7 @@ TEST(TextFit, ChoiceLabelsStayOnOneLineAndEndingLinesUseTheirColoursBox) {
 }
 
 TEST(TextFit, ABoxHoldsTheLinesTheWindowSetsWithinItsHeight) {
-  FixtureSetting setting;
+  testing_support::PlainTextSetting setting;
   struct Case {
     float height;
     int lines;

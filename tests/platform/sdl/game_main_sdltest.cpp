@@ -29,6 +29,15 @@ namespace {
 
 using testing_support::readFile;
 
+// The bundled scenes and settings in a content folder of the test's own, for a book of its own.
+void takeBundledScenes(testing_support::TempContent& content) {
+  const std::filesystem::path bundled = YAMI_CONTENT_DIR;
+  const auto replace =
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+  std::filesystem::copy(bundled / "scenes", content.dir() / "scenes", replace);
+  std::filesystem::copy(bundled / "settings.json", content.dir() / "settings.json", replace);
+}
+
 struct GameRun {
   int status = -1;
   std::string out;     // standard output
@@ -75,11 +84,7 @@ TEST(GameMain, AFadedInOverlayEndsInItsOwnColourOnScreen) {
   };
   for (const Case& c : {Case{"kuro", {0, 0, 0, 255}}, Case{"aka", {255, 26, 26, 255}}}) {
     testing_support::TempContent content;
-    const std::filesystem::path bundled = YAMI_CONTENT_DIR;
-    const auto replace =
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(bundled / "scenes", content.dir() / "scenes", replace);
-    std::filesystem::copy(bundled / "settings.json", content.dir() / "settings.json", replace);
+    takeBundledScenes(content);
     testing_support::FixtureBook()
         .row(1, 5, {{"Haikei1", "bg05"}, {"Haikei2", c.overlay}, {"HFade2", std::string(c.overlay) + "S"}})
         .write(content.dir());
@@ -209,11 +214,7 @@ TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeQuits) {
 // the title's つづきから next time, which shows it as it was.
 TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
   testing_support::TempContent content;
-  const std::filesystem::path bundled = YAMI_CONTENT_DIR;
-  const auto replace =
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-  std::filesystem::copy(bundled / "scenes", content.dir() / "scenes", replace);
-  std::filesystem::copy(bundled / "settings.json", content.dir() / "settings.json", replace);
+  takeBundledScenes(content);
   testing_support::FixtureBook()
       .row(1, 40, {{"MainText", "始まりの文"}})
       .row(1, 41, {{"MainText", "続きの文"}, {"Haikei1", "bg05"}})

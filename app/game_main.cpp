@@ -12,16 +12,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/book_text_fit.h"
 #include "app/command_line.h"
-#include "book/live_reload.h"
+#include "app/window_live_reload.h"
 #include "game/page_start.h"
 #include "game/program.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
-#include "platform/sdl/file_notice.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -226,54 +224,8 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   renderer.showTextEntry(&input.textEntry());
   program.reader().setStage([&renderer]() -> const platform::DrawnObjects& { return renderer.drawn(); });
   FrameLoop loop(engine, window, renderer, input);
-  // Live reload: the system's file notices where there are any, else a look at the files each second;
-  // the book is checked as the book tool checks it, with this window's font.
-  std::unique_ptr<platform::ChangeNotice> notice;
-  std::optional<WindowTextFit> textFit;  // made when a changed book is first checked
-  bool unmeasured = false;               // it could not be made
-  std::optional<book::LiveReload> reload;
-  bool requested = false;
-  // What a reload changed that the window keeps: the art and sound it read, the problems it shows.
-  auto show = [&](const book::ReloadOutcome& outcome) {
-    if (!outcome.looked) return;
-    if (outcome.assets) {
-      renderer.forgetPictures();
-      audio.forgetFiles();
-    }
-    renderer.showPanel(reload->panel());
-  };
-  if (run.liveReload) {
-    notice = systemChangeNotice();
-    book::LiveReloadOptions options;
-    options.notice = notice.get();
-    options.writeBook = book::contentWritable(run.options.contentDir);
-    options.textFit = [&]() -> book::TextFit* {
-      if (!textFit && !unmeasured) {
-        try {
-          textFit.emplace(run.options.contentDir);
-        } catch (const platform::ContentError& e) {
-          unmeasured = true;
-          log.write(std::string("live reload: a changed book's texts are not measured: ") + e.what());
-        }
-      }
-      return textFit ? &textFit->fit() : nullptr;
-    };
-    reload.emplace(engine, run.options.contentDir, options);
-    log.write(
-        std::string("live reload: watching ") + run.options.contentDir.string() +
-        (notice ? "" : " (looking at the files once a second)") +
-        (options.writeBook ? "" : "; the content folder is not writable: a new book is kept in memory"));
-    loop.takeEventsFirst([&requested](const SDL_Event& event) {
-      if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
-      requested = true;
-      return true;
-    });
-    loop.beforeEachFrame([&] {
-      show(reload->beforeFrame());
-      if (requested) show(reload->reloadNow());
-      requested = false;
-    });
-  }
+  std::optional<WindowLiveReload> liveReload;
+  if (run.liveReload) liveReload.emplace(engine, run.options.contentDir, log, renderer, audio, loop);
 
   long long scripted = 0;
   bool quit = false;

@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 #include "runner/headless_session.h"
 #include "scenario/routes.h"
@@ -207,6 +209,31 @@ TEST(RunExecutable, OpensAnyPageOrSaysWhyNot) {
     EXPECT_EQ(dump["state"]["Main.I"], c.i) << c.arguments;
     EXPECT_EQ(dump["state"][c.chapterValue], c.chapter) << c.arguments;
   }
+}
+
+// The prologue opened for a heroine is the state her first-day button leaves: the flower panel's button
+// moves on to her branch instead of bringing the same page back for ever.
+TEST(RunExecutable, ThePrologueOpenedForAHeroineMovesOnFromTheFlowerPanel) {
+  testing_support::CommandRun run =
+      testing_support::runCommand("printf 'frames 2\\ndump\\npress BTN.SentakuP\\nframes 2\\ndump\\n' | " +
+                                      std::string(YAMI_RUN_EXE) + " --route prologue --heroine MTR --row 31",
+                                  testing_support::ErrorOutput::Apart);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string line;
+  std::vector<nlohmann::json> dumps;
+  while (std::getline(lines, line)) dumps.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  const nlohmann::json& panel = dumps[0]["state"];
+  EXPECT_EQ(panel["Title.ProBool"], true);
+  int chosen = 0;
+  for (const char* value : {"Title.MTRInt", "Title.MHMInt", "Title.MEKInt", "Title.AYMInt", "Title.NNNInt",
+                            "Title.TEAInt", "Title.YKMInt", "Title.GRDInt"})
+    chosen += panel[value] == 1 ? 1 : 0;
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(panel["Title.MTRInt"], 1);
+  EXPECT_EQ(dumps[1]["scene"], "MainElse");
+  EXPECT_EQ(dumps[1]["state"]["Main.I"], 32);  // まつり's branch, one row on
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
                    [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--show-names]
-                   [--route ROUTE (--row N | --chapter N)] [--no-reload]
+                   [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE] [--no-reload]
 
 Options:
   --content DIR      content folder (default: the bundled content)
@@ -64,10 +64,15 @@ Options:
   --route ROUTE      open a page of ROUTE directly (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or
                      prologue), with the state a reader would have there; instead of --start
   --row N            … the page of row N of the route's sheet (rows count from 0, row r is line r + 2
-                     of the sheet's file); the chapter value is the one of that row
+                     of the sheet's file); the chapter value is the one of that row, and the music and
+                     fade flags those of a reader who read there from the chapter's start (the first
+                     option at each choice)
   --chapter N        … the first page of chapter N of a heroine route (1 to 4 the days, 5 the bad fourth
                      day, 6 the true fourth day, 7 the extra chapter); chapter 1 begins, as on the
                      title screen, with the shared prologue
+  --heroine H        the heroine the prologue is read for (MTR, MHM, MEK, AYM or NNN), as her first
+                     day is chosen on the title: --route prologue needs it (--route prologue --heroine
+                     MTR --row 31), and no other route takes it
   --no-reload        do not watch the content for changes (see Live reload below)
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
@@ -265,7 +270,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 int main(int argc, char** argv) {
   app::CommandLine line(argc, argv,
                         {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log",
-                         "--preferences", "--route", "--row", "--chapter"},
+                         "--preferences", "--route", "--row", "--chapter", "--heroine"},
                         {"--help", "--show-names", "--no-reload"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
@@ -307,8 +312,8 @@ int main(int argc, char** argv) {
   else if (auto path = reading::defaultPreferencesPath(); !path.empty())
     run.options.preferences = path;
   game::PageStart page;
-  if (auto problem =
-          game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {
+  if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),
+                                            line.value("--chapter"), line.value("--heroine"), page)) {
     std::cerr << "yamitsubaki: " << *problem << '\n';
     return kBadArguments;
   }

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
                        [--dt SECONDS] [--script FILE] [--preferences FILE]
-                       [--route ROUTE (--row N | --chapter N)]
+                       [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE]
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
@@ -57,9 +57,14 @@ Options:
                   kept for the run only)
   --route ROUTE   start on a page of ROUTE (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or prologue) with the
                   state a reader would have there, instead of --start; the first frame shows it
-  --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's
+  --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's,
+                  and the music and fade flags those of a reader who read there from the chapter's
+                  start (the first option at each choice)
   --chapter N     … the first page of chapter N of a heroine route (1 to 7); chapter 1 begins, as on
                   the title screen, with the shared prologue
+  --heroine H     the heroine the prologue is read for (MTR, MHM, MEK, AYM or NNN), as her first day
+                  is chosen on the title: --route prologue needs it (--route prologue --heroine MTR
+                  --row 31), and no other route takes it
 
 Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
 )";
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
   app::ExitSignals signals;
   app::CommandLine line(argc, argv,
                         {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences",
-                         "--route", "--row", "--chapter"},
+                         "--route", "--row", "--chapter", "--heroine"},
                         {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
@@ -116,8 +121,8 @@ int main(int argc, char** argv) {
   if (auto start = line.value("--start")) options.startScene = *start;
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
   game::PageStart page;
-  if (auto problem =
-          game::pageStartProblem(line.value("--route"), line.value("--row"), line.value("--chapter"), page)) {
+  if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),
+                                            line.value("--chapter"), line.value("--heroine"), page)) {
     std::cerr << "yamitsubaki-run: " << *problem << '\n';
     return runner::kBadArguments;
   }

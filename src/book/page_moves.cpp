@@ -7,6 +7,8 @@
 #include "scenario/chapter_rows.h"
 #include "scenario/choice_panels.h"
 #include "scenario/else_words.h"
+#include "scenario/eye_catches.h"
+#include "scenario/important_choices.h"
 #include "scenario/pv_route_movies.h"
 #include "scenario/routes.h"
 #include "scenario/scene_commands.h"
@@ -65,7 +67,7 @@ std::optional<Move> timedMove(int route, int row, const Param& p) {
   const std::optional<scenario::SceneCommand> command = scenario::findSceneCommand(p.ManageScene);
   // "CGS" and "EndS", the eye-catches and "Dark" all end one row on.
   if (command && command->setCGSF) return toRow(row + 1, "ManageScene", "the timed command");
-  if (isEyeCatchWord(route, p.ManageScene)) return toRow(row + 1, "ManageScene", "the eye-catch");
+  if (scenario::isEyeCatchWord(route, p.ManageScene)) return toRow(row + 1, "ManageScene", "the eye-catch");
   if (command && command->setSceneF) {
     const int rows =
         command->end == scenario::WaitEnd::NextPageGo ? scenario::rowsToMove(p.ManageScene) : command->rows;
@@ -82,7 +84,7 @@ std::vector<Move> panelMoves(const scenario::Sheet& sheet, int route, int row, i
   std::vector<Move> moves;
   const auto index = static_cast<std::size_t>(route);
   if (scenario::isHeroineRoute(route) &&
-      (p.MainText == scenario::kChoiceMarker || isImportantChoiceWord(route, p.Else))) {
+      (p.MainText == scenario::kChoiceMarker || scenario::isImportantChoiceWord(route, p.Else))) {
     moves.push_back({MoveKind::Row, row + scenario::choiceOffset(scenario::kSentaku1Offsets[index], p),
                      "Sentaku1", "the first option", true});
     moves.push_back({MoveKind::Row, row + scenario::choiceOffset(scenario::kSentaku2Offsets[index], p),

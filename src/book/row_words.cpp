@@ -276,19 +276,6 @@ void checkNumbered(ProblemList& problems, int route, int row, std::string_view f
 
 }  // namespace
 
-bool isImportantChoiceWord(int route, std::string_view word) {
-  return std::any_of(scenario::kImportantChoices.begin(), scenario::kImportantChoices.end(),
-                     [&](const auto& choice) { return choice.route == route && choice.word == word; });
-}
-
-bool isEyeCatchWord(int route, std::string_view word) {
-  if (route == 0)
-    return std::find(scenario::kPrologueEyeCatchWords.begin(), scenario::kPrologueEyeCatchWords.end(),
-                     word) != scenario::kPrologueEyeCatchWords.end();
-  return word == scenario::kTrueEyeCatchWord.word ||
-         platform::indexOf(scenario::kEyeCatchWords, word).has_value();
-}
-
 void checkRowWords(ProblemList& problems, int route, int row, const Param& p) {
   const Vocabulary& words = vocabulary(route);
   checkPicture(problems, route, row, "Haikei1", p.Haikei1, PictureField::Haikei1);

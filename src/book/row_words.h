@@ -11,8 +11,4 @@ namespace book {
 // `route` is the sheet's route number (0 the prologue … 8 GRD).
 void checkRowWords(ProblemList& problems, int route, int row, const scenario::Param& param);
 
-// Command words that the route knows in Else, for the movement rules as well as for the word check.
-bool isImportantChoiceWord(int route, std::string_view word);
-bool isEyeCatchWord(int route, std::string_view word);
-
 }  // namespace book

@@ -49,11 +49,11 @@ void Sound::awake() {
 }
 
 void Sound::BGMFadeS(platform::Engine& engine) {
-  fade(engine, 1.0f, 1.0f);
+  fade(engine, kFadedInVolume, 1.0f);
 }
 
 void Sound::BGMFadeE(platform::Engine& engine) {
-  fade(engine, 0.0f, 2.0f);
+  fade(engine, kFadedOutVolume, 2.0f);
 }
 
 void Sound::DeleteInstance(platform::Engine& engine) {

@@ -14,6 +14,10 @@ namespace effects {
 // kept under the persistent element "BGM", where the fades look for the music by name.
 class Sound final : public platform::ComponentOf<Sound> {
  public:
+  // The volumes the fades end on.
+  static constexpr float kFadedInVolume = 1.0f;
+  static constexpr float kFadedOutVolume = 0.0f;
+
   static void BGMFadeS(platform::Engine& engine);
   static void BGMFadeE(platform::Engine& engine);
   static void DeleteInstance(platform::Engine& engine);

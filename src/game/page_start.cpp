@@ -5,6 +5,9 @@
 #include <charconv>
 
 #include "game/program.h"
+#include "game/read_along.h"
+#include "platform/log.h"
+#include "reading/reader.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
@@ -37,18 +40,42 @@ std::string routeName(const scenario::Route& route) {
   return route.number == 0 ? std::string("the prologue") : std::string(route.code);
 }
 
+constexpr std::string_view kHeroines = "MTR, MHM, MEK, AYM or NNN";
+
+std::string heroineMissing() {
+  return "--route prologue needs --heroine: the prologue is read for the heroine whose first day was chosen "
+         "(" +
+         std::string(kHeroines) + "), as in --route prologue --heroine MTR --row 31";
+}
+
+// The heroine route the prologue is read for, as her first-day button chooses it.
+const scenario::Route& prologueHeroine(const PageStart& start) {
+  if (start.heroine.empty()) throw BadPageStart(heroineMissing());
+  const scenario::Route* heroine = routeNamed(start.heroine);
+  if (heroine == nullptr || !scenario::isHeroineRoute(heroine->number))
+    throw BadPageStart("--heroine: no heroine \"" + start.heroine + "\"; the heroines' routes are " +
+                       std::string(kHeroines));
+  return *heroine;
+}
+
 }  // namespace
 
 std::optional<std::string> pageStartProblem(const std::optional<std::string>& route,
                                             const std::optional<std::string>& row,
-                                            const std::optional<std::string>& chapter, PageStart& start) {
+                                            const std::optional<std::string>& chapter,
+                                            const std::optional<std::string>& heroine, PageStart& start) {
   if (!route) {
     if (row || chapter) return std::string(row ? "--row" : "--chapter") + " needs --route";
+    if (heroine) return std::string("--heroine needs --route prologue");
     return std::nullopt;
   }
+  if (heroine && !sameLetters(*route, "prologue"))
+    return "--heroine is for --route prologue only: " + *route + " is read for itself";
+  if (!heroine && sameLetters(*route, "prologue")) return heroineMissing();
   if (row && chapter) return "--row and --chapter both say where to start; give one";
   if (!row && !chapter) return "--route needs --row or --chapter";
   start.route = *route;
+  start.heroine = heroine.value_or("");
   if (row) {
     start.row = wholeNumber(*row);
     if (!start.row || *start.row < 0) return "--row must be a row number, 0 or more, got \"" + *row + "\"";
@@ -64,10 +91,14 @@ void openPage(Program& program, const PageStart& start) {
   if (route == nullptr)
     throw BadPageStart("--route: no route \"" + start.route +
                        "\"; the routes are prologue, MTR, MHM, MEK, AYM, NNN, TEA, YKM and GRD");
+  if (route->number != 0 && !start.heroine.empty())
+    throw BadPageStart("--heroine is for --route prologue only: " + routeName(*route) +
+                       " is read for itself");
   state::ProcessState& state = program.state();
   state.Title = {};
   state.Main.RootInt = 0;
   state.Main.I = 0;
+  state.fades = {};
   if (start.chapter) {
     if (!scenario::isHeroineRoute(route->number))
       throw BadPageStart("--chapter: " + routeName(*route) +
@@ -90,14 +121,26 @@ void openPage(Program& program, const PageStart& start) {
                          ") has " +
                          (rows == 0 ? std::string("no rows") : "rows 0 to " + std::to_string(rows - 1)) +
                          ", got " + std::to_string(*start.row));
+    const scenario::Route* heroine = route->number == 0 ? &prologueHeroine(start) : nullptr;
     state.Main.RootInt = route->number;
     state.Main.I = *start.row;
-    if (route->number == 0)
+    if (heroine != nullptr) {
+      // As the heroine's first-day button leaves it: her chapter value 1, the prologue before it.
       state.Title.ProBool = true;
-    else if (scenario::isHeroineRoute(route->number))
+      state.Title.*(heroine->chapter) = 1;
+    } else if (scenario::isHeroineRoute(route->number)) {
       state.Title.*(route->chapter) = scenario::chapterOfRow(route->number, *start.row);
-    else
+    } else {
       state.Title.*(route->chapter) = 1;
+    }
+    const ReadAlong along =
+        readAlong(book->sheets[sheet], route->number, heroine != nullptr ? heroine->number : 0, *start.row);
+    if (!along.reached)
+      program.engine().log().write("--row: no page turns from row " + std::to_string(along.from) +
+                                   ", the chapter's start, reach row " + std::to_string(*start.row) +
+                                   "; it opens without the music and fades of the way");
+    state.fades = along.fades;
+    if (along.music) program.reader().enterNextPageWith(*along.music);
   }
   program.engine().loadScene(std::string(route->number == 0 || state.Title.ProBool
                                              ? scenario::sceneOfRoute(0)

@@ -1,5 +1,6 @@
 // game/page_start.h — opening the game on any page of the book, with the state a reader would have
-// there: the route chosen, the row, and the chapter value that row belongs to.
+// there: the route chosen, the row, the chapter value that row belongs to, and the music and fade flags
+// a reader brings from the chapter's start.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,7 @@ struct PageStart {
   std::string route;           // "MTR" … "GRD", or "prologue"; any case
   std::optional<int> row;      // a row of the route's sheet, counted from 0
   std::optional<int> chapter;  // a heroine route's chapter value, 1 to 7
+  std::string heroine;         // for the prologue: the heroine route it is read for, "MTR" … "NNN"
 };
 
 // A page that cannot be opened; the message says why, as the command line should tell it.
@@ -23,14 +25,17 @@ class BadPageStart : public std::runtime_error {
 };
 
 // Sets the route values and the row as the title screen and the page turns would have left them, and
-// requests the route's scene, which then presents the page as every other page is presented. Throws
-// BadPageStart for an unknown route, a row outside the route's sheet or a chapter the route lacks, and
-// platform::ContentError when the book cannot be read.
+// requests the route's scene, which then presents the page as every other page is presented. A row is
+// opened with the music and the fade flags of the rows read on the way from its chapter's start
+// (game/read_along.h). Throws BadPageStart for an unknown route, a row outside the route's sheet, a
+// chapter the route lacks, or the prologue without the heroine it is read for (and a heroine for any
+// other route), and platform::ContentError when the book cannot be read.
 void openPage(Program& program, const PageStart& start);
 
-// "--route needs --row or --chapter", or none: whether the three options make sense together.
+// "--route needs --row or --chapter", or none: whether the four options make sense together.
 std::optional<std::string> pageStartProblem(const std::optional<std::string>& route,
                                             const std::optional<std::string>& row,
-                                            const std::optional<std::string>& chapter, PageStart& start);
+                                            const std::optional<std::string>& chapter,
+                                            const std::optional<std::string>& heroine, PageStart& start);
 
 }  // namespace game

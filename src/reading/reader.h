@@ -55,6 +55,9 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   bool autoReading() const override { return auto_; }
   void keepReadingPosition() override { keep(); }
   void continueReading() override;
+  // The music live on the next story page before its own steps run, as つづきから brings it back: for a
+  // page opened directly with the music a reader would have there.
+  void enterNextPageWith(LiveMusic music) { musicToRestore_ = std::move(music); }
 
   // Makes the pages read and the place to come back to durable: at quit, and from the signal path.
   bool keep();

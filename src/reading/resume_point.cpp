@@ -36,10 +36,10 @@ auto numbers(Main& main, Title& title) {
   }};
 }
 
-template <class Main, class Title>
-auto flags(Main& main, Title& title) {
-  return std::array<std::pair<std::string_view, decltype(&main.VoiceF)>, 2>{{
-      {"Main.VoiceF", &main.VoiceF},
+// The voice setting is not among them: it lasts as long as the process, and every start has voices on.
+template <class Title>
+auto flags(Title& title) {
+  return std::array<std::pair<std::string_view, decltype(&title.ProBool)>, 1>{{
       {"Title.ProBool", &title.ProBool},
   }};
 }
@@ -66,8 +66,7 @@ platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
   platform::ResumeValues values;
   for (const auto& [name, field] : numbers(s.Main, s.Title))
     values.emplace_back(name, std::to_string(*field));
-  for (const auto& [name, field] : flags(s.Main, s.Title))
-    values.emplace_back(name, *field ? "true" : "false");
+  for (const auto& [name, field] : flags(s.Title)) values.emplace_back(name, *field ? "true" : "false");
   s.fades.forEachSet([&](std::string_view className, const state::FadeFlagPair& pair) {
     values.emplace_back(std::string(kFadePrefix) + std::string(className),
                         std::string(pair.FadeStart ? "1" : "0") + (pair.FadeIn ? "1" : "0"));
@@ -98,7 +97,7 @@ bool restoreResumePoint(const platform::ResumeValues& values, state::ProcessStat
     if (!number) return false;
     *field = *number;
   }
-  for (const auto& [name, field] : flags(main, title)) {
+  for (const auto& [name, field] : flags(title)) {
     auto it = byName.find(name);
     auto flag = it == byName.end() ? std::nullopt : parseFlag(*it->second);
     if (!flag) return false;
@@ -124,7 +123,6 @@ bool restoreResumePoint(const platform::ResumeValues& values, state::ProcessStat
 
   state.Main.RootInt = main.RootInt;
   state.Main.I = main.I;
-  state.Main.VoiceF = main.VoiceF;
   state.Title = title;
   state.fades = fades;
   music = std::move(live);

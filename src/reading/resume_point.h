@@ -1,6 +1,6 @@
 // reading/resume_point.h — the place a day was left on, as the values that bring its page back: the
-// route and row, the title's selection, the voice setting, the fade flags and the music that was live
-// when the page was entered.
+// route and row, the title's selection, the fade flags and the music that was live when the page was
+// entered. The voice setting is left out: it lives only as long as the process.
 #pragma once
 
 #include <optional>

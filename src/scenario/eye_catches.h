@@ -2,6 +2,7 @@
 // appears in the middle of the longer eye-catches.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -60,6 +61,14 @@ inline constexpr EyeCatchWord kTrueEyeCatchWord = {"ICatchT01", true, EyeCatchPi
 // In the prologue only these count, and they add nothing to hiding the text window.
 inline constexpr std::array<std::string_view, 4> kPrologueEyeCatchWords = {"ICatch01", "ICatch01_2",
                                                                            "ICatch01_3", "ICatch01_4"};
+
+// Whether `word` in ManageScene starts an eye-catch in route `route`.
+inline bool isEyeCatchWord(int route, std::string_view word) {
+  if (route == 0)
+    return std::find(kPrologueEyeCatchWords.begin(), kPrologueEyeCatchWords.end(), word) !=
+           kPrologueEyeCatchWords.end();
+  return word == kTrueEyeCatchWord.word || platform::indexOf(kEyeCatchWords, word).has_value();
+}
 
 // How an eye-catch runs its course in the frame driver.
 enum class EyeCatchSequence {

@@ -70,4 +70,33 @@ TEST(ResumeRun, ADayEndedBySigtermComesBackOnTheTitleAsItWasAndNotOnceTheDayIsLe
   EXPECT_EQ(title["on"].dump().find("\"Tsuzuki\""), std::string::npos) << title["on"].dump();
 }
 
+// The voice setting belongs to the run: voices switched off on the day left are on again when it comes
+// back after a restart, as on every start.
+TEST(ResumeRun, EveryStartBeginsWithVoicesOnAndTheDayComesBackWithThem) {
+  testing_support::TempDir dir;
+  testing_support::FixtureBook book;
+  book.row(1, 40, {{"MainText", "始まりの文"}});
+  book.row(1, 41, {{"MainText", "続きの文"}});
+  const auto bookFile = book.write(dir.path());
+  const std::string args =
+      "--book " + bookFile.string() + " --store " + (dir.path() / "progress.db").string() + " --start Title";
+  {
+    LiveRun run(args);
+    run.dump("frames 2\n");
+    json left = run.dump(
+        "set Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\ncall BTN.VoiceOffGo\nkey space\n"
+        "key space\nframes 2\n");
+    ASSERT_EQ(left["state"]["Main.I"], 41) << left.dump();
+    ASSERT_EQ(left["state"]["Main.VoiceF"], false);
+    EXPECT_EQ(WEXITSTATUS(run.terminate()), 128 + SIGTERM);
+  }
+  LiveRun run(args);
+  json title = run.dump("frames 2\n");
+  EXPECT_EQ(title["state"]["Main.VoiceF"], true);
+  json back = run.dump("press Reading.Tsuzuki\nframes 2\n");
+  EXPECT_EQ(back["state"]["Main.I"], 41) << back.dump();
+  EXPECT_EQ(back["state"]["Main.VoiceF"], true);
+  EXPECT_EQ(WEXITSTATUS(run.terminate()), 128 + SIGTERM);
+}
+
 }  // namespace

@@ -280,6 +280,8 @@ TEST(RunExecutable, HelpPrintsTheUsage) {
   RunResult r = runExecutable("--help", "");
   EXPECT_EQ(r.status, 0);
   EXPECT_THAT(r.out, HasSubstr("usage: yamitsubaki-run"));
+  EXPECT_THAT(r.out, HasSubstr("--heroine H"));
+  EXPECT_THAT(r.out, HasSubstr("--route prologue --heroine"));
 }
 
 TEST(RunExecutable, BadArgumentsExitWith2) {

@@ -297,8 +297,14 @@ TEST(GameMain, OpensAnyPageOrSaysWhyNot) {
     std::string scene;  // with status 0, after two frames; else what the error says
     int i = 0;
     bool proBool = false;
+    std::string music = "";  // the live music, where there is one
   } cases[] = {
       {"--route MTR --row 121", 0, "MainMTR", 121, false},
+      // Started on row 262 and still playing for a reader who read on from there.
+      {"--route MTR --row 280", 0, "MainMTR", 280, false, "BGM06"},
+      {"--route prologue --heroine MTR --row 31", 0, "MainElse", 31, true, "BGM02"},
+      {"--route prologue --row 31", 2, "--route prologue needs --heroine"},
+      {"--heroine AYM", 2, "--heroine needs --route prologue"},
       {"--route AYM --chapter 1", 0, "MainElse", 0, true},  // day 1 begins with the shared prologue
       {"--route NNN --chapter 7 --no-reload", 0, "MainNNN", 513, false},
       {"--route MTR --row 100000", 2, "--row: MTR (sheet 1) has rows 0 to "},
@@ -316,7 +322,18 @@ TEST(GameMain, OpensAnyPageOrSaysWhyNot) {
     EXPECT_EQ(dump["scene"], c.scene) << c.arguments;
     EXPECT_EQ(dump["state"]["Main.I"], c.i) << c.arguments;
     EXPECT_EQ(dump["state"]["Title.ProBool"], c.proBool) << c.arguments;
+    if (!c.music.empty()) {
+      EXPECT_EQ(dump["bgm"]["instance"], c.music) << c.arguments;
+    }
   }
+}
+
+TEST(GameMain, HelpListsTheHeroineThePrologueIsReadFor) {
+  testing_support::TempDir dir;
+  GameRun run = runGame("--help", dir.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("--heroine H"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("--route prologue --heroine"), std::string::npos) << run.out;
 }
 
 }  // namespace

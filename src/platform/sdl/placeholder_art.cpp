@@ -249,10 +249,8 @@ SurfacePtr scene(std::string_view name) {
   return s;
 }
 
-namespace {
-
-// The colour at (u, v) of a small picture as it shows stretched smoothly.
-SDL_Color sampled(const SDL_Surface* s, float u, float v) {
+SDL_Color colourAt(const SDL_Surface& picture, float u, float v) {
+  const SDL_Surface* s = &picture;
   const int w = s->w, h = s->h;
   // Pixel centres, as a smooth stretch samples them, clamped at the edges.
   float x = std::clamp(u * static_cast<float>(w) - 0.5f, 0.0f, static_cast<float>(w - 1));
@@ -274,12 +272,10 @@ SDL_Color sampled(const SDL_Surface* s, float u, float v) {
   return {blend(a.r, b.r, c.r, d.r), blend(a.g, b.g, c.g, d.g), blend(a.b, b.b, c.b, d.b), 255};
 }
 
-}  // namespace
-
 SDL_Color sceneColourAt(std::string_view name, float u, float v) {
   SurfacePtr s = scene(name);
   if (!s) return {0, 0, 0, 0};
-  return sampled(s.get(), u, v);
+  return colourAt(*s, u, v);
 }
 
 bool isEventPicture(std::string_view name) {
@@ -305,7 +301,7 @@ SurfacePtr eventPicture(std::string_view name) {
   for (int y = 0; y < kEventHeight; ++y)
     for (int x = 0; x < kEventWidth; ++x) {
       float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-      Rgb c = rgbOf(sampled(backdrop.get(), fx / w, fy / h));
+      Rgb c = rgbOf(colourAt(*backdrop, fx / w, fy / h));
       float head = std::hypot(fx - cx, fy - headY) - headR;
       float body = (std::hypot((fx - cx) / bodyRx, (fy - bodyY) / bodyRy) - 1) * std::min(bodyRx, bodyRy);
       float neck = std::max({std::abs(fx - cx) - neckHalf, neckTop - fy, fy - neckBottom});

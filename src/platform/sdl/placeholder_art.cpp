@@ -294,7 +294,7 @@ SurfacePtr eventPicture(std::string_view name) {
   const float w = kEventWidth, h = kEventHeight;
   const float cx = seed.between(0.35f, 0.65f) * w;
   const float headY = 0.4f * h, headR = 0.1f * h;
-  const float bodyY = h, bodyRx = 0.16f * w, bodyRy = 0.44f * h;
+  const float bodyY = 1.05f * h, bodyRx = 0.15f * w, bodyRy = 0.46f * h;
   const float neckHalf = headR * 0.4f, neckTop = headY, neckBottom = bodyY - bodyRy + 2;
   const float frameFrom = 4, frameWidth = 3;
   SDL_LockSurface(s.get());
@@ -303,7 +303,10 @@ SurfacePtr eventPicture(std::string_view name) {
       float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
       Rgb c = rgbOf(colourAt(*backdrop, fx / w, fy / h));
       float head = std::hypot(fx - cx, fy - headY) - headR;
-      float body = (std::hypot((fx - cx) / bodyRx, (fy - bodyY) / bodyRy) - 1) * std::min(bodyRx, bodyRy);
+      // Rounder than an ellipse, so that the figure has shoulders.
+      float bx = std::pow(std::abs(fx - cx) / bodyRx, 4.0f),
+            by = std::pow(std::abs(fy - bodyY) / bodyRy, 4.0f);
+      float body = (std::pow(bx + by, 0.25f) - 1) * std::min(bodyRx, bodyRy);
       float neck = std::max({std::abs(fx - cx) - neckHalf, neckTop - fy, fy - neckBottom});
       c = mix(c, figure, inside(std::min({head, body, neck})));
       float edge = std::min({fx, fy, w - fx, h - fy});

@@ -150,7 +150,7 @@ void SdlRenderer::drawPanel() {
   const CanvasRect box{{-kCanvasWidth / 2.0f + kPanelMargin + kPanelWidth / 2,
                         kCanvasHeight / 2.0f - kPanelMargin - height / 2},
                        {kPanelWidth, height}};
-  fill(box, {90, 16, 24, 235}, Color::white());
+  fill(box, {90, 16, 24, 255}, Color::white());
   drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
               Color::white());
 }
@@ -309,11 +309,12 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
 // The picture's scene at a tenth of the canvas (an event picture's at a fifth, with its figure),
 // stretched smoothly over its box.
 void SdlRenderer::drawScene(const std::string& name, const CanvasRect& area, Color tint) {
-  using namespace placeholder_art;
+  namespace art = placeholder_art;
   SDL_Texture* scene =
-      isEventPicture(name)
-          ? placeholder(name, {'E', kEventWidth, kEventHeight}, [&] { return eventPicture(name); })
-          : placeholder(name, {'B', kSceneWidth, kSceneHeight}, [&] { return placeholder_art::scene(name); });
+      art::isEventPicture(name)
+          ? placeholder(name, {'E', art::kEventWidth, art::kEventHeight},
+                        [&] { return art::eventPicture(name); })
+          : placeholder(name, {'B', art::kSceneWidth, art::kSceneHeight}, [&] { return art::scene(name); });
   if (scene == nullptr) return;
   SDL_SetTextureScaleMode(scene, SDL_ScaleModeLinear);
   drawTexture(scene, toScreen(area), tint);

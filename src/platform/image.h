@@ -7,6 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/object_ref.h"
 
 namespace platform {
 
@@ -28,6 +29,9 @@ class Image final : public ComponentOf<Image> {
   std::u16string caption;
   // A panel that takes taps on itself, so that controls drawn below it are not pressed through it.
   bool blocksTaps = false;
+  // For a control that is one of a pair of choices (the menu's ボイス ON and OFF): it looks chosen while
+  // this object is on, and not chosen while it is off, so that the choice in force can be seen.
+  ObjectRef chosenWhile;
 
   static constexpr auto kFields = std::tuple{
       asset("picture", &Image::picture),
@@ -35,6 +39,7 @@ class Image final : public ComponentOf<Image> {
       field("colour", &Image::colour),
       field("blocksTaps", &Image::blocksTaps),
       field("caption", &Image::caption),
+      field("chosenWhile", &Image::chosenWhile),
       choice("style", &Image::style,
              {{"card", PictureStyle::Card},
               {"background", PictureStyle::Background},

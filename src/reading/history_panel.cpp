@@ -17,7 +17,8 @@ constexpr float kTopLine = 230;
 }  // namespace
 
 HistoryPanel::HistoryPanel(platform::Engine& engine) : panel_(makePanel(engine, "HistoryPanel")) {
-  addLabel(*panel_, "HistoryTitle", {-620, 380}, {300, 70}, u"履歴", 40, false);
+  // Level with the close button: a label without a height sits on the middle of its line.
+  addLabel(*panel_, "HistoryTitle", {-620, 380}, {300, 0}, u"履歴", 40, false);
   addButton(*panel_, "HistoryClose", {620, 380}, {260, 80}, "Reading.CloseHistory", u"とじる");
   for (int i = 0; i < kLines; ++i) {
     const float y = kTopLine - kLineHeight * static_cast<float>(i);

@@ -26,7 +26,8 @@ std::shared_ptr<platform::GameObject> makePanel(platform::Engine& engine, std::s
   panel->rect.size = {1600, 900};
   auto& sheet = panel->addComponent<platform::Image>();
   sheet.picture = "ui/MenuPanel";
-  sheet.tint = {0.08f, 0.08f, 0.12f, 0.92f};
+  // Opaque, as the menu is: letters of the page behind would run into the panel's own.
+  sheet.tint = {0.07f, 0.07f, 0.11f, 1};
   sheet.blocksTaps = true;
   engine.makePersistent(*panel);
   return panel;

@@ -94,7 +94,7 @@ Preferences stepped(const Preferences& preferences, PreferenceStep step) {
 
 PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(engine, "PreferencesPanel")) {
   platform::GameObject& panel = *panel_;
-  addLabel(panel, "PreferencesTitle", {-620, 380}, {300, 70}, u"設定", 40, false);
+  addLabel(panel, "PreferencesTitle", {-620, 380}, {300, 0}, u"設定", 40, false);
   addButton(panel, "PreferencesClose", {620, 380}, {260, 80}, "Reading.ClosePreferences", u"とじる");
   const std::array<Row, 7> rows = {{{"TextSpeed", u"文字の速さ", 250},
                                     {"AutoDelay", u"オートの待ち時間", 160},
@@ -103,8 +103,9 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
                                     {"Voice", u"ボイスの音量", -110},
                                     {"Effect", u"効果音の音量", -200},
                                     {"FullScreen", u"フルスクリーン", -290}}};
+  // Without a height, a label's line sits on the middle of its row, level with the row's control.
   for (const Row& row : rows)
-    addLabel(panel, std::string("Preferences") + row.name + "Label", {-380, row.y}, {520, 70},
+    addLabel(panel, std::string("Preferences") + row.name + "Label", {-380, row.y}, {520, 0},
              std::u16string(row.label), 34, false);
   auto cycler = [&](const Row& row, const char* handler) {
     return &addButton(panel, std::string("Preferences") + row.name, {260, row.y}, {420, 76}, handler, u"");

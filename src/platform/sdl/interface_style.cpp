@@ -74,6 +74,14 @@ Look lookOf(Role role, std::string_view picture) {
   return {{38, 44, 72, 255}, {128, 140, 196, 255}, 14, 3};
 }
 
+Look toggleLook(const Look& plate, bool chosen) {
+  auto halfway = [](Uint8 from, Uint8 to) { return static_cast<Uint8>((from + to) / 2); };
+  if (!chosen) return {{0, 0, 0, 0}, plate.border, plate.radius, plate.line};
+  const SDL_Color lit{halfway(plate.fill.r, plate.border.r), halfway(plate.fill.g, plate.border.g),
+                      halfway(plate.fill.b, plate.border.b), 255};
+  return {lit, {235, 238, 252, 255}, plate.radius, plate.line + 1};
+}
+
 std::optional<float> heroineHue(std::string_view name) {
   for (const Character& c : kCharacters)
     if (startsWith(name, c.name)) return c.hue;

@@ -30,6 +30,9 @@ struct Look {
 // The plate of a Button, Frame or Locked picture named `picture`.
 Look lookOf(Role role, std::string_view picture);
 
+// A control of a pair of choices, from its plate: the chosen one filled and lit, the other an outline.
+Look toggleLook(const Look& plate, bool chosen);
+
 // Letters on any plate of this table, and the contrast every label keeps to what is behind it.
 inline constexpr SDL_Color kInk{246, 246, 250, 255};
 inline constexpr double kLeastContrast = 4.5;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/interface_style.h"
@@ -248,16 +249,16 @@ SurfacePtr scene(std::string_view name) {
   return s;
 }
 
-SDL_Color sceneColourAt(std::string_view name, float u, float v) {
-  SurfacePtr s = scene(name);
-  if (!s) return {0, 0, 0, 0};
+SDL_Color colourAt(const SDL_Surface& picture, float u, float v) {
+  const SDL_Surface* s = &picture;
+  const int w = s->w, h = s->h;
   // Pixel centres, as a smooth stretch samples them, clamped at the edges.
-  float x = std::clamp(u * kSceneWidth - 0.5f, 0.0f, kSceneWidth - 1.0f);
-  float y = std::clamp(v * kSceneHeight - 0.5f, 0.0f, kSceneHeight - 1.0f);
+  float x = std::clamp(u * static_cast<float>(w) - 0.5f, 0.0f, static_cast<float>(w - 1));
+  float y = std::clamp(v * static_cast<float>(h) - 0.5f, 0.0f, static_cast<float>(h - 1));
   int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-  int x1 = std::min(x0 + 1, kSceneWidth - 1), y1 = std::min(y0 + 1, kSceneHeight - 1);
+  int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
   float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-  auto at = [&](int px, int py) {
+  auto at = [s](int px, int py) {
     Uint32 value = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch)[px];
     SDL_Color c;
     SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
@@ -269,6 +270,51 @@ SDL_Color sceneColourAt(std::string_view name, float u, float v) {
     return static_cast<Uint8>(std::lround(top + (bottom - top) * fy));
   };
   return {blend(a.r, b.r, c.r, d.r), blend(a.g, b.g, c.g, d.g), blend(a.b, b.b, c.b, d.b), 255};
+}
+
+SDL_Color sceneColourAt(std::string_view name, float u, float v) {
+  SurfacePtr s = scene(name);
+  if (!s) return {0, 0, 0, 0};
+  return colourAt(*s, u, v);
+}
+
+bool isEventPicture(std::string_view name) {
+  return name.size() > 2 && name.substr(0, 2) == "cg";
+}
+
+SurfacePtr eventPicture(std::string_view name) {
+  SurfacePtr backdrop = scene(name);
+  SurfacePtr s = blankSurface(kEventWidth, kEventHeight);
+  if (!backdrop || !s) return s;
+  // The heroine of "cgMTR05_4" is MTR; dark enough in her colour that white letters still read on her.
+  const std::optional<float> heroine = interface_style::heroineHue(name.substr(2));
+  const float hue = heroine ? *heroine : hueOf(name);
+  const Rgb figure = rgbOf(fromHsv(hue, 0.45f, 0.44f)), frame = rgbOf(fromHsv(hue, 0.2f, 0.5f));
+  Seeded seed(name);
+  const float w = kEventWidth, h = kEventHeight;
+  const float cx = seed.between(0.35f, 0.65f) * w;
+  const float headY = 0.4f * h, headR = 0.1f * h;
+  const float bodyY = 1.05f * h, bodyRx = 0.15f * w, bodyRy = 0.46f * h;
+  const float neckHalf = headR * 0.4f, neckTop = headY, neckBottom = bodyY - bodyRy + 2;
+  const float frameFrom = 4, frameWidth = 3;
+  SDL_LockSurface(s.get());
+  for (int y = 0; y < kEventHeight; ++y)
+    for (int x = 0; x < kEventWidth; ++x) {
+      float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      Rgb c = rgbOf(colourAt(*backdrop, fx / w, fy / h));
+      float head = std::hypot(fx - cx, fy - headY) - headR;
+      // Rounder than an ellipse, so that the figure has shoulders.
+      float bx = std::pow(std::abs(fx - cx) / bodyRx, 4.0f),
+            by = std::pow(std::abs(fy - bodyY) / bodyRy, 4.0f);
+      float body = (std::pow(bx + by, 0.25f) - 1) * std::min(bodyRx, bodyRy);
+      float neck = std::max({std::abs(fx - cx) - neckHalf, neckTop - fy, fy - neckBottom});
+      c = mix(c, figure, inside(std::min({head, body, neck})));
+      float edge = std::min({fx, fy, w - fx, h - fy});
+      c = mix(c, frame, inside(std::max(frameFrom - edge, edge - frameFrom - frameWidth)));
+      put(s.get(), x, y, c);
+    }
+  SDL_UnlockSurface(s.get());
+  return s;
 }
 
 int poseOf(std::string_view name) {

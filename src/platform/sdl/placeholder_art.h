@@ -77,6 +77,16 @@ SurfacePtr spriteTop(SDL_Color fill, int width, int height);
 SurfacePtr scene(std::string_view name);
 // The scene's colour at (u, v) of its box (0 to 1 from the top left), as it shows stretched smoothly.
 SDL_Color sceneColourAt(std::string_view name, float u, float v);
+// The same of any small picture made here.
+SDL_Color colourAt(const SDL_Surface& picture, float u, float v);
+
+// An event picture (a name that begins with "cg", as the story's CGs do): its scene with the heroine's
+// figure in front and a frame round it, so that it never passes for a plain background. Made at twice the
+// scene's size, for the figure's outline.
+bool isEventPicture(std::string_view name);
+inline constexpr int kEventWidth = 2 * kSceneWidth;
+inline constexpr int kEventHeight = 2 * kSceneHeight;
+SurfacePtr eventPicture(std::string_view name);
 
 // The number a pose object's name ends in (Matsuri17: 17); 0 without one.
 int poseOf(std::string_view name);

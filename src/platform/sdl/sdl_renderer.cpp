@@ -73,6 +73,7 @@ void SdlRenderer::render(const Engine& engine) {
   ++frame_;
   list_.begin(view_);
   drawn_.clear();
+  spriteFaces_.clear();
   bool first = true;
   bool newScene = false;
   engine.forEachRoot([&](GameObject& root) {
@@ -149,7 +150,7 @@ void SdlRenderer::drawPanel() {
   const CanvasRect box{{-kCanvasWidth / 2.0f + kPanelMargin + kPanelWidth / 2,
                         kCanvasHeight / 2.0f - kPanelMargin - height / 2},
                        {kPanelWidth, height}};
-  fill(box, {90, 16, 24, 235}, Color::white());
+  fill(box, {90, 16, 24, 255}, Color::white());
   drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
               Color::white());
 }
@@ -252,6 +253,11 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
       area.size = {placeholder_art::kCardWidth, placeholder_art::kCardHeight};
     }
   }
+  if (image.style == PictureStyle::Sprite) {
+    const Vec2 moved{object.rect.position.x - object.rect.authoredPosition.x,
+                     object.rect.position.y - object.rect.authoredPosition.y};
+    spriteFaces_.add({{{area.centre.x - moved.x, area.centre.y - moved.y}, area.size}, moved, image.tint});
+  }
   if (!(image.tint.a > 0)) return area;
 
   using interface_style::Role;
@@ -268,9 +274,15 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
         break;
       case Role::Button:
       case Role::Locked:
-      case Role::Frame:
-        drawPlate(image.picture, interface_style::lookOf(role, image.picture), area, image.tint);
+      case Role::Frame: {
+        interface_style::Look look = interface_style::lookOf(role, image.picture);
+        if (!image.chosenWhile.name.empty()) {
+          const GameObject* shows = image.chosenWhile.get();
+          look = interface_style::toggleLook(look, shows != nullptr && shows->activeInHierarchy());
+        }
+        drawPlate(image.picture, look, area, image.tint);
         break;
+      }
       case Role::Indicator:
         break;
       case Role::Art:
@@ -279,7 +291,7 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
         else if (image.style == PictureStyle::Sprite)
           drawSprite(image.picture, area, image.tint);
         else if (image.style == PictureStyle::Face)
-          drawFace(image.picture, area, image.tint);
+          drawFace(object, image.picture, area, image.tint);
         else if (!image.caption.empty())
           fill(area, kCaptionBand, image.tint);
         else
@@ -294,11 +306,15 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
   return area;
 }
 
-// The picture's scene at a tenth of the canvas, stretched smoothly over its box.
+// The picture's scene at a tenth of the canvas (an event picture's at a fifth, with its figure),
+// stretched smoothly over its box.
 void SdlRenderer::drawScene(const std::string& name, const CanvasRect& area, Color tint) {
-  using placeholder_art::kSceneHeight, placeholder_art::kSceneWidth;
+  namespace art = placeholder_art;
   SDL_Texture* scene =
-      placeholder(name, {'B', kSceneWidth, kSceneHeight}, [&] { return placeholder_art::scene(name); });
+      art::isEventPicture(name)
+          ? placeholder(name, {'E', art::kEventWidth, art::kEventHeight},
+                        [&] { return art::eventPicture(name); })
+          : placeholder(name, {'B', art::kSceneWidth, art::kSceneHeight}, [&] { return art::scene(name); });
   if (scene == nullptr) return;
   SDL_SetTextureScaleMode(scene, SDL_ScaleModeLinear);
   drawTexture(scene, toScreen(area), tint);
@@ -381,9 +397,18 @@ void SdlRenderer::drawSprite(const std::string& name, const CanvasRect& area, Co
   fillPixels({left, top, right - left, box.y + box.h - top}, colour, tint);
 }
 
-// A pose: eyes and mouth on the square in the middle of its box, over the head of its figure.
-void SdlRenderer::drawFace(const std::string& name, const CanvasRect& area, Color tint) {
-  SDL_Rect box = pixelBox(area);
+// A pose: eyes and mouth on the square in the middle of its box, over the head of its figure, and part
+// of that figure: where there is none under it, there is no face.
+void SdlRenderer::drawFace(const GameObject& object, const std::string& name, const CanvasRect& area,
+                           Color tint) {
+  const Vec2 centre = area.centre;
+  const Vec2 home{centre.x - (object.rect.position.x - object.rect.authoredPosition.x),
+                  centre.y - (object.rect.position.y - object.rect.authoredPosition.y)};
+  const SpriteFaces::Sprite* sprite = spriteFaces_.under(home);
+  if (sprite == nullptr) return;
+  tint = tintOnSprite(tint, sprite->tint);
+  if (!(tint.a > 0)) return;
+  SDL_Rect box = pixelBox({{centre.x + sprite->moved.x, centre.y + sprite->moved.y}, area.size});
   int size = std::min({box.w, box.h, kLargestTexture});
   if (size <= 0) return;
   int pose = placeholder_art::poseOf(name);

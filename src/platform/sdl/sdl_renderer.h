@@ -25,6 +25,7 @@
 #include "platform/sdl/interface_style.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sprite_faces.h"
 #include "platform/sdl/text_layout.h"
 
 namespace platform {
@@ -128,7 +129,7 @@ class SdlRenderer final : public Renderer {
   void drawPlate(const std::string& name, SDL_Color colour, SDL_Color border,
                  placeholder_art::CardShape shape, const CanvasRect& area, Color tint);
   void drawSprite(const std::string& name, const CanvasRect& area, Color tint);
-  void drawFace(const std::string& name, const CanvasRect& area, Color tint);
+  void drawFace(const GameObject& object, const std::string& name, const CanvasRect& area, Color tint);
   void drawCaption(const std::u16string& caption, const CanvasRect& area, Color tint, bool small);
   void drawNameTag(const std::string& name, const CanvasRect& area);
   struct Label {
@@ -175,6 +176,7 @@ class SdlRenderer final : public Renderer {
   bool held_ = false;
   bool namesShown_ = false;
   DrawnObjects drawn_;
+  SpriteFaces spriteFaces_;  // the sprites drawn so far this frame, for the faces over them
   const TextEntry* entry_ = nullptr;
   MovieFrames* movies_ = nullptr;
   std::unordered_map<std::string, Kept> pictures_;

@@ -6,6 +6,7 @@ namespace platform {
 
 void TextInput::edit(std::u16string newText) {
   text = std::move(newText);
+  typed_ = text;
   if (!onValueChanged.empty()) engine().invokeHandler(onValueChanged, gameObject());
   if (!onEndEdit.empty()) engine().invokeHandler(onEndEdit, gameObject());
 }

@@ -17,6 +17,9 @@ class TextInput final : public ComponentOf<TextInput> {
 
   // Replaces the text as typing would, and runs both edit handlers.
   void edit(std::u16string newText);
+  // Whether the text is what was last typed, not something written into the field since (a message,
+  // or the text the scene gives it).
+  bool typed() const { return !text.empty() && text == typed_; }
 
   static constexpr auto kFields = std::tuple{
       field("text", &TextInput::text),
@@ -24,6 +27,9 @@ class TextInput final : public ComponentOf<TextInput> {
       handler("onValueChanged", &TextInput::onValueChanged),
       handler("onEndEdit", &TextInput::onEndEdit),
   };
+
+ private:
+  std::u16string typed_;
 };
 
 }  // namespace platform

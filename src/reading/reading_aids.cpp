@@ -91,8 +91,11 @@ void ReadingAids::applyPreferences() {
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Effect, static_cast<float>(preferences_.effectVolume) / 100.0f);
   }
-  if (screen_ != nullptr && screen_->fullScreen() != preferences_.fullScreen)
+  if (screen_ != nullptr && screen_->fullScreen() != preferences_.fullScreen) {
     screen_->setFullScreen(preferences_.fullScreen);
+    // A switch the window could not make: the preference says what the window is.
+    preferences_.fullScreen = screen_->fullScreen();
+  }
 }
 
 void ReadingAids::closing() {
@@ -394,6 +397,8 @@ void ReadingAids::closePreferences() {
 }
 
 void ReadingAids::step(PreferenceStep step) {
+  // Full screen steps from what the window is, though F11 switched it while the panel was open.
+  if (screen_ != nullptr) preferences_.fullScreen = screen_->fullScreen();
   setPreferences(stepped(preferences_, step));
 }
 

@@ -563,10 +563,12 @@ void SdlRenderer::drawInput(const TextInput& input, const CanvasRect& area, bool
   std::u16string shown = showPlaceholder ? input.placeholder : input.text + composition;
   const TextLayout& layout = layoutOf(&input, shown, fontSize, TextAlign::Left);
   Vec2 anchor{area.left() + padding, area.centre.y + layout.lineHeight() / 2};
-  // Input longer than the field scrolls left so that its end, where the caret is, stays in view.
+  // Typing longer than the field scrolls left so that its end, where the caret is, stays in view. Text
+  // written into the field (the password entry's message) is read from its first letter.
   constexpr float kCaretRoom = 4;
   float room = area.size.x - 2 * padding - kCaretRoom;
-  if (!showPlaceholder && layout.endX() > room) anchor.x -= layout.endX() - room;
+  bool typing = input.typed() || !composition.empty();
+  if (typing && layout.endX() > room) anchor.x -= layout.endX() - room;
   drawLetters(layout, anchor, fontSize, showPlaceholder ? Color{0.6f, 0.6f, 0.62f, 1} : Color::white());
 
   if (!composition.empty()) {

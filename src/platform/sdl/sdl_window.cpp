@@ -109,16 +109,6 @@ bool SdlWindow::handle(const SDL_Event& event) {
   return false;
 }
 
-bool SdlWindow::fullscreen() const {
-  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void SdlWindow::toggleFullscreen() {
-  Uint32 mode = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(window_.get(), mode) != 0)
-    log_.write(std::string("window: cannot switch full screen: ") + SDL_GetError());
-}
-
 void SdlWindow::present(const SDL_Rect* changed) {
   if (software_ && changed != nullptr) {
     // What SDL_RenderPresent does for a software-drawn window, but for the changed part only.

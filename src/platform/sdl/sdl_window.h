@@ -1,5 +1,5 @@
 // platform/sdl/sdl_window.h — the game's window: the 1600×900 canvas scaled to fit with bars where the
-// shape differs, full screen on F11 or Alt+Enter, and screenshots of what it shows.
+// shape differs, full screen on F11 or Alt+Enter (full_screen), and screenshots of what it shows.
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +11,9 @@
 #include "platform/math.h"
 #include "platform/screen_mode.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/full_screen.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_window_placer.h"
 
 namespace platform {
 class Log;
@@ -48,12 +50,14 @@ class SdlWindow final : public ScreenMode {
 
   // The window's own keys (full screen); true when the event was used up.
   bool handle(const SDL_Event& event);
-  void toggleFullscreen();
-  bool fullscreen() const;
+  // Full screen is the desktop's size, the canvas letterboxed in it; a switch that fails leaves the
+  // window as it was and says why in the log.
+  void toggleFullscreen() { fullScreen_.set(!fullScreen_.on()); }
+  bool fullscreen() const { return fullScreen_.on(); }
   bool fullScreen() const override { return fullscreen(); }
-  void setFullScreen(bool on) override {
-    if (on != fullscreen()) toggleFullscreen();
-  }
+  void setFullScreen(bool on) override { fullScreen_.set(on); }
+  // Where the window is, as the window system has it.
+  const WindowPlacer& placer() const { return placer_; }
 
   // Shows what was drawn; the first time, says so in the log. `changed`: where it differs from what the
   // window shows, which is all a software-drawn window needs to send to the screen; none: everything.
@@ -77,6 +81,8 @@ class SdlWindow final : public ScreenMode {
   Log& log_;
   VideoSubsystem video_;
   WindowPtr window_;
+  SdlWindowPlacer placer_{window_};
+  FullScreen fullScreen_{placer_, log_};
   RendererPtr renderer_;
   bool vsync_ = false;
   bool software_ = false;   // SDL's software renderer: present() can send only what changed

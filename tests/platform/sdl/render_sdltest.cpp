@@ -211,27 +211,50 @@ TEST(SdlRender, TextIsDrawnInTheJapaneseFontAlignedInItsBox) {
   EXPECT_GT(left.bottom - left.top, 100);
 }
 
-// Typing past the end of a field moves its text left, so the last letter typed stays in view.
-TEST(SdlRender, InputLongerThanItsFieldShowsItsEnd) {
+// Typing past the end of a field moves its text left, so the last letter typed stays in view; text the
+// game writes into the field (a message) is shown from its first letter, and its end is cut instead.
+struct LongInput {
+  const char* name;
+  bool typed;
+};
+
+class SdlRenderInput : public testing::TestWithParam<LongInput> {};
+
+TEST_P(SdlRenderInput, InputLongerThanItsFieldShowsTheEndOfWhatIsTypedAndTheStartOfWhatIsWritten) {
+  const LongInput& input = GetParam();
   SdlStage stage;
   if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
   stage.start(R"({"objects": [{"name": "Field", "position": [0, 0], "size": [340, 64], "input": {}}]})");
   platform::GameObject* field = stage.engine().find("Field");
-  field->getComponent<platform::TextInput>()->text = u"あいうえおかきくけこさしすせそたちつてと";
+  // Letters that fill their squares, so that a cut one shows at the edge.
+  std::u16string text(20, u'田');
+  if (input.typed)
+    field->getComponent<platform::TextInput>()->edit(text);
+  else
+    field->getComponent<platform::TextInput>()->text = text;
   stage.frames(1);
   auto area = stage.renderer->drawn().areaOf(*field);
   ASSERT_TRUE(area.has_value());
   SDL_FRect r = platform::sdl::toScreen(*area);
-  // Inside the frame: letters from the left edge (the first ones are cut) to a little before the right
-  // edge, where the last one ends whole.
+  // Inside the frame: typed, letters from the left edge (the first ones are cut) to a little before the
+  // right edge, where the last one ends whole; written, the first letter after the field's padding.
   int left = static_cast<int>(r.x) + 4, right = static_cast<int>(r.x + r.w) - 4;
   int middle = static_cast<int>(r.y + r.h / 2);
   Ink ink = inkIn(stage, left, middle - 10, right, middle + 10);
   ASSERT_GE(ink.right, 0) << "nothing drawn";
-  EXPECT_LT(ink.right, right - 4);
-  EXPECT_GT(ink.right, right - 30);
-  EXPECT_LT(ink.left, left + 8);
+  if (input.typed) {
+    EXPECT_LT(ink.right, right - 4);
+    EXPECT_GT(ink.right, right - 30);
+    EXPECT_LT(ink.left, left + 8);
+  } else {
+    EXPECT_GT(ink.left, left + 4);
+    EXPECT_LT(ink.left, left + 20);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Text, SdlRenderInput,
+                         testing::Values(LongInput{"Typed", true}, LongInput{"WrittenByTheGame", false}),
+                         [](const testing::TestParamInfo<LongInput>& info) { return info.param.name; });
 
 // The brightest red in a column range of a window row band.
 int brightest(SdlStage& stage, int x0, int x1, int y0, int y1) {

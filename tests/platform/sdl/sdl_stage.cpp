@@ -41,8 +41,8 @@ void SdlStage::start(const std::string& sceneJson) {
 
 void SdlStage::start(game::ProgramOptions options) {
   platform::AudioOutput& output = mixer ? static_cast<platform::AudioOutput&>(*mixer) : audio;
-  program =
-      std::make_unique<game::Program>(options, game::Backend{log, device, output, *fonts, renderer.get()});
+  program = std::make_unique<game::Program>(
+      options, game::Backend{log, device, output, *fonts, renderer.get(), window.get()});
   program->handlers().add<Tapper>("Test", "Tap", &Tapper::Tap);
   program->handlers().add<Tapper>("BTN", "NextPage", &Tapper::Tap);
   input = std::make_unique<platform::sdl::SdlInput>(program->engine(), *window, renderer->drawn(), log);

@@ -208,8 +208,9 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
     if (event.repeat == 0) routing_.hold(Key::Ctrl, true);
     return Outcome::Continue;
   }
-  if (*key != Key::Escape &&
-      (event.repeat != 0 || (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0))
+  // A held Escape would open and answer the quit question, or the menu, over and over.
+  if (event.repeat != 0) return Outcome::Continue;
+  if (*key != Key::Escape && (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0)
     return Outcome::Continue;
   return routing_.key(*key) == InputRouting::KeyResult::Quit ? Outcome::Quit : Outcome::Continue;
 }

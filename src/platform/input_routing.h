@@ -89,8 +89,9 @@ class InputRouting {
   // A press let go at `canvasPoint` that went down on `downOn` (null: on nothing that takes presses): it
   // presses only what it went down on, and only when the game's bindings let the tap land.
   Press release(Vec2 canvasPoint, const GameObject* downOn);
-  // Space, Enter and → press the page control where a tap on it would reach it; Escape quits; the
-  // other keys mean what the game's bindings make of them.
+  // Space, Enter and → press the page control where a tap on it would reach it, and Escape quits, unless
+  // the game's bindings give them a meaning of their own; the other keys mean what the bindings make of
+  // them.
   KeyResult key(Key key);
   // Nothing without the game's bindings but the wheel down and the pad's A, which act as the page keys.
   KeyResult gesture(Gesture gesture);

@@ -205,6 +205,7 @@ std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing)
     case Key::Space:
     case Key::Enter:
       // A movie has no page to turn: these keys skip it, as a tap does.
+      if (story) return std::nullopt;
       if (const MovieSkip skip = movieSkip(engine_, routing); skip.movie)
         return pressControl(routing, skip.control);
       return std::nullopt;
@@ -228,7 +229,8 @@ std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing)
 }
 
 platform::GameObject* ReadingAids::tapControl(platform::InputRouting& routing) {
-  if (anyPanelOpen()) return nullptr;
+  // A story page is no movie: its taps are not held up looking through its many objects.
+  if (anyPanelOpen() || onStoryPage()) return nullptr;
   return movieSkip(engine_, routing).control;
 }
 

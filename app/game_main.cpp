@@ -52,8 +52,7 @@ Options:
   --start SCENE      first scene (default: the start-up scene of settings.json)
   --script FILE      first play a yamitsubaki-run script (frames, wait, key, hold, release, tap, wheel,
                      press, call, type, set, store, load, dump) in the window; dump prints JSON to
-                     standard output. Its taps, keys and wheel go where the player's would; key escape
-                     quits where the player's would
+                     standard output. Its taps, keys and wheel go where the player's would
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
   --preferences FILE the player's preferences (default: $XDG_CONFIG_HOME/yamitsubaki/preferences.json,
@@ -80,8 +79,9 @@ shows the same picture. Without --frames, and without --screenshot after a scrip
 the clock until the window is closed.
 
 Keys: Space, Enter, →, PageDown or the wheel down turns the page; Esc or a right click opens the menu
-(on the title Esc asks whether to quit); ←, PageUp or the wheel up goes back a page; H or a middle
-click hides the text box; L shows the history; Ctrl skips the pages read before while held, Tab
+(Esc skips a movie, goes back from the gallery and the flower screen, and elsewhere asks whether to
+quit; a click, Space or Enter skips a movie too); ←, PageUp or the wheel up goes back a page; H or a
+middle click hides the text box; L shows the history; Ctrl skips the pages read before while held, Tab
 switches skip on and off, A auto-reading; F11 or Alt+Enter switches full screen; F3 shows or hides the
 pictures' object names; F5 reloads the content. See the README for the gamepad and touch.
 
@@ -249,7 +249,7 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     quit = script.quitRequested();
   }
 
-  // Escape in the script ends the game as the player's would.
+  // A script that quit (the question answered yes) ends the game as the player's would.
   if (!quit && run.frames)
     quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
   else if (!quit && (run.script == nullptr || !run.screenshot))

@@ -26,10 +26,11 @@ Runs the game without a window. The script (from --script, else standard input) 
   frames N            run N frames (at most 1000000 at a time)
   wait S              run ceil(S / dt) frames (likewise at most 1000000)
   key NAME            press a key as the player would: space, enter or right turn the page unless a
-                      panel covers it; escape opens or closes the menu on a story page, asks whether
-                      to quit on the title and quits elsewhere, ending the script; left or pageup go
-                      back a page, pagedown turns it, h hides the text box, l opens the history, up
-                      and down scroll it; tab switches skip on and off, a auto-reading
+                      panel covers it (space and enter skip a movie); escape opens or closes the menu
+                      on a story page, skips a movie, closes the gallery's picture, goes back from
+                      the gallery and the flower screen, and elsewhere asks whether to quit; left or
+                      pageup go back a page, pagedown turns it, h hides the text box, l opens the
+                      history, up and down scroll it; tab switches skip on and off, a auto-reading
   hold ctrl           hold Ctrl down: skip the pages read before, until release ctrl
   release ctrl        let Ctrl go
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses

@@ -9,6 +9,7 @@
 #include "extras/aikotoba.h"
 #include "extras/gallary.h"
 #include "extras/gallary_page_number.h"
+#include "extras/gallary_picture.h"
 #include "extras/hana.h"
 #include "platform/component_registry.h"
 #include "platform/handler_registry.h"
@@ -43,6 +44,7 @@ void registerComponents(platform::ComponentRegistry& registry) {
 void registerHandlers(platform::HandlerRegistry& handlers) {
   controls::registerBtnHandlers(handlers);
   handlers.add<extras::Aikotoba>("Aikotoba", "SaveText", &extras::Aikotoba::SaveText);
+  extras::registerGallaryPictureHandlers(handlers);
   reading::registerReadingHandlers(handlers);
 }
 

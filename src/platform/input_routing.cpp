@@ -89,9 +89,16 @@ InputRouting::Press InputRouting::press(GameObject& target) {
 }
 
 InputRouting::Press InputRouting::tap(Vec2 point) {
-  if (InputBindings* bound = bindings(); bound != nullptr && bound->takesInput()) return Press::Blocked;
+  return release(point, pressable(point));
+}
+
+InputRouting::Press InputRouting::release(Vec2 point, const GameObject* downOn) {
+  if (InputBindings* bound = bindings()) {
+    if (bound->takesInput()) return Press::Blocked;
+    if (GameObject* control = bound->tapControl(*this)) return press(*control);
+  }
   GameObject* target = pressable(point);
-  return target != nullptr ? press(*target) : Press::Blocked;
+  return target != nullptr && target == downOn ? press(*target) : Press::Blocked;
 }
 
 InputRouting::KeyResult InputRouting::key(Key key) {

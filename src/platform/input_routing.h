@@ -52,6 +52,9 @@ class InputBindings {
   virtual ~InputBindings() = default;
   // Asked before any tap, key or gesture: true when it is used up (the hidden text box shown again).
   virtual bool takesInput() = 0;
+  // Asked for a tap before it lands: the control a tap anywhere on this screen presses (a movie's skip
+  // control); null to let the tap press what lies under it.
+  virtual GameObject* tapControl(InputRouting& routing) = 0;
   // None: the routing's own meaning of the key.
   virtual std::optional<Result> key(Key key, InputRouting& routing) = 0;
   virtual Result gesture(Gesture gesture, InputRouting& routing) = 0;
@@ -83,8 +86,12 @@ class InputRouting {
   Press press(GameObject& target);
   // A press let go where it went down.
   Press tap(Vec2 canvasPoint);
-  // Space, Enter and → press the page control where a tap on it would reach it; Escape quits; the
-  // other keys mean what the game's bindings make of them.
+  // A press let go at `canvasPoint` that went down on `downOn` (null: on nothing that takes presses): it
+  // presses only what it went down on, and only when the game's bindings let the tap land.
+  Press release(Vec2 canvasPoint, const GameObject* downOn);
+  // Space, Enter and → press the page control where a tap on it would reach it, and Escape quits, unless
+  // the game's bindings give them a meaning of their own; the other keys mean what the bindings make of
+  // them.
   KeyResult key(Key key);
   // Nothing without the game's bindings but the wheel down and the pad's A, which act as the page keys.
   KeyResult gesture(Gesture gesture);

@@ -1,5 +1,7 @@
 #include "reading/reading_aids.h"
 
+#include <array>
+
 #include "effects/typewriter.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
@@ -10,6 +12,7 @@
 #include "platform/text_label.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_modes.h"
+#include "reading/screen_controls.h"
 #include "reading/story_controls.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
@@ -201,12 +204,14 @@ std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing)
   const bool story = onStoryPage();
   switch (key) {
     case Key::Escape:
-      if (story) return toggleMenu(routing);
-      if (engine_.sceneName() == "Title") {
-        quitQuestion_->setActive(true);
-        return Result::Pressed;
-      }
-      return std::nullopt;  // elsewhere Escape quits, as it always has
+      return story ? toggleMenu(routing) : leaveScreen(routing);
+    case Key::Space:
+    case Key::Enter:
+      // A movie has no page to turn: these keys skip it, as a tap does.
+      if (story) return std::nullopt;
+      if (const MovieSkip skip = movieSkip(engine_, routing); skip.movie)
+        return pressControl(routing, skip.control);
+      return std::nullopt;
     case Key::Left:
     case Key::PageUp:
       return story ? back(routing) : Result::Ignored;
@@ -224,6 +229,12 @@ std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing)
     default:
       return std::nullopt;
   }
+}
+
+platform::GameObject* ReadingAids::tapControl(platform::InputRouting& routing) {
+  // A story page is no movie: its taps are not held up looking through its many objects.
+  if (anyPanelOpen() || onStoryPage()) return nullptr;
+  return movieSkip(engine_, routing).control;
 }
 
 void ReadingAids::hold(Key key, bool down) {
@@ -245,7 +256,8 @@ Result ReadingAids::gesture(Gesture gesture, platform::InputRouting& routing) {
       return Result::Pressed;
     case Gesture::RightClick:
     case Gesture::PadB:
-      return story ? toggleMenu(routing) : Result::Ignored;
+      if (story) return toggleMenu(routing);
+      return pressControl(routing, reachableControl(routing, std::array{extras::kClosePicture}));
     case Gesture::MiddleClick:
     case Gesture::LongPress:
       return story ? hideTextBox() : Result::Ignored;
@@ -314,14 +326,27 @@ Result ReadingAids::panelGesture(Gesture gesture) {
 Result ReadingAids::toggleMenu(platform::InputRouting& routing) {
   platform::GameObject* panel = sceneObject(engine_, kMenuPanel);
   if (panel != nullptr && panel->activeInHierarchy() && panel->rect.position == platform::Vec2{0, 0}) {
-    platform::GameObject* close = routing.liveButtonBoundTo(kMenuClose);
-    if (close == nullptr || !routing.reachable(*close)) return Result::Ignored;
-    return routing.press(*close) == platform::InputRouting::Press::Clicked ? Result::Pressed
-                                                                           : Result::Ignored;
+    return pressControl(routing, reachableControl(routing, std::array{kMenuClose}));
   }
   platform::GameObject* menu = sceneObject(engine_, kMenuButton);
-  if (menu == nullptr || !routing.reachable(*menu)) return Result::Ignored;
-  return routing.press(*menu) == platform::InputRouting::Press::Clicked ? Result::Pressed : Result::Ignored;
+  return pressControl(routing, menu != nullptr && routing.reachable(*menu) ? menu : nullptr);
+}
+
+// Escape never quits at once: it presses the control that leaves the screen, and asks where there is
+// none. A movie whose skip control is off is left alone.
+Result ReadingAids::leaveScreen(platform::InputRouting& routing) {
+  if (const MovieSkip skip = movieSkip(engine_, routing); skip.movie)
+    return pressControl(routing, skip.control);
+  if (platform::GameObject* leave = reachableControl(routing, kLeaveControls))
+    return pressControl(routing, leave);
+  quitQuestion_->setActive(true);
+  return Result::Pressed;
+}
+
+Result ReadingAids::pressControl(platform::InputRouting& routing, platform::GameObject* control) {
+  if (control == nullptr) return Result::Ignored;
+  return routing.press(*control) == platform::InputRouting::Press::Clicked ? Result::Pressed
+                                                                           : Result::Ignored;
 }
 
 bool ReadingAids::backOffered(platform::InputRouting& routing) const {
@@ -341,9 +366,7 @@ bool ReadingAids::backOffered(platform::InputRouting& routing) const {
 
 Result ReadingAids::back(platform::InputRouting& routing) {
   if (!backOffered(routing)) return Result::Ignored;
-  platform::GameObject* control = routing.liveButtonBoundTo(kBackPage);
-  return routing.press(*control) == platform::InputRouting::Press::Clicked ? Result::Pressed
-                                                                           : Result::Ignored;
+  return pressControl(routing, routing.liveButtonBoundTo(kBackPage));
 }
 
 Result ReadingAids::hideTextBox() {

@@ -47,6 +47,7 @@ class ReadingAids final : public platform::InputBindings {
   void closing();
 
   bool takesInput() override;
+  platform::GameObject* tapControl(platform::InputRouting& routing) override;
   std::optional<Result> key(platform::Key key, platform::InputRouting& routing) override;
   Result gesture(platform::Gesture gesture, platform::InputRouting& routing) override;
   void hold(platform::Key key, bool down) override;
@@ -75,6 +76,8 @@ class ReadingAids final : public platform::InputBindings {
   Result panelGesture(platform::Gesture gesture);
   void closePanels();
   Result toggleMenu(platform::InputRouting& routing);
+  Result leaveScreen(platform::InputRouting& routing);
+  Result pressControl(platform::InputRouting& routing, platform::GameObject* control);
   Result back(platform::InputRouting& routing);
   bool backOffered(platform::InputRouting& routing) const;
   Result hideTextBox();

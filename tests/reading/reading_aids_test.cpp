@@ -19,6 +19,7 @@
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
 #include "support/fixture_book.h"
+#include "support/param_names.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -193,6 +194,27 @@ TEST_F(Reading, HKeyHidesTheTextBoxUntilTheNextInputWhichDoesNothingElse) {
   auto* typewriter = session->engine().scene()->findAny("MainTextObj")->getComponent<effects::Typewriter>();
   EXPECT_TRUE(typewriter->isActiveAndEnabled()) << "the press that showed the box must not complete the text";
 }
+
+// On a page written out, where any of these would turn it: the one that shows the box does only that.
+class ShowingTheTextBox : public Reading, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShowingTheTextBox, OnlyBringsTheBoxBackAndNeverTurnsThePage) {
+  start(40);
+  run("key space\nframes 1");  // the page whole
+  const platform::Vec2 box = position("TextGamen");
+  run("key h");
+  ASSERT_NE(position("TextGamen"), box);
+  run(std::string(GetParam()) + "\nframes 2");
+  EXPECT_EQ(position("TextGamen"), box);
+  EXPECT_EQ(state().Main.I, 40);
+  run("key space\nframes 1");
+  EXPECT_EQ(state().Main.I, 41) << "the next input turns the page again";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterH, ShowingTheTextBox,
+                         testing::Values("key space", "key enter", "key right", "key pagedown", "tap 0 -330",
+                                         "tap 0 100", "wheel -1"),
+                         [](const auto& info) { return testing_support::paramName(info.param); });
 
 TEST_F(Reading, PreferencesApplyAtOnceAndSurviveARestart) {
   start(39);

@@ -237,13 +237,14 @@ TEST_F(ScriptRunnerTest, ATapWhileTheNextSceneLoadsIsIgnoredAndTheLogSaysWhy) {
   EXPECT_EQ(dump["log"], json({"button Go: tap ignored, the next scene is still loading"}));
 }
 
-TEST_F(ScriptRunnerTest, EscapeQuitsAndEndsTheScript) {
+// Escape never quits by itself: it asks, and the answer yes ends the script there.
+TEST_F(ScriptRunnerTest, EscapeAsksAndTheAnswerYesQuitsAndEndsTheScript) {
   runner::ScriptRunner runner(*session, 0.25, out);
-  std::istringstream script("frames 1\nkey escape\nframes 1\ndump\n");
+  std::istringstream script("frames 1\nkey escape\nframes 1\npress Reading.Quit\nframes 1\ndump\n");
   ASSERT_EQ(runner.run(script, err), runner::kDone) << err.str();
   EXPECT_TRUE(runner.quitRequested());
   EXPECT_TRUE(out.str().empty());
-  EXPECT_EQ(session->engine().frameCount(), 1u);
+  EXPECT_EQ(session->engine().frameCount(), 2u);
 }
 
 TEST_F(ScriptRunnerTest, TheDumpListsTheHapticPulsesSinceThePreviousDump) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/drawn_objects.h"
 #include "platform/log.h"
@@ -114,19 +115,21 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
 
 void SdlInput::pointerDown(Vec2 point) {
   dragFrom_ = point.y;
+  tapping_ = true;
   GameObject* target = routing_.pressable(point);
   pressed_ = target != nullptr ? target->weak_from_this() : std::weak_ptr<GameObject>();
   if (target == nullptr || target->getComponent<TextInput>() == nullptr) endEditing();
 }
 
-// A press counts when the pointer is let go over what it went down on, as with any button.
+// A press counts when the pointer is let go over what it went down on, as with any button; the routing
+// decides the rest, as for a script's tap (a hidden text box shown again takes it whole).
 void SdlInput::pointerUp(Vec2 point) {
   dragFrom_.reset();
   auto pressed = pressed_.lock();
   pressed_.reset();
-  GameObject* target = routing_.pressable(point);
-  if (target == nullptr || target != pressed.get()) return;
-  if (routing_.press(*target) == InputRouting::Press::Focus) focus(*target);
+  if (!std::exchange(tapping_, false)) return;
+  if (routing_.release(point, pressed.get()) == InputRouting::Press::Focus && pressed != nullptr)
+    focus(*pressed);
 }
 
 void SdlInput::pointerMoved(Vec2 point) {
@@ -136,6 +139,7 @@ void SdlInput::pointerMoved(Vec2 point) {
     const bool up = point.y > *dragFrom_;
     *dragFrom_ += up ? kDragStep : -kDragStep;
     pressed_.reset();
+    tapping_ = false;
     routing_.gesture(up ? Gesture::DragUp : Gesture::DragDown);
   }
 }
@@ -154,12 +158,14 @@ void SdlInput::fingerUp(const SDL_TouchFingerEvent& event, Vec2 point) {
     const float dx = event.x - down->x, dy = event.y - down->y;  // y grows downwards
     if (dy >= kSwipeDistance && dy > std::abs(dx)) {
       pressed_.reset();
+      tapping_ = false;
       routing_.gesture(Gesture::SwipeDown);
       return;
     }
     if (std::abs(dx) < kStillDistance && std::abs(dy) < kStillDistance &&
         event.timestamp - down->at >= kLongPressMs) {
       pressed_.reset();
+      tapping_ = false;
       routing_.gesture(Gesture::LongPress);
       return;
     }
@@ -202,8 +208,9 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
     if (event.repeat == 0) routing_.hold(Key::Ctrl, true);
     return Outcome::Continue;
   }
-  if (*key != Key::Escape &&
-      (event.repeat != 0 || (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0))
+  // A held Escape would open and answer the quit question, or the menu, over and over.
+  if (event.repeat != 0) return Outcome::Continue;
+  if (*key != Key::Escape && (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0)
     return Outcome::Continue;
   return routing_.key(*key) == InputRouting::KeyResult::Quit ? Outcome::Quit : Outcome::Continue;
 }

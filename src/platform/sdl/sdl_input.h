@@ -58,6 +58,7 @@ class SdlInput {
   InputRouting routing_;
   TextEntry entry_;
   std::weak_ptr<GameObject> pressed_;  // under the pointer when it went down
+  bool tapping_ = false;               // the pointer is down and has not been dragged
   std::optional<float> dragFrom_;      // canvas y where the pointer went down or its last drag step was
 
   struct Touch {

@@ -190,13 +190,14 @@ TEST(GameMain, AScriptPlaysInTheWindowAtTheFixedFrameTimeBeforeTheFramesAndTheSc
   EXPECT_NE(bad.output.find("script line 2"), std::string::npos) << bad.output;
 }
 
-TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeQuits) {
+TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeAsksBeforeQuitting) {
   testing_support::TempContent content;
   content.scene("Start", R"({"objects": [
     {"name": "Off", "position": [-400, 0], "size": [200, 200], "image": {}, "button": {"handler": "BTN.VoiceOffGo"}}]})");
   content.file(
       "script.txt",
-      "frames 1\ntap 0 0\nframes 1\ndump\ntap -400 50\nframes 1\ndump\nkey escape\nframes 5\ndump\n");
+      "frames 1\ntap 0 0\nframes 1\ndump\ntap -400 50\nframes 1\ndump\nkey escape\npress Reading.Quit\n"
+      "frames 5\ndump\n");
   GameRun run =
       runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string(),
               content.dir());

@@ -75,7 +75,7 @@ TEST(SdlInput, APressIsLetGoOverWhatItWentDownOn) {
   EXPECT_TRUE(Tapper::pressed().empty());
 }
 
-TEST(SdlInput, SpaceEnterAndRightTurnThePageAndEscapeQuits) {
+TEST(SdlInput, SpaceEnterAndRightTurnThePageAndEscapeAsksBeforeQuitting) {
   SdlStage stage;
   stage.start(R"({"objects": [
     {"name": "Other", "button": {"handler": "Test.Tap"}},
@@ -93,9 +93,21 @@ TEST(SdlInput, SpaceEnterAndRightTurnThePageAndEscapeQuits) {
   stage.send(e);
   EXPECT_EQ(Tapper::pressed().size(), 3u);
   e.key.keysym.sym = SDLK_ESCAPE;
-  EXPECT_EQ(stage.send(e), Outcome::Quit);
+  EXPECT_EQ(stage.send(e), Outcome::Continue);
+  auto asked = [&] {
+    platform::GameObject* question = stage.engine().find("QuitQuestion");
+    return question != nullptr && question->activeInHierarchy();
+  };
+  EXPECT_TRUE(asked());
+  e.key.repeat = 1;  // Escape held down does not answer it
+  EXPECT_EQ(stage.send(e), Outcome::Continue);
+  EXPECT_TRUE(asked());
+  // The window's close button quits at once, asked or not.
   SDL_Event close{};
   close.type = SDL_QUIT;
+  EXPECT_EQ(stage.send(close), Outcome::Quit);
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
   EXPECT_EQ(stage.send(close), Outcome::Quit);
 }
 
@@ -304,6 +316,171 @@ TEST(SdlInput, DraggingTheHistoryScrollsItALineAStep) {
   mouse(SDL_MOUSEMOTION, 600);  // moved with no button down: no drag
   EXPECT_EQ(topLine(), "二");
   EXPECT_TRUE(Tapper::pressed().empty());  // a drag presses nothing
+}
+
+}  // namespace
+}  // namespace sdl_testing
+
+namespace sdl_testing {
+namespace {
+
+// A touch held still past a long press, sent straight to the input with its own times: SDL's queue
+// would stamp both with the time of sending.
+void longPress(SdlStage& stage, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.x = static_cast<float>(x) / 1600;
+  e.tfinger.y = static_cast<float>(y) / 900;
+  e.tfinger.timestamp = 1000;
+  stage.input->handle(e);
+  e.type = SDL_FINGERUP;
+  e.tfinger.timestamp = 1700;
+  stage.input->handle(e);
+}
+
+void fingerTap(SdlStage& stage, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.x = static_cast<float>(x) / 1600;
+  e.tfinger.y = static_cast<float>(y) / 900;
+  stage.send(e);
+  e.type = SDL_FINGERUP;
+  stage.send(e);
+}
+
+void keyDown(SdlStage& stage, SDL_Keycode code) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code;
+  stage.send(e);
+}
+
+void mouseUp(SdlStage& stage, Uint8 button) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.x = 800;
+  e.button.y = 450;
+  stage.send(e);
+}
+
+struct HideCase {
+  const char* name;
+  void (*hide)(SdlStage&);
+  void (*show)(SdlStage&);
+};
+
+void PrintTo(const HideCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HiddenTextBox : public testing::TestWithParam<HideCase> {};
+
+// In the window as in a script: the click, tap or key that brings the text box back turns no page.
+TEST_P(HiddenTextBox, TheInputThatBringsItBackDoesNothingElse) {
+  SdlStage stage;
+  testing_support::FixtureBook book;
+  book.row(1, 40, {{"MainText", "一"}});
+  game::ProgramOptions options;
+  options.contentDir = YAMI_CONTENT_DIR;
+  options.book = book.write(stage.content.dir());
+  options.startScene = "MainMTR";
+  stage.start(options);
+  stage.frames(2);
+  auto box = [&] { return stage.engine().find("TextGamen")->rect.position; };
+  const platform::Vec2 shown = box();
+  GetParam().hide(stage);
+  ASSERT_NE(box(), shown);
+  GetParam().show(stage);
+  EXPECT_EQ(box(), shown);
+  EXPECT_TRUE(Tapper::pressed().empty()) << "the page control was pressed";
+  stage.frames(1);
+  stage.click(800, 450);
+  EXPECT_EQ(Tapper::pressed().size(), 1u) << "the next click presses the page again";
+}
+
+void hideByH(SdlStage& stage) {
+  keyDown(stage, SDLK_h);
+}
+void hideByMiddleClick(SdlStage& stage) {
+  mouseUp(stage, SDL_BUTTON_MIDDLE);
+}
+void hideByLongPress(SdlStage& stage) {
+  longPress(stage, 800, 450);
+}
+void showByClick(SdlStage& stage) {
+  stage.click(800, 450);
+}
+void showByTap(SdlStage& stage) {
+  fingerTap(stage, 800, 450);
+}
+void showBySpace(SdlStage& stage) {
+  keyDown(stage, SDLK_SPACE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, HiddenTextBox,
+                         testing::Values(HideCase{"HThenClick", hideByH, showByClick},
+                                         HideCase{"MiddleClickThenClick", hideByMiddleClick, showByClick},
+                                         HideCase{"LongPressThenTap", hideByLongPress, showByTap},
+                                         HideCase{"LongPressThenSpace", hideByLongPress, showBySpace},
+                                         HideCase{"MiddleClickThenTap", hideByMiddleClick, showByTap}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A movie: a click or tap anywhere presses its skip control, and nothing while that is off.
+TEST(SdlInput, AClickAnywhereOnAMovieSkipsIt) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "Film", "size": [1600, 900], "movie": {"caption": "映像", "length": 10}},
+    {"name": "Skip", "position": [680, 390], "size": [200, 80], "image": {}, "button": {"handler": "BTN.PvSkip"}}]})");
+  auto& skip = stage.program->state().PV.SkipF;
+  stage.click(300, 700);
+  EXPECT_TRUE(skip);
+  skip = false;
+  fingerTap(stage, 800, 450);
+  EXPECT_TRUE(skip);
+  skip = false;
+  stage.engine().find("Skip")->setActive(false);
+  stage.frames(1);
+  stage.click(300, 700);
+  fingerTap(stage, 800, 450);
+  keyDown(stage, SDLK_ESCAPE);
+  EXPECT_FALSE(skip);
+  platform::GameObject* question = stage.engine().find("QuitQuestion");
+  EXPECT_TRUE(question == nullptr || !question->activeInHierarchy()) << "Escape on a movie never asks";
+}
+
+// The bundled gallery: a click on an unlocked thumbnail opens its picture over the whole window; a
+// click, a right click or Escape puts it away, and only that.
+TEST(SdlInput, AGalleryPictureOpensFullScreenAndClosesByClickRightClickOrEscape) {
+  SdlStage stage;
+  game::ProgramOptions options;
+  options.contentDir = YAMI_CONTENT_DIR;
+  options.startScene = "Title";
+  stage.start(options);
+  stage.engine().store().setInt("MTRDay", 5);
+  stage.program->state().Gallary.PageInt = 1;
+  stage.engine().loadScene("Gallary");
+  stage.frames(2);
+  auto open = [&] {
+    platform::GameObject* picture = stage.engine().find("GallaryPictureShown");
+    return picture != nullptr && picture->activeInHierarchy();
+  };
+  const auto closers = std::vector<void (*)(SdlStage&)>{
+      [](SdlStage& s) { s.click(100, 100); },
+      [](SdlStage& s) { mouseUp(s, SDL_BUTTON_RIGHT); },
+      [](SdlStage& s) { keyDown(s, SDLK_ESCAPE); },
+  };
+  for (auto close : closers) {
+    stage.click(510, 300);  // the first place, at canvas (-290, 150)
+    ASSERT_TRUE(open());
+    stage.frames(1);
+    close(stage);
+    EXPECT_FALSE(open());
+    stage.frames(1);
+    EXPECT_EQ(stage.engine().sceneName(), "Gallary");
+    EXPECT_FALSE(stage.program->state().Title.EndF);
+    EXPECT_EQ(stage.program->state().Gallary.PageInt, 1);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "book/book_check.h"
 #include "book/book_json.h"
 #include "book/check_json.h"
+#include "book/problem_source.h"
 #include "book/sheet_files.h"
 #include "book/story_map.h"
 #include "game/store_location.h"
@@ -47,6 +48,8 @@ constexpr std::string_view kUsage =
            spreadsheet may have done to the rows. Each problem is told as
            "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
            from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
+           Where the book's folder holds the sheet's export, the problem begins with its file and
+           spreadsheet row, "book/1_MTR.csv:643: 1 (MTR):641: …".
            Every page text, choice label and centred line is laid out in its scene's box with the
            game's line breaker and the window's font: a text that needs more lines than the box holds,
            a piece too wide to break, or a line that starts with a letter kinsoku forbids there is an
@@ -63,7 +66,8 @@ constexpr std::string_view kUsage =
 Options:
   -o PATH          where import, export or map writes
   --format FORMAT  how check tells its problems: plain (the default, one a line) or json (one
-                   document: file, sheet, sheetName, row, field, severity, message, hint, source)
+                   document: file, sheet, sheetName, row, field, severity, message, hint, source:
+                   the export's file, spreadsheet row and line)
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
   --strict         check fails on warnings too; assets fails when a file is missing
@@ -211,7 +215,9 @@ int runCheck(const Arguments& args) {
   if (args.json) {
     std::cout << book::checkJson(report, file, *book, file.parent_path() / "book") << '\n';
   } else {
-    for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
+    book::ProblemSources sources(*book, file.parent_path() / "book");
+    for (const book::Problem& problem : report.problems)
+      std::cout << sources.prefix(problem) << problem.text() << '\n';
     std::cout << report.summary() << '\n';
   }
   const bool failed = !report.ok() || (args.strict && report.warnings() > 0);

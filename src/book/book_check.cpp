@@ -4,6 +4,7 @@
 #include <set>
 
 #include "book/cell_damage.h"
+#include "book/music_paths.h"
 #include "book/page_moves.h"
 #include "book/problem_list.h"
 #include "book/row_positions.h"
@@ -195,6 +196,7 @@ CheckReport checkBook(const Entity_Sheet& book, const CheckOptions& options) {
     for (std::size_t row = 0; row < result.reached.size(); ++row)
       if (result.reached[row]) seen[row] = true;
   }
+  checkMusic(book, problems);
   for (int s = 0; s < routeSheets; ++s) {
     int unreached = 0;
     ProblemList quiet(book);

@@ -60,8 +60,10 @@ constexpr std::string_view kUsage =
            finds; clicking a node shows its rows.
   assets   lists, per kind (pictures, music, sound effects, voices, movies), the stage objects the book
            FILE (default: the content's book1.json) shows, how many have a file in the content's
-           assets/ and the names of those without one (a placeholder stands in), and the files there
-           that no object uses. Only --strict makes a missing file a problem.
+           assets/ and, for each of those without one (a placeholder stands in), the sheet rows and
+           words that show it ("Haikei12: bg12 at 1_MTR.csv:643"); then the files there that no
+           object uses, with the nearest name an object has. Only --strict makes a missing file a
+           problem.
 
 Options:
   -o PATH          where import, export or map writes
@@ -193,18 +195,8 @@ int runAssets(const Arguments& args) {
   const std::filesystem::path assets = args.content / "assets";
   const book::AssetList list = book::assetList(*book, assets);
   std::size_t missing = 0;
-  for (const book::AssetKindList& kind : list.kinds) {
-    missing += kind.missing.size();
-    std::cout << kind.kind << ": the book shows " << kind.objects.size() << ", "
-              << kind.objects.size() - kind.missing.size() << " with a file, " << kind.missing.size()
-              << " without (a placeholder stands in)";
-    for (std::size_t i = 0; i < kind.missing.size(); ++i)
-      std::cout << (i == 0 ? ": " : ", ") << kind.missing[i];
-    std::cout << '\n';
-  }
-  std::cout << "files no object uses in " << assets.string() << ": " << list.unused.size();
-  for (std::size_t i = 0; i < list.unused.size(); ++i) std::cout << (i == 0 ? ": " : ", ") << list.unused[i];
-  std::cout << '\n';
+  for (const book::AssetKindList& kind : list.kinds) missing += kind.missing.size();
+  std::cout << book::assetListText(list, *book, assets);
   return args.strict && missing > 0 ? kProblems : kDone;
 }
 

@@ -125,9 +125,11 @@ std::optional<Move> timedMove(int route, int row, const Param& p) {
 
 std::string moveText(const Move& move, int row) {
   const int rows = move.to - row;
-  std::string out =
-      move.what + " moves " + std::to_string(rows) + (rows == 1 || rows == -1 ? " row" : " rows");
-  if (rows == 0) out = move.what + " shows the same page again";
+  const int count = rows < 0 ? -rows : rows;
+  const std::string size = std::to_string(count) + (count == 1 ? " row" : " rows");
+  std::string out = rows == 0  ? move.what + " shows the same page again"
+                    : rows < 0 ? move.what + " goes back " + size
+                               : move.what + " moves " + size;
   return move.why.empty() ? out : out + ", " + move.why;
 }
 

@@ -211,9 +211,9 @@ PathResult followPaths(const scenario::Entity_Sheet& book, const ChapterStart& s
         start.sheet, edge.from, edge.move->field,
         edge.from == edge.to
             ? "the path loops without ever leaving the route: " + moveText(*edge.move, edge.from) +
-                  ", back to this page, and no page of the loop leaves"
+                  ", to this page again, and no page of the loop leaves"
             : "the path loops without ever leaving the route: " + moveText(*edge.move, edge.from) +
-                  ", back to row " + std::to_string(edge.to) + ", and no page from there leaves",
+                  ", to row " + std::to_string(edge.to) + ", and no page from there leaves",
         start.label);
   }
   return result;

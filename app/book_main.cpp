@@ -13,6 +13,7 @@
 #include "book/book_check.h"
 #include "book/book_json.h"
 #include "book/check_json.h"
+#include "book/problem_source.h"
 #include "book/sheet_files.h"
 #include "book/story_map.h"
 #include "game/store_location.h"
@@ -47,6 +48,8 @@ constexpr std::string_view kUsage =
            spreadsheet may have done to the rows. Each problem is told as
            "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
            from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
+           Where the book's folder holds the sheet's export, the problem begins with its file and
+           spreadsheet row, "book/1_MTR.csv:643: 1 (MTR):641: …".
            Every page text, choice label and centred line is laid out in its scene's box with the
            game's line breaker and the window's font: a text that needs more lines than the box holds,
            a piece too wide to break, or a line that starts with a letter kinsoku forbids there is an
@@ -57,13 +60,16 @@ constexpr std::string_view kUsage =
            finds; clicking a node shows its rows.
   assets   lists, per kind (pictures, music, sound effects, voices, movies), the stage objects the book
            FILE (default: the content's book1.json) shows, how many have a file in the content's
-           assets/ and the names of those without one (a placeholder stands in), and the files there
-           that no object uses. Only --strict makes a missing file a problem.
+           assets/ and, for each of those without one (a placeholder stands in), the sheet rows and
+           words that show it ("Haikei12: bg12 at 1_MTR.csv:643"); then the files there that no
+           object uses, with the nearest name an object has. Only --strict makes a missing file a
+           problem.
 
 Options:
   -o PATH          where import, export or map writes
   --format FORMAT  how check tells its problems: plain (the default, one a line) or json (one
-                   document: file, sheet, sheetName, row, field, severity, message, hint, source)
+                   document: file, sheet, sheetName, row, field, severity, message, hint, source:
+                   the export's file, spreadsheet row and line)
   --content DIR    content folder (default: the bundled content)
   --unreached      check also warns about rows no path reaches
   --strict         check fails on warnings too; assets fails when a file is missing
@@ -189,18 +195,8 @@ int runAssets(const Arguments& args) {
   const std::filesystem::path assets = args.content / "assets";
   const book::AssetList list = book::assetList(*book, assets);
   std::size_t missing = 0;
-  for (const book::AssetKindList& kind : list.kinds) {
-    missing += kind.missing.size();
-    std::cout << kind.kind << ": the book shows " << kind.objects.size() << ", "
-              << kind.objects.size() - kind.missing.size() << " with a file, " << kind.missing.size()
-              << " without (a placeholder stands in)";
-    for (std::size_t i = 0; i < kind.missing.size(); ++i)
-      std::cout << (i == 0 ? ": " : ", ") << kind.missing[i];
-    std::cout << '\n';
-  }
-  std::cout << "files no object uses in " << assets.string() << ": " << list.unused.size();
-  for (std::size_t i = 0; i < list.unused.size(); ++i) std::cout << (i == 0 ? ": " : ", ") << list.unused[i];
-  std::cout << '\n';
+  for (const book::AssetKindList& kind : list.kinds) missing += kind.missing.size();
+  std::cout << book::assetListText(list, *book, assets);
   return args.strict && missing > 0 ? kProblems : kDone;
 }
 
@@ -211,7 +207,9 @@ int runCheck(const Arguments& args) {
   if (args.json) {
     std::cout << book::checkJson(report, file, *book, file.parent_path() / "book") << '\n';
   } else {
-    for (const book::Problem& problem : report.problems) std::cout << problem.text() << '\n';
+    book::ProblemSources sources(*book, file.parent_path() / "book");
+    for (const book::Problem& problem : report.problems)
+      std::cout << sources.prefix(problem) << problem.text() << '\n';
     std::cout << report.summary() << '\n';
   }
   const bool failed = !report.ok() || (args.strict && report.warnings() > 0);

@@ -4,16 +4,21 @@
 #include <set>
 
 #include "book/cell_damage.h"
+#include "book/music_paths.h"
 #include "book/page_moves.h"
 #include "book/problem_list.h"
 #include "book/row_positions.h"
 #include "book/row_words.h"
 #include "book/story_paths.h"
 #include "book/text_fit.h"
+#include "platform/edit_distance.h"
+#include "platform/utf.h"
 #include "scenario/chapter_rows.h"
+#include "scenario/choice_panels.h"
 #include "scenario/ending_lines.h"
 #include "scenario/routes.h"
 #include "scenario/scene_commands.h"
+#include "scenario/tables/choice_offsets.h"
 
 namespace book {
 namespace {
@@ -60,19 +65,73 @@ void checkSheets(const Entity_Sheet& book, ProblemList& problems) {
   }
 }
 
+// A two-way choice label a few letters from one the route branches on: "お断りだ!" for "お断りだ！".
+std::string nearLabel(const std::string& label, const scenario::ChoiceTests& tests,
+                      std::string scenario::Param::*field) {
+  const std::u16string text = platform::utf8ToUtf16(label).value_or(u"");
+  if (text.empty()) return "";
+  for (const scenario::ChoiceTest& test : tests.tests) {
+    if (test.field != field) continue;
+    const std::u16string known = platform::utf8ToUtf16(test.text).value_or(u"");
+    if (platform::editDistance(std::u16string_view(text), std::u16string_view(known),
+                               [](char16_t a, char16_t b) { return a == b; }) <=
+        std::max<std::size_t>(1, known.size() / 3))
+      return std::string(test.text);
+  }
+  return "";
+}
+
+bool branchesOnLabels(const scenario::ChoiceTests& tests) {
+  return std::any_of(tests.tests.begin(), tests.tests.end(), [](const scenario::ChoiceTest& test) {
+    return test.field != &scenario::Param::MainText;
+  });
+}
+
+// Both options of a choice landing on one row make a choice that changes nothing: most often labels
+// that differ from the texts the route compares them with. Where a route compares no label at all (MEK)
+// or the panel brings labels of its own ("Sentaku3"), such a choice is written so on purpose.
+void checkBranches(const scenario::Param& p, int route, int row, const std::vector<Move>& moves,
+                   ProblemList& problems) {
+  if (moves.size() < 2 || moves[0].field != "Sentaku1" || moves[1].field != "Sentaku2") return;
+  if (moves[0].to != moves[1].to || p.MainText != scenario::kChoiceMarker) return;
+  const auto index = static_cast<std::size_t>(route);
+  if (!branchesOnLabels(scenario::kSentaku1Offsets[index]) &&
+      !branchesOnLabels(scenario::kSentaku2Offsets[index]))
+    return;
+  const std::string first = branchTexts(route, 1), second = branchTexts(route, 2);
+  std::string branches;
+  if (!first.empty()) branches = "the first option on " + first;
+  if (!second.empty()) branches += (first.empty() ? "the second option on " : " and the second on ") + second;
+  if (first.empty() || second.empty())
+    branches += std::string(" (its ") + (first.empty() ? "first" : "second") + " option always moves " +
+                plural(moves[first.empty() ? 0 : 1].to - row, "row") + ")";
+  std::string hint;
+  std::string near = nearLabel(p.Sentaku1, scenario::kSentaku1Offsets[index], &scenario::Param::Sentaku1);
+  if (near.empty())
+    near = nearLabel(p.Sentaku2, scenario::kSentaku2Offsets[index], &scenario::Param::Sentaku2);
+  if (!near.empty()) hint = " (did you mean 「" + near + "」?)";
+  problems.warning(route, row, "Sentaku1",
+                   "both options continue at row " + std::to_string(moves[0].to) +
+                       ", so the choice does not branch: " + moveText(moves[0], row) + ", and " +
+                       moveText(moves[1], row) + ". " + routeLabel(route) + " branches " + branches +
+                       "; labels are compared letter for letter" + hint);
+}
+
 void checkPanels(const Sheet& sheet, int route, int row, ProblemList& problems) {
   const int size = static_cast<int>(sheet.list.size());
   std::set<std::pair<std::string_view, int>> told;
-  for (int heroine = 1; heroine <= (route == 0 ? 5 : 1); ++heroine)
-    for (const Move& move : panelMoves(sheet, route, row, heroine)) {
+  for (int heroine = 1; heroine <= (route == 0 ? 5 : 1); ++heroine) {
+    const std::vector<Move> moves = panelMoves(sheet, route, row, heroine);
+    if (heroine == 1) checkBranches(sheet.list[static_cast<std::size_t>(row)], route, row, moves, problems);
+    for (const Move& move : moves) {
       if (move.to >= 0 && move.to < size) continue;
       if (!told.emplace(move.field, move.to).second) continue;
-      const std::string who = route == 0 ? " for " + routeLabel(heroine) : "";
       problems.error(route, row, move.field,
-                     move.what + who + " moves " + plural(move.to - row, "row") + ", to row " +
-                         std::to_string(move.to) + ", past the end of the sheet (" + plural(size, "row") +
-                         ")");
+                     moveText(move, row) + ", to row " + std::to_string(move.to) +
+                         (move.to < 0 ? ", before the first row of the sheet"
+                                      : ", past the end of the sheet (" + plural(size, "row") + ")"));
     }
+  }
 }
 
 bool showsNothing(const Param& p) {
@@ -195,6 +254,7 @@ CheckReport checkBook(const Entity_Sheet& book, const CheckOptions& options) {
     for (std::size_t row = 0; row < result.reached.size(); ++row)
       if (result.reached[row]) seen[row] = true;
   }
+  checkMusic(book, problems);
   for (int s = 0; s < routeSheets; ++s) {
     int unreached = 0;
     ProblemList quiet(book);

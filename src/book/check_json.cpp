@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "book/sheet_files.h"
+#include "book/problem_source.h"
 
 namespace book {
 
@@ -10,6 +10,8 @@ std::string checkJson(const CheckReport& report, const std::filesystem::path& bo
                       const scenario::Entity_Sheet& book,
                       const std::optional<std::filesystem::path>& sheetDir) {
   nlohmann::ordered_json problems = nlohmann::ordered_json::array();
+  std::optional<ProblemSources> sources;
+  if (sheetDir) sources.emplace(book, *sheetDir);
   for (const Problem& problem : report.problems) {
     nlohmann::ordered_json entry;
     entry["file"] = bookFile.string();
@@ -20,13 +22,9 @@ std::string checkJson(const CheckReport& report, const std::filesystem::path& bo
     entry["severity"] = problem.severity == Severity::Error ? "error" : "warning";
     entry["message"] = problem.message;
     entry["hint"] = problem.hint;
-    if (sheetDir && problem.sheet >= 0 && problem.sheet < static_cast<int>(book.sheets.size())) {
-      const std::filesystem::path source =
-          *sheetDir / sheetFileName(problem.sheet, book.sheets[static_cast<std::size_t>(problem.sheet)]);
-      std::error_code ignored;
-      if (std::filesystem::is_regular_file(source, ignored))
-        entry["source"] = {{"file", source.string()}, {"line", problem.row >= 0 ? problem.row + 2 : 1}};
-    }
+    if (sources)
+      if (const std::optional<ProblemSource> source = sources->of(problem))
+        entry["source"] = {{"file", source->file.string()}, {"row", source->row}, {"line", source->line}};
     problems.push_back(std::move(entry));
   }
   nlohmann::ordered_json out;

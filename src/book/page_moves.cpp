@@ -28,8 +28,49 @@ std::optional<scenario::ElseCommand> elseCommand(std::string_view word) {
   return command ? std::optional(command->command) : std::nullopt;
 }
 
-Move toRow(int to, std::string_view field, std::string what) {
-  return {MoveKind::Row, to, field, std::move(what)};
+Move toRow(int to, std::string_view field, std::string what, std::string why = "") {
+  Move move{MoveKind::Row, to, field, std::move(what)};
+  move.why = std::move(why);
+  return move;
+}
+
+std::string because(std::string_view field, std::string_view value) {
+  return "because " + std::string(field) + " is \"" + std::string(value) + "\"";
+}
+
+std::string_view fieldName(std::string Param::*field) {
+  if (field == &Param::Sentaku1) return "Sentaku1";
+  if (field == &Param::Sentaku2) return "Sentaku2";
+  return "MainText";
+}
+
+std::string inCorners(std::string_view text) {
+  return "「" + std::string(text) + "」";
+}
+
+const scenario::ChoiceTests& choiceTests(int route, int option) {
+  const auto index = static_cast<std::size_t>(route);
+  return option == 1 ? scenario::kSentaku1Offsets[index] : scenario::kSentaku2Offsets[index];
+}
+
+// One option of a two-way panel, with the test that decides how far it moves.
+Move optionMove(const Param& p, int route, int row, int option) {
+  const scenario::ChoiceTests& tests = choiceTests(route, option);
+  const std::string_view field = option == 1 ? "Sentaku1" : "Sentaku2";
+  Move move = toRow(row + scenario::choiceOffset(tests, p), field,
+                    option == 1 ? "the first option" : "the second option");
+  move.panelOption = true;
+  if (const scenario::ChoiceTest* held = scenario::heldChoiceTest(tests, p)) {
+    move.why = "because " + std::string(fieldName(held->field)) + " is " + inCorners(held->text);
+  } else if (tests.tests.empty()) {
+    move.why = "as every " + std::string(option == 1 ? "first" : "second") + " option in " +
+               routeLabel(route) + " does";
+  } else {
+    const std::string& label = option == 1 ? p.Sentaku1 : p.Sentaku2;
+    move.why = "because " + std::string(field) + " " + (label.empty() ? "is empty" : inCorners(label)) +
+               (label.empty() ? ", " : " is ") + "none of the texts " + routeLabel(route) + " branches on";
+  }
+  return move;
 }
 
 Move leaves(std::string_view field, std::string what) {
@@ -47,9 +88,12 @@ Move movieReturn(int route, int row, int heroine) {
   const auto& movies = scenario::kRouteMovies[static_cast<std::size_t>(movieRoute - 1)];
   const int chapter = route == 0 ? 1 : scenario::chapterOfRow(route, row);
   if (movies.specialMovie != nullptr && row == movies.specialRow)
-    return toRow(row + scenario::kSpecialMovieAdvance, field, "the special movie");
-  if (chapter == 1) return toRow(0, field, "the opening movie");
-  Move back = toRow(row + movies.endingAdvance, field, "the ending movie");
+    return toRow(row + scenario::kSpecialMovieAdvance, field, "the special movie",
+                 "as the special movie of row " + std::to_string(row) + " does");
+  if (chapter == 1)
+    return toRow(0, field, "the opening movie", "since an opening movie starts the route again at row 0");
+  Move back = toRow(row + movies.endingAdvance, field, "the ending movie",
+                    "as the ending movie of " + routeLabel(movieRoute) + " does");
   back.afterEnding = true;
   return back;
 }
@@ -66,32 +110,63 @@ int flowerOffset(int heroine) {
 std::optional<Move> timedMove(int route, int row, const Param& p) {
   const std::optional<scenario::SceneCommand> command = scenario::findSceneCommand(p.ManageScene);
   // "CGS" and "EndS", the eye-catches and "Dark" all end one row on.
-  if (command && command->setCGSF) return toRow(row + 1, "ManageScene", "the timed command");
-  if (scenario::isEyeCatchWord(route, p.ManageScene)) return toRow(row + 1, "ManageScene", "the eye-catch");
+  const std::string why = because("ManageScene", p.ManageScene);
+  if (command && command->setCGSF) return toRow(row + 1, "ManageScene", "the timed command", why);
+  if (scenario::isEyeCatchWord(route, p.ManageScene))
+    return toRow(row + 1, "ManageScene", "the eye-catch", why);
   if (command && command->setSceneF) {
     const int rows =
         command->end == scenario::WaitEnd::NextPageGo ? scenario::rowsToMove(p.ManageScene) : command->rows;
-    return toRow(row + rows, "ManageScene", "the timed command");
+    return toRow(row + rows, "ManageScene", "the timed command", why);
   }
-  if (elseCommand(p.Else) == scenario::ElseCommand::Dark) return toRow(row + 1, "Else", "the darkening");
+  if (elseCommand(p.Else) == scenario::ElseCommand::Dark)
+    return toRow(row + 1, "Else", "the darkening", because("Else", p.Else));
   return std::nullopt;
 }
 
 }  // namespace
 
+std::string moveText(const Move& move, int row) {
+  const int rows = move.to - row;
+  const int count = rows < 0 ? -rows : rows;
+  const std::string size = std::to_string(count) + (count == 1 ? " row" : " rows");
+  std::string out = rows == 0  ? move.what + " shows the same page again"
+                    : rows < 0 ? move.what + " goes back " + size
+                               : move.what + " moves " + size;
+  return move.why.empty() ? out : out + ", " + move.why;
+}
+
+std::string branchTexts(int route, int option) {
+  if (route < 0 || route >= static_cast<int>(scenario::kSentaku1Offsets.size())) return "";
+  std::string out;
+  std::string Param::*lastField = nullptr;
+  const auto& tests = choiceTests(route, option).tests;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    const scenario::ChoiceTest& test = tests[i];
+    const bool lastOfField = i + 1 == tests.size() || tests[i + 1].field != test.field;
+    if (test.field != lastField) {
+      if (lastField != nullptr) out += ", or ";
+      out += std::string(fieldName(test.field)) + " ";
+    } else {
+      out += lastOfField ? " or " : ", ";
+    }
+    out += inCorners(test.text);
+    lastField = test.field;
+  }
+  return out;
+}
+
 std::vector<Move> panelMoves(const scenario::Sheet& sheet, int route, int row, int heroine) {
   const Param& p = sheet.list[static_cast<std::size_t>(row)];
   std::vector<Move> moves;
-  const auto index = static_cast<std::size_t>(route);
   if (scenario::isHeroineRoute(route) &&
       (p.MainText == scenario::kChoiceMarker || scenario::isImportantChoiceWord(route, p.Else))) {
-    moves.push_back({MoveKind::Row, row + scenario::choiceOffset(scenario::kSentaku1Offsets[index], p),
-                     "Sentaku1", "the first option", true});
-    moves.push_back({MoveKind::Row, row + scenario::choiceOffset(scenario::kSentaku2Offsets[index], p),
-                     "Sentaku2", "the second option", true});
+    moves.push_back(optionMove(p, route, row, 1));
+    moves.push_back(optionMove(p, route, row, 2));
   }
   if (route == 0 && p.Else == scenario::kFlowerPanelWord)
-    moves.push_back({MoveKind::Row, row + flowerOffset(heroine), "Else", "the flower panel", true});
+    moves.push_back({MoveKind::Row, row + flowerOffset(heroine), "Else", "the flower panel", true, false,
+                     "because the route chosen on the title is " + routeLabel(heroine)});
   return moves;
 }
 
@@ -120,7 +195,8 @@ std::vector<Move> pageMoves(const scenario::Sheet& sheet, int route, int row, in
   // A panel covers the page: only its options move on.
   if (!panel && !nextPageOff) {
     const int rows = scenario::rowsToMove(p.ManageScene);
-    moves.push_back(toRow(row + rows, rows > 1 ? "ManageScene" : "", "a tap"));
+    moves.push_back(toRow(row + rows, rows > 1 ? "ManageScene" : "", "a tap",
+                          rows > 1 ? because("ManageScene", p.ManageScene) : ""));
   }
   return moves;
 }

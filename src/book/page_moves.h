@@ -23,7 +23,15 @@ struct Move {
   std::string what;          // for messages: "a tap", "the first option" …
   bool panelOption = false;  // a choice offset, which the checker tests on every row, reached or not
   bool afterEnding = false;  // the return from a heroine's ending movie
+  std::string why = {};  // "because Sentaku1 is 「お断りだ！」", or empty for a plain tap of one row
 };
+
+// "the first option moves 3 rows, because Sentaku1 is 「お断りだ！」", for a move of the page at `row`.
+std::string moveText(const Move& move, int row);
+
+// "Sentaku1 「黙れブタ」, 「お断りだ！」 or 「愛してるよまつり」, or MainText 「まつり重要選択肢」": the
+// texts on which the route's first (`option` 1) or second option moves otherwise than always; empty if none.
+std::string branchTexts(int route, int option);
 
 // The page at `row` of `sheet`, shown in route `route`. `heroine` is the heroine route whose chapter
 // value is 1 while the prologue is read (1 to 5); other routes ignore it.

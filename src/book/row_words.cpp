@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "book/word_hints.h"
 #include "platform/edit_distance.h"
-#include "platform/field_reader.h"
 #include "platform/utf.h"
 #include "platform/word_table.h"
 #include "scenario/cues/character_cues.h"
@@ -59,7 +59,8 @@ std::size_t lineDistance(std::u16string_view a, std::u16string_view b) {
 // A hint for a word: the nearest known one if it is close; for a line of Japanese, the nearest of
 // `lines` however far, since a changed ending line rarely stays within a few letters of the original.
 std::string hintFor(std::string_view word, const Words& known, const Words& lines = {}) {
-  std::string hint = platform::nearestWord(word, known);
+  const Words close = closeWords(word, known);
+  std::string hint = close.empty() ? "" : close.front();
   if (hint.empty() && isStoryText(word) && !lines.empty()) {
     const std::u16string text = platform::utf8ToUtf16(word).value_or(u"");
     std::size_t best = std::string::npos;
@@ -111,8 +112,22 @@ void checkPicture(ProblemList& problems, int route, int row, std::string_view fi
                          routeLabel(route) + " cannot show it");
       return;
     }
-  problems.error(route, row, fieldName,
-                 "unknown picture " + inQuotes(name) + hintFor(name, pictureWords(route, field)));
+  const Words known = pictureWords(route, field);
+  if (!closeWords(name, known).empty()) {
+    problems.error(route, row, fieldName, "unknown picture " + inQuotes(name) + hintFor(name, known));
+    return;
+  }
+  // Far from every name: the author likely means a picture of their own, which needs an object first.
+  const std::string scene(scenario::kRoutes[static_cast<std::size_t>(route)].scene);
+  problems.error(
+      route, row, fieldName,
+      "unknown picture " + inQuotes(name) + "; the nearest names " + std::string(fieldName) + " knows in " +
+          routeLabel(route) + " are " + quotedChoices(nearestWords(name, known, 3), "and") +
+          ". The names are the game's own, each switching on an object of the scene " + scene + " (scenes/" +
+          scene +
+          ".json and the parts it includes): \"bg12\" shows Haikei12, "
+          "whose picture is assets/Haikei12.png. A picture of your own takes the name of an object "
+          "and that object's file");
 }
 
 // --- Fade cues ---
@@ -274,6 +289,29 @@ void checkNumbered(ProblemList& problems, int route, int row, std::string_view f
                      std::to_string(objects.count) + ")");
 }
 
+// "1 to 178, 194 to 209, 301 to 332, 991 to 999 and 8101 to 8110": the codes that play a line in the
+// route, in order, neighbouring blocks joined.
+std::string voiceCodes(int route) {
+  std::vector<std::pair<int, int>> ranges;
+  for (const scenario::VoiceRow& voice : scenario::kVoiceRows)
+    if (scenario::voiceBlockApplies(voice.block, route, route == 0))
+      ranges.emplace_back(voice.firstCode, voice.lastCode);
+  std::sort(ranges.begin(), ranges.end());
+  std::vector<std::pair<int, int>> joined;
+  for (const auto& range : ranges)
+    if (!joined.empty() && range.first <= joined.back().second + 1)
+      joined.back().second = std::max(joined.back().second, range.second);
+    else
+      joined.push_back(range);
+  std::string out;
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    if (i > 0) out += i + 1 == joined.size() ? " and " : ", ";
+    out += std::to_string(joined[i].first);
+    if (joined[i].second != joined[i].first) out += " to " + std::to_string(joined[i].second);
+  }
+  return out;
+}
+
 }  // namespace
 
 void checkRowWords(ProblemList& problems, int route, int row, const Param& p) {
@@ -302,7 +340,8 @@ void checkRowWords(ProblemList& problems, int route, int row, const Param& p) {
 
   if (p.Voice != 0 && scenario::voiceObjects(p.Voice, route, route == 0).empty())
     problems.error(route, row, "Voice",
-                   routeLabel(route) + " plays no voice for code " + std::to_string(p.Voice));
+                   routeLabel(route) + " plays no voice for code " + std::to_string(p.Voice) +
+                       "; its codes are " + voiceCodes(route));
 
   checkWord(problems, route, row, "ManageScene", p.ManageScene, words.sceneCommands, "command",
             &Vocabulary::sceneCommands);

@@ -153,10 +153,10 @@ PathResult followPaths(const scenario::Entity_Sheet& book, const ChapterStart& s
         if (move.panelOption) continue;
         problems.pathError(start.sheet, row, move.field,
                            move.to < 0
-                               ? move.what + " leads to row " + std::to_string(move.to) +
+                               ? moveText(move, row) + ", to row " + std::to_string(move.to) +
                                      ", before the first row of the sheet"
                                : "the path runs past the end of the sheet (" + std::to_string(size) +
-                                     " rows): " + move.what + " leads to row " + std::to_string(move.to),
+                                     " rows): " + moveText(move, row) + ", to row " + std::to_string(move.to),
                            start.label);
       }
     }
@@ -207,14 +207,14 @@ PathResult followPaths(const scenario::Entity_Sheet& book, const ChapterStart& s
   for (std::size_t part = 0; part < closing.size(); ++part) {
     const LoopEdge& edge = closing[part];
     if (leadsOut[part] || edge.move == nullptr) continue;
-    problems.pathError(start.sheet, edge.from, edge.move->field,
-                       edge.from == edge.to
-                           ? "the path loops without ever leaving the route: " + edge.move->what +
-                                 " comes back to this page, and no page of the loop leaves"
-                           : "the path loops without ever leaving the route: " + edge.move->what +
-                                 " goes back to row " + std::to_string(edge.to) +
-                                 ", and no page from there leaves",
-                       start.label);
+    problems.pathError(
+        start.sheet, edge.from, edge.move->field,
+        edge.from == edge.to
+            ? "the path loops without ever leaving the route: " + moveText(*edge.move, edge.from) +
+                  ", to this page again, and no page of the loop leaves"
+            : "the path loops without ever leaving the route: " + moveText(*edge.move, edge.from) +
+                  ", to row " + std::to_string(edge.to) + ", and no page from there leaves",
+        start.label);
   }
   return result;
 }

@@ -36,7 +36,9 @@ TEST(AssetList, TellsShownObjectsWithoutAFileAndFilesNoObjectUses) {
   EXPECT_THAT(list.kinds[2].missing, ElementsAre("SE02"));
   EXPECT_THAT(list.kinds[4].missing, Contains("MTROP"));
   EXPECT_THAT(list.kinds[4].missing, Not(Contains("BGM")));
-  EXPECT_THAT(list.unused, ElementsAre("BGM3.ogg"));
+  ASSERT_EQ(list.unused.size(), 1u);
+  EXPECT_EQ(list.unused[0].file, "BGM3.ogg");
+  EXPECT_EQ(list.unused[0].near, "BGM03.ogg");
 }
 
 }  // namespace

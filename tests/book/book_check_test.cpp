@@ -51,8 +51,8 @@ TEST(BookCheck, AChoiceThatJumpsPastTheEndOfItsSheetIsToldAtItsRow) {
   mtr[560].Else = "SentakuMTR";
   EXPECT_THAT(
       errorTexts(book::checkBook(book)),
-      testing::ElementsAre("1 (MTR):560: Sentaku1: the first option moves 73 rows, to row 633, past the "
-                           "end of the sheet (626 rows)"));
+      testing::ElementsAre("1 (MTR):560: Sentaku1: the first option moves 73 rows, because MainText is "
+                           "「まつり重要選択肢」, to row 633, past the end of the sheet (626 rows)"));
 }
 
 TEST(BookCheck, ALoopWithoutAWayOutIsToldWhereItCloses) {
@@ -63,7 +63,9 @@ TEST(BookCheck, ALoopWithoutAWayOutIsToldWhereItCloses) {
   const auto errors = errorTexts(book::checkBook(book));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_THAT(errors[0], HasSubstr("1 (MTR):1: ManageScene: the path loops without ever leaving the route"));
-  EXPECT_THAT(errors[0], HasSubstr("goes back to row 0"));
+  EXPECT_THAT(errors[0],
+              HasSubstr("the opening movie goes back 1 row, since an opening movie starts the route "
+                        "again at row 0, to row 0"));
   EXPECT_THAT(errors[0], HasSubstr("from the chapter 1 start of MTR (row 0)"));
 }
 
@@ -72,8 +74,8 @@ TEST(BookCheck, APathThatRunsPastTheEndOfItsSheetIsTold) {
   book.sheets[6].list[1] = book_testing::page("続く…");
   EXPECT_THAT(
       errorTexts(book::checkBook(book)),
-      testing::ElementsAre("6 (TEA):1: the path runs past the end of the sheet (2 rows): a tap leads to "
-                           "row 2 (on the path from the start of TEA (row 0))"));
+      testing::ElementsAre("6 (TEA):1: the path runs past the end of the sheet (2 rows): a tap moves 1 row, "
+                           "to row 2 (on the path from the start of TEA (row 0))"));
 }
 
 // One fault each, told at its place.
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookCheckFault,
                              Fault{0, 23, &scenario::Param::Else, "",
                                    "0 (prologue):23: the path runs past the end of the sheet"},
                              Fault{3, 0, &scenario::Param::ManageScene, "Jump11",
-                                   R"(unknown command "Jump11" (did you mean "Jump1"?))"},
+                                   R"(unknown command "Jump11" (did you mean "Jump10"?))"},
                              Fault{2, 0, &scenario::Param::Else, "花火の音が、遠くで鳴りやんだ。",
                                    "2 (MHM):0: Else: this is an ending line of MTR; it shows nothing in MHM"},
                              Fault{1, 0, &scenario::Param::Else, "花火の音が遠くで鳴りやんだ",

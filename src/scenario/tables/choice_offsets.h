@@ -24,11 +24,17 @@ struct ChoiceTests {
   int otherwise;
 };
 
+// The test that gives one option's offset for the current row; none where `otherwise` does.
+inline const ChoiceTest* heldChoiceTest(const ChoiceTests& choice, const scenario::Param& row) {
+  for (const ChoiceTest& test : choice.tests)
+    if (row.*test.field == test.text) return &test;
+  return nullptr;
+}
+
 // The offset of one option for the current row.
 inline int choiceOffset(const ChoiceTests& choice, const scenario::Param& row) {
-  for (const ChoiceTest& test : choice.tests)
-    if (row.*test.field == test.text) return test.offset;
-  return choice.otherwise;
+  const ChoiceTest* held = heldChoiceTest(choice, row);
+  return held != nullptr ? held->offset : choice.otherwise;
 }
 
 namespace choice_tests {

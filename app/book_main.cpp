@@ -42,12 +42,14 @@ constexpr std::string_view kUsage =
            what leads up to it, and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or
            without a byte-order mark; the first row names the columns. Empty rows after the last row
            are dropped; a blank row between rows is a row. An error names the file's line, then the
-           spreadsheet's row and column.
+           spreadsheet's row and column. Where a sheet's Index column disagrees with its rows (a row
+           deleted or inserted), nothing is written.
   export   writes the book FILE (default: the content's book1.json) back as one CSV file per sheet into
            DIR (default: the content's book/).
   check    checks the book FILE (default: the content's book1.json): the sheets, every word and code
            of every row, the choice offsets, every path from every chapter start, and what a
-           spreadsheet may have done to the rows. Each problem is told as
+           spreadsheet may have done to the rows. Where the sheets in book/ beside FILE build another
+           book, they are checked instead, and FILE is said to be stale. Each problem is told as
            "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
            from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
            Every page text, choice label and centred line is laid out in its scene's box with the

@@ -153,15 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BookCheckSpreadsheetChange,
     testing::Values(
         SpreadsheetChange{"Nothing", [](auto&) {}, Severity::Warning, {}},
-        SpreadsheetChange{"DeletedRow",
-                          [](auto& b) {
-                            List& l = b.sheets[1].list;
-                            l.erase(l.begin() + 262);
-                          },
-                          Severity::Error,
-                          {"1 (MTR):262: Index: Index 262 is missing between spreadsheet rows 263 and 264: a "
-                           "deleted row moves every page below up one row. Put the rows back as they were, or "
-                           "number the Index column anew where the move is meant"}},
+        SpreadsheetChange{
+            "DeletedRow",
+            [](auto& b) {
+              List& l = b.sheets[1].list;
+              l.erase(l.begin() + 262);
+            },
+            Severity::Error,
+            {"1 (MTR): the sheet has 625 rows, but the extra chapter starts at row 625, so it "
+             "needs at least 626",
+             "1 (MTR):262: Index: Index 262 is missing between spreadsheet rows 263 and 264: a "
+             "deleted row moves every page below up one row. Put the rows back as they were, or "
+             "number the Index column anew where the move is meant"}},
         SpreadsheetChange{"CopiedRow",
                           [](auto& b) {
                             List& l = b.sheets[2].list;
@@ -192,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "(spreadsheet rows 101 and 103): an inserted row moves every page below down one "
                            "row. Put the rows back as they were, or number the Index column anew where the "
                            "move is meant"}},
-        SpreadsheetChange{"DeletedRowsWithoutIndex",
+        SpreadsheetChange{"CopiedRowWithoutIndex",
                           [](auto& b) {
                             List& l = b.sheets[2].list;
                             for (auto& p : l) p.Index = 0;
-                            l.erase(l.begin() + 40, l.begin() + 43);
+                            l.insert(l.begin() + 301, l[300]);
                           },
                           Severity::Error,
                           {}},

@@ -13,8 +13,11 @@
 #include "book/book_check.h"
 #include "book/book_json.h"
 #include "book/check_json.h"
+#include "book/problem_list.h"
 #include "book/problem_source.h"
+#include "book/row_positions.h"
 #include "book/sheet_files.h"
+#include "book/sheet_freshness.h"
 #include "book/story_map.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
@@ -40,12 +43,14 @@ constexpr std::string_view kUsage =
            what leads up to it, and the extension. CSV, or TSV by the extension .tsv; UTF-8, with or
            without a byte-order mark; the first row names the columns. Empty rows after the last row
            are dropped; a blank row between rows is a row. An error names the file's line, then the
-           spreadsheet's row and column.
+           spreadsheet's row and column. Where a sheet's Index column disagrees with its rows (a row
+           deleted or inserted), nothing is written.
   export   writes the book FILE (default: the content's book1.json) back as one CSV file per sheet into
            DIR (default: the content's book/).
   check    checks the book FILE (default: the content's book1.json): the sheets, every word and code
            of every row, the choice offsets, every path from every chapter start, and what a
-           spreadsheet may have done to the rows. Each problem is told as
+           spreadsheet may have done to the rows. Where the sheets in book/ beside FILE build another
+           book, they are checked instead, and FILE is said to be stale. Each problem is told as
            "sheet (name):row: field: message", a warning with "warning:" before its field; rows count
            from 0, as the game addresses them: row r is spreadsheet row r + 2 (the header being row 1).
            Where the book's folder holds the sheet's export, the problem begins with its file and
@@ -139,12 +144,46 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   return std::nullopt;
 }
 
+// A moved row moves every chapter start and choice below it without a word going wrong; import refuses
+// such sheets, naming the first row where the Index column parts from the rows and the pages that moved
+// against the book it would replace.
+bool rowsInPlace(const std::vector<std::filesystem::path>& files, const scenario::Entity_Sheet& book,
+                 const std::filesystem::path& builtFile) {
+  std::shared_ptr<const scenario::Entity_Sheet> built;
+  std::error_code ec;
+  if (std::filesystem::exists(builtFile, ec)) {
+    try {
+      built = scenario::loadBook(builtFile);
+    } catch (const platform::ContentError&) {
+      // A book that cannot be read has no pages to compare with.
+    }
+  }
+  book::ProblemList problems(book);
+  for (int s = 0; s < static_cast<int>(book.sheets.size()); ++s) {
+    const bool compared = built && s < static_cast<int>(built->sheets.size());
+    book::checkRowPositions(problems, book, s,
+                            compared ? &built->sheets[static_cast<std::size_t>(s)] : nullptr);
+  }
+  bool inPlace = true;
+  for (const book::Problem& problem : problems.take()) {
+    inPlace = inPlace && problem.severity != book::Severity::Error;
+    std::cout << files[static_cast<std::size_t>(problem.sheet)].string() << ":"
+              << (problem.row >= 0 ? problem.row + 2 : 1) << ": " << problem.text() << '\n';
+  }
+  return inPlace;
+}
+
 int runImport(const Arguments& args) {
   const std::filesystem::path dir = args.input.value_or((args.content / "book").string());
   const std::filesystem::path file = args.output.value_or((args.content / "book1.json").string());
   std::vector<std::string> notes;
   const scenario::Entity_Sheet book = book::importBook(dir, &notes);
   for (const std::string& note : notes) std::cout << note << '\n';
+  for (const std::string& note : book::newerWorkbooks(dir)) std::cout << "warning: " << note << '\n';
+  if (!rowsInPlace(book::sheetFiles(dir), book, file)) {
+    std::cout << "not imported: " << file.string() << " stays as it was\n";
+    return kProblems;
+  }
   book::saveBook(file, book);
   std::size_t rows = 0;
   for (const auto& sheet : book.sheets) rows += sheet.list.size();
@@ -162,10 +201,11 @@ int runExport(const Arguments& args) {
   return kDone;
 }
 
-book::CheckReport checkWithTexts(const Arguments& args, const scenario::Entity_Sheet& book) {
+book::CheckReport checkWithTexts(const Arguments& args, const scenario::Entity_Sheet& book,
+                                 const scenario::Entity_Sheet* built = nullptr) {
   WindowTextFit textFit(args.content);
   book::CheckReport report =
-      book::checkBook(book, {.unreachedRows = args.unreached, .textFit = &textFit.fit()});
+      book::checkBook(book, {.unreachedRows = args.unreached, .textFit = &textFit.fit(), .builtBook = built});
   if (const std::string note = textFit.fontNote(); !note.empty())
     std::cerr << "yamitsubaki-book: " << note << '\n';
   return report;
@@ -202,12 +242,15 @@ int runAssets(const Arguments& args) {
 
 int runCheck(const Arguments& args) {
   const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
-  const auto book = scenario::loadBook(file);
-  const book::CheckReport report = checkWithTexts(args, *book);
+  // What the sheets build, where book1.json is not that: the game's live reload reads them too.
+  const book::BookToCheck checked = book::bookToCheck(file);
+  const scenario::Entity_Sheet& book = *checked.book;
+  book::CheckReport report = checkWithTexts(args, book, checked.built.get());
+  book::addProblems(report, checked.warnings);
   if (args.json) {
-    std::cout << book::checkJson(report, file, *book, file.parent_path() / "book") << '\n';
+    std::cout << book::checkJson(report, file, book, file.parent_path() / "book") << '\n';
   } else {
-    book::ProblemSources sources(*book, file.parent_path() / "book");
+    book::ProblemSources sources(book, file.parent_path() / "book");
     for (const book::Problem& problem : report.problems)
       std::cout << sources.prefix(problem) << problem.text() << '\n';
     std::cout << report.summary() << '\n';

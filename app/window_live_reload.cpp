@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/content_error.h"
 #include "platform/log.h"
@@ -28,9 +29,11 @@ WindowLiveReload::WindowLiveReload(platform::Engine& engine, const std::filesyst
              (notice_ ? "" : " (looking at the files once a second)") +
              (options.writeBook ? "" : "; the content folder is not writable: a new book is kept in memory"));
   loop.takeEventsFirst([this](const SDL_Event& event) {
-    if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F5 || event.key.repeat != 0) return false;
-    requested_ = true;
-    return true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F5 && event.key.repeat == 0) {
+      requested_ = true;
+      return true;
+    }
+    return clickOnPanel(event);
   });
   loop.beforeEachFrame([this] { beforeFrame(); });
 }
@@ -47,7 +50,27 @@ void WindowLiveReload::show(const book::ReloadOutcome& outcome) {
     renderer_.forgetPictures();
     audio_.forgetFiles();
   }
-  renderer_.showPanel(reload_->panel());
+  renderer_.showPanel(reload_->panel(), reload_->warningPanel());
+}
+
+// A press on the panel closes it and goes no further, so that no button under it is pressed; nor does
+// its release. The next reload shows the panel again.
+bool WindowLiveReload::clickOnPanel(const SDL_Event& event) {
+  const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+  const bool finger = event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP;
+  // SDL's mouse copies of a touch are pressed by no one; the touch itself is.
+  if ((!mouse && !finger) || (mouse && event.button.which == SDL_TOUCH_MOUSEID)) return false;
+  if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP)
+    return std::exchange(pressOnPanel_, false);
+  const platform::Vec2 point =
+      mouse ? platform::sdl::screenToCanvas(static_cast<float>(event.button.x),
+                                            static_cast<float>(event.button.y))
+            : platform::sdl::screenToCanvas(event.tfinger.x * platform::sdl::kCanvasWidth,
+                                            event.tfinger.y * platform::sdl::kCanvasHeight);
+  if (!renderer_.panelShown() || !renderer_.panelCovers(point)) return false;
+  renderer_.showPanel({}, {});
+  pressOnPanel_ = true;
+  return true;
 }
 
 book::TextFit* WindowLiveReload::textFit() {

@@ -12,6 +12,8 @@
 #include "book/live_reload.h"
 #include "platform/change_notice.h"
 
+union SDL_Event;
+
 namespace platform {
 class Engine;
 class Log;
@@ -35,6 +37,7 @@ class WindowLiveReload {
  private:
   void beforeFrame();
   void show(const book::ReloadOutcome& outcome);
+  bool clickOnPanel(const SDL_Event& event);
   // Made when a changed book is first checked, not at the start, which need not wait for it.
   book::TextFit* textFit();
 
@@ -46,5 +49,6 @@ class WindowLiveReload {
   std::optional<WindowTextFit> textFit_;
   bool unmeasured_ = false;  // the text fit could not be made
   std::optional<book::LiveReload> reload_;
-  bool requested_ = false;  // F5 since the last frame
+  bool requested_ = false;     // F5 since the last frame
+  bool pressOnPanel_ = false;  // the press that closed the panel, until it is let go
 };

@@ -238,7 +238,9 @@ CheckReport checkBook(const Entity_Sheet& book, const CheckOptions& options) {
       checkCellDamage(problems, s, row, sheet.list[static_cast<std::size_t>(row)]);
       checkPanels(sheet, s, row, problems);
     }
-    checkRowPositions(problems, s, sheet);
+    const bool built = options.builtBook != nullptr && s < static_cast<int>(options.builtBook->sheets.size());
+    checkRowPositions(problems, book, s,
+                      built ? &options.builtBook->sheets[static_cast<std::size_t>(s)] : nullptr);
     if (scenario::isHeroineRoute(s)) checkEndings(sheet, s, problems);
   }
   if (options.textFit != nullptr) checkTextFit(book, *options.textFit, problems);

@@ -48,6 +48,9 @@ struct CheckOptions {
   bool unreachedRows = false;
   // Also lay out every text the book shows in its box; none: texts are not measured.
   TextFit* textFit = nullptr;
+  // The book last built (book1.json), against which the pages that moved rows moved are told; none:
+  // only where the rows moved.
+  const scenario::Entity_Sheet* builtBook = nullptr;
 };
 
 CheckReport checkBook(const scenario::Entity_Sheet& book, const CheckOptions& options = {});

@@ -94,13 +94,35 @@ bool LiveReload::reloadBook(bool fromSheets) {
                       : scenario::loadBook(jsonFile);
   } catch (const platform::ContentError& e) {
     bookProblems_ = {e.what()};
+    bookWarnings_.clear();
     log.write(std::string("live reload: the book was not taken: ") + e.what());
     return false;
   }
   CheckOptions check = options_.check;
   if (options_.textFit)
     if (TextFit* fit = options_.textFit()) check.textFit = fit;
+  // The pages a moved row moved are told against the book in force, which the author last saw.
+  std::shared_ptr<const scenario::Entity_Sheet> built = state::of(engine_).Main.Es;
+  if (!built && fromSheets) {
+    try {
+      built = scenario::loadBook(jsonFile);
+    } catch (const platform::ContentError&) {
+      // Nothing to compare with: only where the rows moved is told.
+    }
+  }
+  if (check.builtBook == nullptr) check.builtBook = built.get();
   const CheckReport report = checkBook(*book, check);
+  bookWarnings_.clear();
+  for (const Problem& problem : report.problems) {
+    if (problem.severity != Severity::Warning) continue;
+    if (bookWarnings_.size() == kProblemsShown) {
+      bookWarnings_.push_back("… and " +
+                              std::to_string(report.warnings() - static_cast<int>(kProblemsShown)) +
+                              " more (yamitsubaki-book check lists them all)");
+      break;
+    }
+    bookWarnings_.push_back(sourceOf(problem, *book, fromSheets) + problem.text());
+  }
   if (!report.ok()) {
     bookProblems_.clear();
     for (const Problem& problem : report.problems) {
@@ -163,6 +185,19 @@ void LiveReload::showPageAgain() {
     state.fades = entry_->fades;
   }
   engine_.loadScene(scene);
+}
+
+std::vector<std::string> LiveReload::warningPanel() const {
+  std::vector<std::string> lines;
+  if (bookWarnings_.empty()) return lines;
+  lines.push_back(bookProblems_.empty() ? "The book is taken, with warnings:" : "Its warnings:");
+  const std::string folder = (contentDir_ / "").string();
+  for (std::string line : bookWarnings_) {
+    for (auto at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+      line.erase(at, folder.size());
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 std::vector<std::string> LiveReload::panel() const {

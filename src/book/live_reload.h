@@ -64,6 +64,9 @@ class LiveReload {
 
   // The lines of the problems panel; empty while the files in force check.
   std::vector<std::string> panel() const;
+  // The warnings of the book last checked, taken or not, told in a colour of their own below the
+  // problems; empty when it has none.
+  std::vector<std::string> warningPanel() const;
   ContentWatcher& watcher() { return watcher_; }
 
  private:
@@ -86,6 +89,7 @@ class LiveReload {
   ContentWatcher watcher_;
   std::unique_ptr<Entry> entry_;  // of the page on the stage; none before the first load
   std::vector<std::string> bookProblems_;
+  std::vector<std::string> bookWarnings_;
   std::vector<std::string> sceneProblems_;
 };
 

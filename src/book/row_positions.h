@@ -8,8 +8,13 @@
 
 namespace book {
 
-// Warnings only, since Index may hold anything: the first row of the sheet whose Index breaks the
-// count, and every blank row (each cell empty) among rows that are counted.
-void checkRowPositions(ProblemList& problems, int sheet, const scenario::Sheet& rows);
+// An error at the first row of sheet `sheet` of `book` where the Index column parts from the row
+// positions, counted from the first row that holds anything: "Index 50 is missing between spreadsheet
+// rows 51 and 52". With `built` (the same sheet of the book last built, book1.json), an error too for
+// every chapter start and choice landing below that row that now holds another page than there. A
+// sheet whose Index column is empty throughout is not counted. Blank rows (each cell empty) among
+// counted rows are warnings.
+void checkRowPositions(ProblemList& problems, const scenario::Entity_Sheet& book, int sheet,
+                       const scenario::Sheet* built = nullptr);
 
 }  // namespace book

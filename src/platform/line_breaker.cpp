@@ -14,9 +14,10 @@ struct LineBreaker::Iterator {
   std::unique_ptr<icu::BreakIterator> icu;
 };
 
-LineBreaker::LineBreaker() : iterator_(std::make_unique<Iterator>()) {
+LineBreaker::LineBreaker(Breaks breaks) : iterator_(std::make_unique<Iterator>()) {
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->icu.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lb=strict"), status));
+  const char* locale = breaks == Breaks::Phrases ? "ja@lb=strict;lw=phrase" : "ja@lb=strict";
+  iterator_->icu.reset(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
   if (U_FAILURE(status)) iterator_->icu.reset();
 }
 

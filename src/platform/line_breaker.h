@@ -13,7 +13,12 @@ class FontMetrics;
 // would allow a break before small kana and the long vowel mark, so the locale asks for strict.
 class LineBreaker {
  public:
-  LineBreaker();
+  enum class Breaks {
+    Letters,  // between any two letters the rules allow, as a page of the story breaks
+    Phrases,  // Japanese between phrases only (ぼくは|朝から、), for messages read at a glance
+  };
+
+  explicit LineBreaker(Breaks breaks = Breaks::Letters);
   ~LineBreaker();
   LineBreaker(const LineBreaker&) = delete;
   LineBreaker& operator=(const LineBreaker&) = delete;

@@ -155,23 +155,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BookCheckSpreadsheetChange,
     testing::Values(
         SpreadsheetChange{"Nothing", [](auto&) {}, Severity::Warning, {}},
-        SpreadsheetChange{"DeletedRow",
-                          [](auto& b) {
-                            List& l = b.sheets[1].list;
-                            l.erase(l.begin() + 262);
-                          },
-                          Severity::Warning,
-                          {"1 (MTR):262: warning: Index: row 262 holds Index 263: a row above was deleted or "
-                           "inserted?"}},
+        SpreadsheetChange{
+            "DeletedRow",
+            [](auto& b) {
+              List& l = b.sheets[1].list;
+              l.erase(l.begin() + 262);
+            },
+            Severity::Error,
+            {"1 (MTR): the sheet has 625 rows, but the extra chapter starts at row 625, so it "
+             "needs at least 626",
+             "1 (MTR):262: Index: Index 262 is missing between spreadsheet rows 263 and 264: a "
+             "deleted row moves every page below up one row. Put the rows back as they were, or "
+             "number the Index column anew where the move is meant"}},
         SpreadsheetChange{"CopiedRow",
                           [](auto& b) {
                             List& l = b.sheets[2].list;
                             l.insert(l.begin() + 301, l[300]);
                           },
-                          Severity::Warning,
-                          {"2 (MHM):301: warning: Index: row 301 holds Index 300: a row above was deleted or "
-                           "inserted?"}},
-        // The blank row explains the shift below it, so that is not told again.
+                          Severity::Error,
+                          {"2 (MHM):301: Index: spreadsheet row 303 is not counted between Index 300 and 301 "
+                           "(spreadsheet rows 302 and 304): an inserted row moves every page below down one "
+                           "row. Put the rows back as they were, or number the Index column anew where the "
+                           "move is meant"}},
+        // A blank row is told as one, and as the inserted row it is.
         SpreadsheetChange{"BlankRow",
                           [](auto& b) {
                             List& l = b.sheets[3].list;
@@ -181,6 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                           {"3 (MEK):100: warning: a blank row: every cell is empty, yet it is a page of its "
                            "own. A row the spreadsheet left empty? Delete it, or give it its Index to keep "
                            "it"}},
+        SpreadsheetChange{"BlankRowMovesTheRowsBelow",
+                          [](auto& b) {
+                            List& l = b.sheets[3].list;
+                            l.insert(l.begin() + 100, scenario::Param{});
+                          },
+                          Severity::Error,
+                          {"3 (MEK):100: Index: spreadsheet row 102 is not counted between Index 99 and 100 "
+                           "(spreadsheet rows 101 and 103): an inserted row moves every page below down one "
+                           "row. Put the rows back as they were, or number the Index column anew where the "
+                           "move is meant"}},
+        SpreadsheetChange{"CopiedRowWithoutIndex",
+                          [](auto& b) {
+                            List& l = b.sheets[2].list;
+                            for (auto& p : l) p.Index = 0;
+                            l.insert(l.begin() + 301, l[300]);
+                          },
+                          Severity::Error,
+                          {}},
         SpreadsheetChange{"CountedFromOne",
                           [](auto& b) {
                             for (auto& p : b.sheets[4].list) p.Index += 1;

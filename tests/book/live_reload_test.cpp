@@ -223,6 +223,46 @@ TEST_F(LiveReloadTest, ABrokenSheetKeepsTheLastGoodBookAndSaysWhyUntilItIsRepair
   EXPECT_EQ(pageText(), "直した一行");
 }
 
+// Every page below the deleted row moves up one: the page on the stage would turn into the next text.
+TEST_F(LiveReloadTest, ADeletedRowKeepsTheLastGoodBookAndNamesWhereTheRowsMoved) {
+  start();
+  const std::string bookBefore = readFile(content_ / "book1.json");
+  edit(sheet(), "\r\n50,,,,,,,,,,,,,,,,,\r\n", "\r\n");
+
+  book::ReloadOutcome outcome = afterASecond();
+
+  EXPECT_FALSE(outcome.took);
+  EXPECT_TRUE(outcome.problems);
+  EXPECT_THAT(pageText(), HasSubstr("わかった"));
+  EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_EQ(readFile(content_ / "book1.json"), bookBefore);
+  const std::vector<std::string> panel = reload_->panel();
+  ASSERT_GE(panel.size(), 3u);
+  EXPECT_THAT(panel[1], StartsWith("book/1_MTR.csv:52: "));
+  EXPECT_THAT(panel[1], HasSubstr("Index 50 is missing between spreadsheet rows 51 and 52"));
+  // Told against the book in force.
+  EXPECT_THAT(panel[2], HasSubstr("the chapter 2 start of MTR (row 109) now holds 「二日目。"));
+  EXPECT_THAT(panel[2], HasSubstr("it held a page without text (Haikei1 day2)"));
+}
+
+// A book with warnings is taken, and its warnings are shown apart from the problems.
+TEST_F(LiveReloadTest, TheWarningsOfATakenBookReachThePanel) {
+  start();
+  EXPECT_THAT(reload_->warningPanel(), IsEmpty());
+  editRow("121,#REF!,bg25,,,,17,");
+
+  EXPECT_TRUE(afterASecond().took);
+  EXPECT_THAT(reload_->panel(), IsEmpty());
+  const std::vector<std::string> warnings = reload_->warningPanel();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0], "The book is taken, with warnings:");
+  EXPECT_THAT(warnings[1], StartsWith("book/1_MTR.csv:123: 1 (MTR):121: warning: MainText:"));
+
+  edit(sheet(), "121,#REF!,bg25,,,,17,", "121,直した一行,bg25,,,,17,");
+  EXPECT_TRUE(afterASecond().took);
+  EXPECT_THAT(reload_->warningPanel(), IsEmpty());
+}
+
 TEST_F(LiveReloadTest, ABookThatReadsButDoesNotCheckIsNotTaken) {
   start();
   // Well formed, but a scene command no table knows: the checker's problem is told, with sheet and row.

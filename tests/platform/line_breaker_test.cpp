@@ -42,3 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// By phrases, a line never ends inside one: 坂の下の stays whole where letters alone would split it.
+TEST(LineBreakingByPhrases, BreaksBetweenPhrasesOnly) {
+  platform::LineBreaker breaker(platform::LineBreaker::Breaks::Phrases);
+  platform::headless::HeadlessFontMetrics metrics;
+  EXPECT_EQ(breaker.layout(u"ぼくは朝から、坂の下の花火工房を訪ねた。", 100, 10, metrics),
+            u"ぼくは朝から、\n坂の下の花火工房を\n訪ねた。");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/asset_files.h"
 #include "platform/engine.h"
@@ -81,7 +82,7 @@ void SdlRenderer::render(const Engine& engine) {
     first = false;
     drawTree(root, Vec2{});
   });
-  if (!panel_.empty()) drawPanel();
+  if (panelShown()) drawPanel();
   if (movies_ != nullptr) movies_->endFrame();
   drewLastFrame_ = !held_ && list_.draw(renderer_);
   // Only what the frame just made did not use is let go: neither the window's last frame nor the composed
@@ -102,57 +103,80 @@ constexpr int kPanelRowsALine = 3;
 
 }  // namespace
 
-void SdlRenderer::showPanel(std::vector<std::string> lines) {
-  if (lines == panel_) return;
-  panel_ = std::move(lines);
-  panelText_.clear();
-  auto fits = [this](std::u16string_view text) {
-    return TextLayout(text, kPanelFontSize, TextAlign::Left, fonts_).width() <=
-           kPanelWidth - 2 * kPanelPadding;
+namespace {
+
+// The problems of a panel, each broken into lines by phrases and cut after three of them: the whole
+// message is in the log.
+std::u16string panelText(const std::vector<std::string>& lines, LineBreaker& breaker,
+                         const FontMetrics& fonts) {
+  const float width = kPanelWidth - 2 * kPanelPadding;
+  auto fits = [&fonts, width](std::u16string_view text) {
+    return TextLayout(text, kPanelFontSize, TextAlign::Left, fonts).width() <= width;
   };
-  // The longest start of `text` that fits the panel's width, not splitting a surrogate pair.
-  auto fitting = [&fits](std::u16string_view text) {
-    std::size_t low = 1, high = text.size();
-    while (low < high) {
-      const std::size_t middle = (low + high + 1) / 2;
-      if (fits(text.substr(0, middle)))
-        low = middle;
-      else
-        high = middle - 1;
-    }
-    if (low < text.size() && low > 1 && text[low - 1] >= 0xD800 && text[low - 1] <= 0xDBFF) --low;
-    return low;
-  };
-  for (const std::string& line : panel_) {
-    std::u16string rest = utf8ToUtf16(line).value_or(u"?");
-    for (char16_t& c : rest)
+  std::u16string out;
+  for (const std::string& line : lines) {
+    std::u16string text = utf8ToUtf16(line).value_or(u"?");
+    for (char16_t& c : text)
       if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
-    // A long line goes on over up to three lines, and is cut after them: the whole message is in the log.
-    for (int row = 0; row < kPanelRowsALine && !rest.empty(); ++row) {
-      std::u16string_view piece = rest;
-      if (!fits(piece)) piece = piece.substr(0, fitting(piece));
-      std::u16string shown(piece);
-      rest.erase(0, piece.size());
-      if (!rest.empty() && row + 1 == kPanelRowsALine) {
+    const std::u16string wrapped = breaker.layout(text, width, kPanelFontSize, fonts);
+    std::size_t start = 0;
+    for (int row = 0; row < kPanelRowsALine && start <= wrapped.size(); ++row) {
+      const std::size_t end = std::min(wrapped.find(u'\n', start), wrapped.size());
+      std::u16string shown = wrapped.substr(start, end - start);
+      // A piece too wide to break (a long path) is cut where it leaves the panel.
+      while (shown.size() > 1 && !fits(shown)) shown.pop_back();
+      start = end + 1;
+      if (start <= wrapped.size() && row + 1 == kPanelRowsALine) {
         while (shown.size() > 1 && !fits(shown + u"…")) shown.pop_back();
         shown += u"…";
       }
-      if (!panelText_.empty()) panelText_ += u'\n';
-      panelText_ += shown;
+      if (!out.empty()) out += u'\n';
+      out += shown;
     }
   }
+  return out;
+}
+
+}  // namespace
+
+void SdlRenderer::showPanel(std::vector<std::string> lines, std::vector<std::string> warnings) {
+  if (lines == panel_ && warnings == warnings_) return;
+  panel_ = std::move(lines);
+  warnings_ = std::move(warnings);
+  if (!panelBreaker_ && panelShown())
+    panelBreaker_ = std::make_unique<LineBreaker>(LineBreaker::Breaks::Phrases);
+  panelText_ = panel_.empty() ? std::u16string() : panelText(panel_, *panelBreaker_, fonts_);
+  warningText_ = warnings_.empty() ? std::u16string() : panelText(warnings_, *panelBreaker_, fonts_);
+  if (!panelShown()) panelBoxes_.clear();
   list_.invalidate();
 }
 
 void SdlRenderer::drawPanel() {
-  const TextLayout& layout = layoutOf(&panel_, panelText_, kPanelFontSize, TextAlign::Left);
-  const float height = layout.height() + 2 * kPanelPadding;
-  const CanvasRect box{{-kCanvasWidth / 2.0f + kPanelMargin + kPanelWidth / 2,
-                        kCanvasHeight / 2.0f - kPanelMargin - height / 2},
-                       {kPanelWidth, height}};
-  fill(box, {90, 16, 24, 255}, Color::white());
-  drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
-              Color::white());
+  // Problems on a dark red, warnings on a dark amber below them, opaque as every panel over the page;
+  // the letters white, as they read best.
+  constexpr SDL_Color kProblems{90, 16, 24, 255};
+  constexpr SDL_Color kWarnings{110, 72, 8, 255};
+  panelBoxes_.clear();
+  float top = kCanvasHeight / 2.0f - kPanelMargin;
+  for (const auto& [text, owner, colour] :
+       {std::tuple{&panelText_, static_cast<const void*>(&panel_), kProblems},
+        std::tuple{&warningText_, static_cast<const void*>(&warnings_), kWarnings}}) {
+    if (text->empty()) continue;
+    const TextLayout& layout = layoutOf(owner, *text, kPanelFontSize, TextAlign::Left);
+    const float height = layout.height() + 2 * kPanelPadding;
+    const CanvasRect box{{-kCanvasWidth / 2.0f + kPanelMargin + kPanelWidth / 2, top - height / 2},
+                         {kPanelWidth, height}};
+    fill(box, colour, Color::white());
+    drawLetters(layout, {box.left() + kPanelPadding, box.top() - kPanelPadding}, kPanelFontSize,
+                Color::white());
+    panelBoxes_.push_back(box);
+    top -= height;
+  }
+}
+
+bool SdlRenderer::panelCovers(Vec2 canvasPoint) const {
+  return std::any_of(panelBoxes_.begin(), panelBoxes_.end(),
+                     [canvasPoint](const CanvasRect& box) { return box.contains(canvasPoint); });
 }
 
 void SdlRenderer::forgetPictures() {

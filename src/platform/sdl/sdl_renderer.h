@@ -18,6 +18,7 @@
 
 #include "platform/drawn_objects.h"
 #include "platform/image.h"
+#include "platform/line_breaker.h"
 #include "platform/renderer.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/draw_list.h"
@@ -79,9 +80,12 @@ class SdlRenderer final : public Renderer {
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
   // Lines shown in a panel over the top of the stage, whatever is on it (the authors' live reload tells
-  // there why changed files were not taken); none: no panel.
-  void showPanel(std::vector<std::string> lines);
-  bool panelShown() const { return !panel_.empty(); }
+  // there why changed files were not taken), and below them `warnings` in a colour of their own; none
+  // of either: no panel. Each line wraps at phrase boundaries, over three lines at most.
+  void showPanel(std::vector<std::string> lines, std::vector<std::string> warnings = {});
+  bool panelShown() const { return !panel_.empty() || !warnings_.empty(); }
+  // Whether the panel as last drawn covers `canvasPoint` (canvas coordinates, y up).
+  bool panelCovers(Vec2 canvasPoint) const;
   // The art files changed: every picture is read again when next drawn.
   void forgetPictures();
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
@@ -183,7 +187,11 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<std::string, std::vector<Placeholder>> placeholders_;  // by name
   std::unordered_map<const void*, KeptLayout> layouts_;                     // by what shows the text
   std::vector<std::string> panel_;
-  std::u16string panelText_;  // panel_ as drawn: one line each, cut to the panel's width
+  std::vector<std::string> warnings_;
+  std::u16string panelText_;                   // panel_ as drawn: wrapped to the panel's width
+  std::u16string warningText_;                 // warnings_ likewise
+  std::unique_ptr<LineBreaker> panelBreaker_;  // by phrases, made when a panel is first shown
+  std::vector<CanvasRect> panelBoxes_;         // where the last frame drew the panel
 };
 
 }  // namespace platform::sdl

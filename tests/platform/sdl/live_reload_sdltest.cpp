@@ -67,6 +67,34 @@ TEST(SdlRender, TheProblemsPanelCoversTheStageUntilItIsTakenAway) {
   EXPECT_TRUE(near(stage.pixel(30, 30), scene));
 }
 
+// Warnings go below the problems, in amber; a click finds the panel wherever either is drawn.
+TEST(SdlRender, TheProblemsPanelShowsWarningsApartAndKnowsWhereItLies) {
+  SdlStage stage;
+  stage.start(R"({"objects": [{"name": "Haikei01", "image": {"style": "background"}}]})");
+  stage.renderer->showPanel({}, {"The book is taken, with warnings:", "1_MTR.csv:123: warning: MainText"});
+  stage.frames(1);
+  EXPECT_TRUE(stage.renderer->panelShown());
+  const SDL_Color warning = stage.pixel(30, 30);
+  EXPECT_GT(warning.r, warning.b + 40);
+  EXPECT_GT(warning.g, warning.b + 30);  // amber, not the problems' red
+  EXPECT_TRUE(stage.renderer->panelCovers({-750, 420}));
+  EXPECT_FALSE(stage.renderer->panelCovers({0, -300}));
+
+  // A long line wraps, and the warnings move down below the problems.
+  std::string longLine = "1_MTR.csv:52: ";
+  for (int i = 0; i < 6; ++i) longLine += "ぼくは朝から、坂の下の花火工房を訪ねた。";
+  stage.renderer->showPanel({"The changed files are not taken:", longLine}, {"Its warnings:"});
+  stage.frames(1);
+  const SDL_Color problems = stage.pixel(30, 30);
+  EXPECT_GT(problems.r, problems.g + 40);
+  EXPECT_TRUE(stage.renderer->panelCovers({-750, 450 - 20 - 4 * 30}));
+
+  stage.renderer->showPanel({}, {});
+  stage.frames(1);
+  EXPECT_FALSE(stage.renderer->panelShown());
+  EXPECT_FALSE(stage.renderer->panelCovers({-750, 420}));
+}
+
 TEST(SdlRender, ForgottenPicturesAreReadAgainFromTheirFiles) {
   SdlStage stage;
   auto paint = [&](Uint8 r, Uint8 g, Uint8 b) {

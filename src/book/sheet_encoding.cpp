@@ -78,12 +78,14 @@ Encoding encodingByBytes(std::string_view bytes) {
 }
 
 // The detector's likeliest guess that is not a Unicode encoding (the bytes are not UTF-8, and UTF-16
-// was told before). Every single-byte code page is Western here: none holds Japanese, and the
-// detector cannot tell them apart on a file whose letters are mostly lost.
+// was told before), or the bytes' own reading where it is unsure. Every single-byte code page is Western
+// here: none holds Japanese, and the detector cannot tell them apart on a file whose letters are mostly lost.
 Encoding detectedEncoding(std::string_view bytes) {
   for (const CharsetGuess& guess : charsetDetector(bytes)) {
     const std::string& name = guess.name;
-    if (name.starts_with("UTF-")) continue;
+    // ICU's confidence for a text too short to say anything of.
+    constexpr int kUnsure = 10;
+    if (name.starts_with("UTF-") || guess.confidence <= kUnsure) continue;
     if (name == "Shift_JIS") return {Family::ShiftJis, name};
     if (name == "EUC-JP") return {Family::EucJp, name};
     if (name.starts_with("windows-") || name.starts_with("ISO-8859-") || name.starts_with("IBM") ||

@@ -122,7 +122,8 @@ struct SheetReader::State {
   int firstBlankRow = 0;
   std::vector<std::string> notes;
   // Every problem of a row that the reader can read past; where the first text that is not UTF-8
-  // begins, after which no more rows are read; and the bytes from its line on, for their encoding.
+  // begins, after which no more rows are read; and the file's first bytes (with that text, where it
+  // lies beyond them), which tell its encoding.
   ImportProblems problems;
   struct Place {
     int line = 0;
@@ -235,7 +236,7 @@ struct SheetReader::State {
       // The encoding is told at the end, from more of the file than this cell.
       if (!isSheetText(cell.text)) {
         notUtf8 = Place{cell.line, record.row, columnLabel(i)};
-        sample = cell.text.substr(0, kEncodingSample);
+        if (sample.find(cell.text) == std::string::npos) sample += cell.text;
         return;
       }
       breakLinesWithLf(cell.text);
@@ -291,6 +292,8 @@ SheetReader::~SheetReader() {
 
 void SheetReader::feed(std::string_view bytes) {
   State& s = *state_;
+  if (s.sample.size() < kEncodingSample)
+    s.sample += bytes.substr(0, std::min(bytes.size(), kEncodingSample - s.sample.size()));
   while (!bytes.empty() && !s.notUtf8) {
     std::size_t end = bytes.find('\n');
     if (end == std::string_view::npos) {
@@ -301,8 +304,6 @@ void SheetReader::feed(std::string_view bytes) {
     bytes.remove_prefix(end + 1);
     readLine();
   }
-  if (s.notUtf8 && s.sample.size() < kEncodingSample)
-    s.sample += bytes.substr(0, std::min(bytes.size(), kEncodingSample - s.sample.size()));
 }
 
 // A line at a time, its bytes to the parser one by one, so that every cell knows the line it starts on.
@@ -338,11 +339,7 @@ void SheetReader::readLine() {
     }
     if (csv_parse(&s.parser, &c, 1, onCell, onRecordEnd, &s) != 1) s.failParse(s.line);
     if (!s.ended.empty()) takeRecords();
-    if (s.notUtf8) {
-      // The encoding is told from the cell that is not UTF-8, its line and those after it.
-      s.sample += s.pendingLine.substr(0, kEncodingSample);
-      break;
-    }
+    if (s.notUtf8) break;
     if (c == '\n') ++s.line;
   }
   s.pendingLine.clear();

@@ -185,16 +185,18 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           Severity::Warning,
                           {}},
-        SpreadsheetChange{"ErrorValue",
-                          [](auto& b) { b.sheets[1].list[3].MainText = "#REF!"; },
-                          Severity::Warning,
-                          {"1 (MTR):3: warning: MainText: the cell holds the spreadsheet error #REF!: a formula "
-                           "failed; replace the formulas by values"}},
-        SpreadsheetChange{"CalcErrorValue",
-                          [](auto& b) { b.sheets[5].list[8].Sentaku2 = "Err:502"; },
-                          Severity::Warning,
-                          {"5 (NNN):8: warning: Sentaku2: the cell holds the spreadsheet error Err:502: a formula "
-                           "failed; replace the formulas by values"}},
+        SpreadsheetChange{
+            "ErrorValue",
+            [](auto& b) { b.sheets[1].list[3].MainText = "#REF!"; },
+            Severity::Warning,
+            {"1 (MTR):3: warning: MainText: the cell holds the spreadsheet error #REF!: a formula "
+             "failed; replace the formulas by values"}},
+        SpreadsheetChange{
+            "CalcErrorValue",
+            [](auto& b) { b.sheets[5].list[8].Sentaku2 = "Err:502"; },
+            Severity::Warning,
+            {"5 (NNN):8: warning: Sentaku2: the cell holds the spreadsheet error Err:502: a formula "
+             "failed; replace the formulas by values"}},
         SpreadsheetChange{"LostJapanese",
                           [](auto& b) { b.sheets[0].list[2].MainText = "??? ?????"; },
                           Severity::Warning,

@@ -12,6 +12,7 @@
 #include "book/asset_list.h"
 #include "book/book_check.h"
 #include "book/book_json.h"
+#include "book/charset/icu_charsets.h"
 #include "book/check_json.h"
 #include "book/problem_list.h"
 #include "book/problem_source.h"
@@ -271,6 +272,7 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kDone;
   }
+  book::useCharsetDetector(book::icuCharsets);
   try {
     if (args.command == "import") return runImport(args);
     if (args.command == "export") return runExport(args);

@@ -1,9 +1,8 @@
 #include "book/cell_damage.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "book/spreadsheet_errors.h"
 #include "platform/utf.h"
 #include "scenario/book_fields.h"
 
@@ -13,21 +12,6 @@ namespace {
 using scenario::BookField;
 using scenario::kBookFields;
 using scenario::Param;
-
-// What Excel and Calc write into a cell whose formula failed, when the sheet is saved as text.
-constexpr std::array<std::string_view, 11> kErrorValues = {
-    "#NULL!", "#DIV/0!", "#VALUE!", "#REF!",   "#NAME?",    "#NUM!",
-    "#N/A",   "#SPILL!", "#CALC!",  "#FIELD!", "#BLOCKED!",
-};
-
-bool isErrorValue(std::string_view text) {
-  if (std::find(kErrorValues.begin(), kErrorValues.end(), text) != kErrorValues.end()) return true;
-  // Calc's own: "Err:502".
-  constexpr std::string_view kCalcError = "Err:";
-  if (!text.starts_with(kCalcError) || text.size() == kCalcError.size()) return false;
-  text.remove_prefix(kCalcError.size());
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // "???", "?? ???": what a code page without Japanese makes of a line of it.
 bool isOnlyQuestionMarks(std::string_view text) {
@@ -78,16 +62,15 @@ void checkCellDamage(ProblemList& problems, int sheet, int row, const Param& par
     if (text.empty()) continue;
     if (const ControlCharacter found = firstControlCharacter(text); found.letter > 0)
       problems.error(sheet, row, field.name, "holds " + controlMessage(found));
-    if (isErrorValue(text))
-      problems.warning(sheet, row, field.name,
-                       "\"" + text +
-                           "\" is a spreadsheet's error value, not a text: a formula in the cell failed "
-                           "and its text is lost");
+    if (isSpreadsheetError(text))
+      problems.warning(sheet, row, field.name, spreadsheetErrorMessage(text));
     else if (isOnlyQuestionMarks(text))
-      problems.warning(sheet, row, field.name,
-                       "\"" + text +
-                           "\" is question marks only: Japanese lost to a code page without it? Put the "
-                           "text back and save the sheet as CSV UTF-8");
+      problems.warning(
+          sheet, row, field.name,
+          "\"" + text +
+              "\" is question marks only: Japanese lost to a code page without it? Saving the CSV "
+              "again cannot bring it back: export the sheet from its workbook (.ods, .xlsx) "
+              "as CSV UTF-8");
   }
 }
 

@@ -51,6 +51,51 @@ bool readsAsEucJp(std::string_view bytes) {
   return letters;
 }
 
+// What the advice tells apart: the Japanese encodings a spreadsheet saves, the code pages without
+// Japanese, and anything else by the detector's name for it.
+enum class Family { ShiftJis, EucJp, Western, Other };
+
+struct Encoding {
+  Family family = Family::Western;
+  std::string name;
+};
+
+CharsetDetector charsetDetector = nullptr;
+
+// "???": a run of letters a code page had no place for. A single "?" is a question.
+bool hasLostLetters(std::string_view bytes) {
+  return bytes.find("???") != std::string_view::npos;
+}
+
+Encoding encodingByBytes(std::string_view bytes) {
+  // Lost letters leave only Western bytes ("…" is 85 in Windows-1252), which may chance to read as
+  // Shift_JIS.
+  if (hasLostLetters(bytes)) return {Family::Western, {}};
+  // EUC-JP first: its letters also read as Shift_JIS (as half-width katakana), seldom the other way.
+  if (readsAsEucJp(bytes)) return {Family::EucJp, {}};
+  if (readsAsShiftJis(bytes)) return {Family::ShiftJis, {}};
+  return {Family::Western, {}};
+}
+
+// The detector's likeliest guess that is not a Unicode encoding (the bytes are not UTF-8, and UTF-16
+// was told before), or the bytes' own reading where it is unsure. Every single-byte code page is Western
+// here: none holds Japanese, and the detector cannot tell them apart on a file whose letters are mostly lost.
+Encoding detectedEncoding(std::string_view bytes) {
+  for (const CharsetGuess& guess : charsetDetector(bytes)) {
+    const std::string& name = guess.name;
+    // ICU's confidence for a text too short to say anything of.
+    constexpr int kUnsure = 10;
+    if (name.starts_with("UTF-") || guess.confidence <= kUnsure) continue;
+    if (name == "Shift_JIS") return {Family::ShiftJis, name};
+    if (name == "EUC-JP") return {Family::EucJp, name};
+    if (name.starts_with("windows-") || name.starts_with("ISO-8859-") || name.starts_with("IBM") ||
+        name.starts_with("KOI8"))
+      return {Family::Western, name};
+    return {Family::Other, name};
+  }
+  return encodingByBytes(bytes);
+}
+
 }  // namespace
 
 bool isSheetText(std::string_view bytes) {
@@ -63,17 +108,37 @@ bool isSheetText(std::string_view bytes) {
   return ascii || platform::utf8ToUtf16(bytes).has_value();
 }
 
-std::string encodingAdvice(std::string_view bytes) {
+bool looksLikeUtf16(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+         bytes.find('\0') != std::string_view::npos;
+}
+
+void useCharsetDetector(CharsetDetector detector) {
+  charsetDetector = detector;
+}
+
+std::string encodingAdvice(std::string_view bytes, const std::string& workbook) {
   const std::string fix = std::string(kSaveAsUtf8);
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-      bytes.find('\0') != std::string_view::npos)
-    return "this file is UTF-16 (\"Unicode Text\"), not UTF-8: " + fix;
-  // EUC-JP first: its letters also read as Shift_JIS (as half-width katakana), seldom the other way.
-  if (readsAsEucJp(bytes)) return "this file is EUC-JP, not UTF-8: " + fix;
-  if (readsAsShiftJis(bytes)) return "this file is Shift_JIS (CP932), not UTF-8: " + fix;
-  if (!platform::utf8ToUtf16(bytes))
-    return "this file is Windows-1252 or another Western code page, which cannot hold Japanese: " + fix;
-  return "the text is not valid UTF-8: " + fix;
+  if (looksLikeUtf16(bytes)) return "this file is UTF-16 (\"Unicode Text\"), not UTF-8: " + fix;
+  const Encoding encoding = charsetDetector != nullptr ? detectedEncoding(bytes) : encodingByBytes(bytes);
+  switch (encoding.family) {
+    case Family::EucJp:
+      return "this file is EUC-JP, not UTF-8: " + fix;
+    case Family::ShiftJis:
+      return "this file is Shift_JIS (CP932), not UTF-8: " + fix;
+    case Family::Other:
+      return "this file is " + encoding.name + ", not UTF-8: " + fix;
+    case Family::Western:
+      break;
+  }
+  const std::string western =
+      "this file is Windows-1252 or another Western code page, which cannot hold Japanese";
+  if (!hasLostLetters(bytes)) return western + ": " + fix;
+  return western +
+         ": its Japanese is already question marks (\"???\"), and saving this file again cannot "
+         "bring it back. Export the sheet again from " +
+         (workbook.empty() ? std::string("the workbook it was saved from (.ods, .xlsx)") : workbook) +
+         " and " + fix;
 }
 
 std::optional<std::string> separatorAdvice(std::string_view header, char delimiter) {

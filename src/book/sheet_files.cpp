@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "book/import_problems.h"
 #include "book/sheet_reader.h"
 #include "platform/content_error.h"
 #include "platform/utf.h"
@@ -152,7 +153,16 @@ std::vector<std::filesystem::path> sheetFiles(const std::filesystem::path& dir) 
 
 scenario::Entity_Sheet importBook(const std::filesystem::path& dir, std::vector<std::string>* notes) {
   scenario::Entity_Sheet book;
-  for (const auto& file : sheetFiles(dir)) book.sheets.push_back(readSheetFile(file, notes));
+  // Every sheet is read, so that one import tells all that is wrong.
+  ImportProblems problems;
+  for (const auto& file : sheetFiles(dir)) {
+    try {
+      book.sheets.push_back(readSheetFile(file, notes));
+    } catch (const platform::ContentError& e) {
+      problems.add(e);
+    }
+  }
+  problems.raiseIfAny();
   return book;
 }
 

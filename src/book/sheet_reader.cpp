@@ -3,11 +3,15 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <optional>
 
+#include "book/import_problems.h"
 #include "book/sheet_encoding.h"
+#include "book/spreadsheet_errors.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
 #include "platform/word_table.h"
@@ -22,6 +26,9 @@ using scenario::Param;
 using scenario::Sheet;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// How much of a file its encoding is told from: enough for a detector, little beside the rows.
+constexpr std::size_t kEncodingSample = std::size_t{1} << 16;
+constexpr std::array<std::string_view, 5> kWorkbookExtensions = {".ods", ".xlsx", ".xls", ".fods", ".xlsm"};
 
 struct Cell {
   std::string text;
@@ -75,6 +82,18 @@ std::string plural(int n, const std::string& word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
+// The workbook a sheet file was exported from, when it lies beside it under the same name ("1_MTR.ods"
+// for "book/1_MTR.csv"), as the author would name it.
+std::string workbookBeside(const std::string& fileName) {
+  std::error_code error;
+  for (std::string_view extension : kWorkbookExtensions) {
+    std::filesystem::path workbook = fileName;
+    workbook.replace_extension(extension);
+    if (std::filesystem::is_regular_file(workbook, error)) return workbook.filename().string();
+  }
+  return "";
+}
+
 }  // namespace
 
 struct SheetReader::State {
@@ -102,6 +121,17 @@ struct SheetReader::State {
   int blankRows = 0;
   int firstBlankRow = 0;
   std::vector<std::string> notes;
+  // Every problem of a row that the reader can read past; where the first text that is not UTF-8
+  // begins, after which no more rows are read; and the file's first bytes (with that text, where it
+  // lies beyond them), which tell its encoding.
+  ImportProblems problems;
+  struct Place {
+    int line = 0;
+    int row = 0;
+    std::string column;
+  };
+  std::optional<Place> notUtf8;
+  std::string sample;
 
   // "column "Kyara1"" where the header names it, "column 20" elsewhere.
   std::string columnLabel(std::size_t i) const {
@@ -109,11 +139,17 @@ struct SheetReader::State {
     return "column " + std::to_string(i + 1);
   }
 
-  [[noreturn]] void fail(int atLine, int row, const std::string& column, const std::string& message) const {
+  void problem(int atLine, int row, const std::string& column, const std::string& message) {
     std::string place = fileName + ":" + std::to_string(atLine) + ": spreadsheet row " + std::to_string(row);
     if (!columns) place += " (the header)";
     if (!column.empty()) place += ", " + column;
-    throw platform::ContentError(place + ": " + message);
+    problems.add(place + ": " + message);
+  }
+
+  // A problem past which the file cannot be read: thrown with those found before it.
+  [[noreturn]] void fail(int atLine, int row, const std::string& column, const std::string& message) {
+    problem(atLine, row, column, message);
+    throw ImportError(problems);
   }
 
   [[noreturn]] void failParse(int atLine) {
@@ -156,29 +192,33 @@ struct SheetReader::State {
     columns = std::move(found);
   }
 
-  int readInteger(const Cell& cell, const Record& record, std::size_t column) const {
+  int readInteger(const Cell& cell, const Record& record, std::size_t column) {
     if (cell.text.empty()) return 0;
     int value = 0;
     const char* first = cell.text.data();
     const char* last = first + cell.text.size();
     auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range)
-      fail(cell.line, record.row, columnLabel(column),
-           "expected a 32-bit integer, got \"" + cell.text + "\"");
-    if (error != std::errc() || end != last)
-      fail(cell.line, record.row, columnLabel(column), "expected an integer, got \"" + cell.text + "\"");
-    return value;
+    if (error == std::errc() && end == last) return value;
+    if (isSpreadsheetError(cell.text))
+      problem(cell.line, record.row, columnLabel(column), spreadsheetErrorMessage(cell.text));
+    else if (error == std::errc::result_out_of_range)
+      problem(cell.line, record.row, columnLabel(column),
+              "expected a 32-bit integer, got \"" + cell.text + "\"");
+    else
+      problem(cell.line, record.row, columnLabel(column), "expected an integer, got \"" + cell.text + "\"");
+    return 0;
   }
 
-  Param readRow(Record& record) const {
+  Param readRow(Record& record) {
     Param row;
     for (std::size_t i = 0; i < record.cells.size(); ++i) {
       Cell& cell = record.cells[i];
       if (i >= columns->size()) {
         if (cell.text.empty()) continue;
-        fail(cell.line, record.row, columnLabel(i),
-             "the cell lies beyond the last column of the header (" +
-                 plural(static_cast<int>(columns->size()), "column") + ")");
+        problem(cell.line, record.row, columnLabel(i),
+                "the cell lies beyond the last column of the header (" +
+                    plural(static_cast<int>(columns->size()), "column") + ")");
+        continue;
       }
       const BookField& field = *(*columns)[i];
       if (auto* number = std::get_if<int Param::*>(&field.member))
@@ -190,9 +230,15 @@ struct SheetReader::State {
   }
 
   void take(Record& record) {
+    if (notUtf8) return;
     for (std::size_t i = 0; i < record.cells.size(); ++i) {
       Cell& cell = record.cells[i];
-      if (!isSheetText(cell.text)) fail(cell.line, record.row, columnLabel(i), encodingAdvice(cell.text));
+      // The encoding is told at the end, from more of the file than this cell.
+      if (!isSheetText(cell.text)) {
+        notUtf8 = Place{cell.line, record.row, columnLabel(i)};
+        if (sample.find(cell.text) == std::string::npos) sample += cell.text;
+        return;
+      }
       breakLinesWithLf(cell.text);
     }
     if (!columns) {
@@ -245,13 +291,16 @@ SheetReader::~SheetReader() {
 }
 
 void SheetReader::feed(std::string_view bytes) {
-  while (!bytes.empty()) {
+  State& s = *state_;
+  if (s.sample.size() < kEncodingSample)
+    s.sample += bytes.substr(0, std::min(bytes.size(), kEncodingSample - s.sample.size()));
+  while (!bytes.empty() && !s.notUtf8) {
     std::size_t end = bytes.find('\n');
     if (end == std::string_view::npos) {
-      state_->pendingLine += bytes;
+      s.pendingLine += bytes;
       return;
     }
-    state_->pendingLine += bytes.substr(0, end + 1);
+    s.pendingLine += bytes.substr(0, end + 1);
     bytes.remove_prefix(end + 1);
     readLine();
   }
@@ -264,7 +313,7 @@ void SheetReader::readLine() {
   if (s.firstLine) {
     if (text.starts_with(kByteOrderMark))
       text.remove_prefix(kByteOrderMark.size());
-    else if (!isSheetText(text) && encodingAdvice(text).starts_with("this file is UTF-16"))
+    else if (!isSheetText(text) && looksLikeUtf16(text))
       s.fail(s.line, 1, "", encodingAdvice(text));  // its NUL bytes would parse as letters
   }
   s.firstLine = false;
@@ -290,6 +339,7 @@ void SheetReader::readLine() {
     }
     if (csv_parse(&s.parser, &c, 1, onCell, onRecordEnd, &s) != 1) s.failParse(s.line);
     if (!s.ended.empty()) takeRecords();
+    if (s.notUtf8) break;
     if (c == '\n') ++s.line;
   }
   s.pendingLine.clear();
@@ -303,9 +353,11 @@ void SheetReader::takeRecords() {
 
 scenario::Sheet SheetReader::finish() {
   State& s = *state_;
-  if (!s.pendingLine.empty()) readLine();
-  if (csv_fini(&s.parser, onCell, onRecordEnd, &s) != 0) s.failParse(s.cellLine);
+  if (!s.pendingLine.empty() && !s.notUtf8) readLine();
+  if (!s.notUtf8 && csv_fini(&s.parser, onCell, onRecordEnd, &s) != 0) s.failParse(s.cellLine);
   takeRecords();
+  if (const std::optional<State::Place> at = s.notUtf8)
+    s.fail(at->line, at->row, at->column, encodingAdvice(s.sample, workbookBeside(s.fileName)));
   if (!s.columns) s.fail(1, 1, "", "no header row: the first row must name the columns");
   if (s.blankRows > 0) {
     const int last = s.firstBlankRow + s.blankRows - 1;
@@ -316,6 +368,7 @@ scenario::Sheet SheetReader::finish() {
                       ")");
     s.blankRows = 0;
   }
+  s.problems.raiseIfAny();
   return std::move(s.sheet);
 }
 

@@ -11,9 +11,11 @@
 namespace book {
 
 // Each record becomes a row as soon as it ends, so that a large file costs the rows read so far and
-// one line, never the whole text at once. Errors are platform::ContentError,
-// "file:line: spreadsheet row R, column "Name": …": the line for a text editor, the row (counting
-// records, the header's being 1) and the column for a spreadsheet.
+// one line, never the whole text at once. Errors are an ImportError (book/import_problems.h) of every
+// problem found, one per line, "file:line: spreadsheet row R, column "Name": …": the line for a text
+// editor, the row (counting records, the header's being 1) and the column for a spreadsheet. A row's
+// problems are gathered to the end; a header, a malformed record or a text that is not UTF-8 stops the
+// reading there.
 class SheetReader {
  public:
   // `delimiter` is ',' or '\t'.

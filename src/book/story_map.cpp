@@ -8,9 +8,11 @@
 
 #include "book/page_moves.h"
 #include "book/problem_list.h"
+#include "book/sheet_files.h"
 #include "book/story_paths.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/choice_panels.h"
+#include "scenario/cues/music_cue.h"
 #include "scenario/routes.h"
 
 namespace book {
@@ -20,14 +22,16 @@ constexpr int kRouteSheets = static_cast<int>(scenario::kRoutes.size());
 constexpr int kHeroines = 5;
 
 // The drawing's measures, in pixels.
-constexpr int kColumnWidth = 250;
-constexpr int kNodeWidth = 150;
-constexpr int kNodeHeight = 24;
-constexpr int kNodeStep = 36;
+constexpr int kColumnWidth = 270;
+constexpr int kNodeWidth = 170;
+constexpr int kNodeHeight = 34;
+constexpr int kNodeStep = 46;
 constexpr int kRouteHeader = 64;
 constexpr int kRouteGap = 36;
 constexpr int kMargin = 20;
-constexpr int kBadgeRoom = 320;
+// Letters at the drawing's 11 px: what a label takes, so that nothing is cut at the right edge.
+constexpr int kWideLetter = 11;
+constexpr int kNarrowLetter = 7;
 
 const char* kindName(ExitKind kind) {
   switch (kind) {
@@ -150,6 +154,50 @@ struct Placed {
   int x = 0, y = 0;
 };
 
+// A little more than the text takes: a letter above ASCII is a full-width one.
+int textWidth(std::string_view text) {
+  int width = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if ((c & 0xC0) == 0x80) continue;
+    width += c < 0x80 ? kNarrowLetter : kWideLetter;
+  }
+  return width;
+}
+
+// The node's second line: "♪ BGM 11 · ♪ fades out · 3 voices".
+std::string nodeSounds(const MapNode& node) {
+  std::string out;
+  auto add = [&](const std::string& part) { out += (out.empty() ? "" : " · ") + part; };
+  for (int bgm : node.musicStarts) add("♪ BGM " + std::to_string(bgm));
+  for (const std::string& end : node.musicEnds) add("♪ " + end);
+  if (node.voices > 0) add(std::to_string(node.voices) + (node.voices == 1 ? " voice" : " voices"));
+  return out;
+}
+
+// What a node's rows do to the music, and the voices they play.
+void addSounds(MapNode& node, const scenario::Sheet& sheet) {
+  for (int row = node.first; row <= node.last; ++row) {
+    const scenario::Param& p = sheet.list[static_cast<std::size_t>(row)];
+    const scenario::MusicCue cue = scenario::musicCue(p.BFade);
+    if (cue == scenario::MusicCue::FadeOut) node.musicEnds.push_back("fades out");
+    if (cue == scenario::MusicCue::End) node.musicEnds.push_back("ends");
+    if (p.BGM != 0) node.musicStarts.push_back(p.BGM);
+    if (p.Voice != 0) ++node.voices;
+  }
+}
+
+// Two options or more that all land on one row: the choice does not branch.
+int optionsMeetAt(const std::vector<MapExit>& exits) {
+  int at = -1, options = 0;
+  for (const MapExit& exit : exits) {
+    if (exit.kind != ExitKind::Choice) continue;
+    if (options++ > 0 && exit.toRow != at) return -1;
+    at = exit.toRow;
+  }
+  return options >= 2 ? at : -1;
+}
+
 constexpr std::string_view kStyle = R"(
 body { margin: 0; font-family: "IPAexGothic", "Noto Sans CJK JP", sans-serif; background: #15131a; color: #e8e4ee; }
 header { padding: 12px 20px; border-bottom: 1px solid #333; }
@@ -161,6 +209,7 @@ header h1 { font-size: 18px; margin: 0 0 4px; }
 #panel table { border-collapse: collapse; width: 100%; }
 #panel td { vertical-align: top; padding: 2px 4px; border-bottom: 1px solid #2c2834; }
 #panel td.row { color: #8a8596; white-space: nowrap; }
+#panel td.row .place { display: block; font-size: 10px; }
 #panel .fields { color: #9fb4d8; font-size: 11px; }
 #panel .problem { color: #ff7b7b; }
 svg text { font-size: 11px; fill: #e8e4ee; }
@@ -169,6 +218,9 @@ svg text { font-size: 11px; fill: #e8e4ee; }
 .node rect { fill: #2d2838; stroke: #6b5f85; rx: 4; cursor: pointer; }
 .node.start rect { stroke: #d9c36a; stroke-width: 2; }
 .node.problem rect { fill: #4a2330; stroke: #ff5b5b; stroke-width: 2; }
+.node.meets rect { stroke: #e3a43b; stroke-dasharray: 5 3; stroke-width: 2; }
+.node .sounds { font-size: 10px; fill: #9fb4d8; }
+.badge.meets { fill: #e3a43b; }
 .node.selected rect { fill: #4b3f68; }
 .node text { pointer-events: none; }
 .edge { fill: none; stroke-width: 1.5; }
@@ -195,13 +247,16 @@ function show(id) {
   panel.replaceChildren();
   panel.append(el('h2', '', sheet.label + ': rows ' + node.first + '–' + node.last));
   for (const p of node.problems) panel.append(el('div', 'problem', '⚠ ' + p));
+  if (node.sounds) panel.append(el('div', 'fields', node.sounds));
   const exits = el('ul');
   for (const e of node.exits) exits.append(el('li', '', e.kind + ': ' + e.label + (e.toRow >= 0 ? ' → row ' + e.toRow : '')));
   panel.append(exits);
   const table = el('table');
   for (let r = node.first; r <= node.last; ++r) {
     const tr = el('tr'), [text, fields] = sheet.rows[r];
-    tr.append(el('td', 'row', String(r)));
+    const row = el('td', 'row', String(r));
+    row.append(el('span', 'place', sheet.file + ':' + (r + 2)));
+    tr.append(row);
     const td = el('td', '', text);
     if (fields) td.append(el('div', 'fields', fields));
     tr.append(td);
@@ -260,6 +315,8 @@ StoryMap storyMap(const scenario::Entity_Sheet& book, const CheckReport& report)
     for (std::size_t n = firstNode; n < map.nodes.size(); ++n) {
       MapNode& node = map.nodes[n];
       node.exits = exits[static_cast<std::size_t>(node.last)];
+      node.optionsMeetAt = optionsMeetAt(node.exits);
+      addSounds(node, sheet);
       for (MapExit& exit : node.exits)
         if (exit.toRow >= 0 && exit.toRow < size && exit.kind != ExitKind::Stuck)
           exit.toNode = nodeOfRow[static_cast<std::size_t>(exit.toRow)];
@@ -279,7 +336,7 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
   std::map<int, int> routeTop;
   std::string svg;
   int y = kMargin;
-  int widest = 0;
+  int right = 0;  // the rightmost of all that is drawn
   for (std::size_t n = 0; n < map.nodes.size();) {
     const int sheet = map.nodes[n].sheet;
     std::size_t end = n;
@@ -295,13 +352,15 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
     const std::string label = routeLabel(sheet);
     const std::string name = book.sheets[static_cast<std::size_t>(sheet)].name;
     svg += "<g class=\"route\" data-route=\"" + escape(name.empty() ? label : name) + "\">\n";
+    const std::string routeTitle =
+        std::to_string(sheet) + " " +
+        (sheet == 0 || name == label || name.empty() ? label : label + " (" + name + ")") + " — " +
+        std::to_string(rows) + " pages, " + std::to_string(columns.size()) + " chapter" +
+        (columns.size() == 1 ? "" : "s") + ", " + std::to_string(choices / 2) + " two-way choices" +
+        (problems > 0 ? ", ⚠ " + std::to_string(problems) + " problems" : "");
     svg += "<text class=\"route-title\" x=\"" + std::to_string(kMargin) + "\" y=\"" + std::to_string(y + 18) +
-           "\">" +
-           escape(std::to_string(sheet) + " " +
-                  (sheet == 0 || name == label || name.empty() ? label : label + " (" + name + ")")) +
-           " — " + std::to_string(rows) + " pages, " + std::to_string(columns.size()) + " chapter" +
-           (columns.size() == 1 ? "" : "s") + ", " + std::to_string(choices / 2) + " two-way choices" +
-           (problems > 0 ? ", ⚠ " + std::to_string(problems) + " problems" : "") + "</text>\n";
+           "\">" + escape(routeTitle) + "</text>\n";
+    right = std::max(right, kMargin + textWidth(routeTitle) * 3 / 2);  // at 16 px
     int column = 0, tallest = 0;
     for (const auto& [chapter, members] : columns) {
       const int x = kMargin + column * kColumnWidth;
@@ -316,7 +375,6 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
       tallest = std::max(tallest, static_cast<int>(members.size()));
       ++column;
     }
-    widest = std::max(widest, column);
     routeTop[sheet] = y;
 
     std::string edges, nodes;
@@ -333,6 +391,7 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
           edges += "<text class=\"badge " + std::string(kindName(exit.kind)) + "\" x=\"" +
                    std::to_string(x1 + 6) + "\" y=\"" + std::to_string(at.y + 10 + badge * 11) + "\">" +
                    mark + escape(shortLabel(exit.label, 30)) + "</text>\n";
+          right = std::max(right, x1 + 6 + textWidth(mark + shortLabel(exit.label, 30)));
           ++badge;
           continue;
         }
@@ -345,28 +404,42 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
         }
         const int x2 = to.x + (to.x == at.x ? kNodeWidth : 0), y2 = to.y + kNodeHeight / 2;
         const int bulge = to.x == at.x ? 20 + std::min(60, std::abs(y2 - y1) / 12) : 40;
+        right = std::max(right, std::max(x1, x2) + bulge);
         edges += "<path class=\"edge " + std::string(kindName(exit.kind)) + "\" data-from=\"" +
                  std::to_string(i) + "\" data-to=\"" + std::to_string(exit.toNode) + "\" d=\"M" +
                  std::to_string(x1) + " " + std::to_string(y1) + " C" + std::to_string(x1 + bulge) + " " +
                  std::to_string(y1) + " " + std::to_string(x2 + (to.x == at.x ? bulge : -bulge)) + " " +
                  std::to_string(y2) + " " + std::to_string(x2) + " " + std::to_string(y2) + "\"><title>" +
                  escape(exit.label) + "</title></path>\n";
-        if (exit.kind == ExitKind::Choice)
+        if (exit.kind == ExitKind::Choice) {
           edges += "<text class=\"edge-label\" x=\"" + std::to_string(x1 + 4) + "\" y=\"" +
                    std::to_string(y1 - 3 + badge * 11) + "\">" + escape(shortLabel(exit.label)) + "</text>\n";
-        if (exit.kind == ExitKind::Choice) ++badge;
+          right = std::max(right, x1 + 4 + textWidth(shortLabel(exit.label)));
+          ++badge;
+        }
+      }
+      if (node.optionsMeetAt >= 0) {
+        const std::string mark = "⇒ both options go on at row " + std::to_string(node.optionsMeetAt);
+        const int x1 = at.x + kNodeWidth + 6;
+        edges += "<text class=\"badge meets\" x=\"" + std::to_string(x1) + "\" y=\"" +
+                 std::to_string(at.y + kNodeHeight + 10) + "\">" + escape(mark) + "</text>\n";
+        right = std::max(right, x1 + textWidth(mark));
       }
       std::string classes = "node";
       if (node.start) classes += " start";
       if (!node.problems.empty()) classes += " problem";
+      if (node.optionsMeetAt >= 0) classes += " meets";
       const std::string rowsText =
           node.first == node.last ? "row " + std::to_string(node.first)
                                   : "rows " + std::to_string(node.first) + "–" + std::to_string(node.last);
       nodes += "<g class=\"" + classes + "\" data-node=\"" + std::to_string(i) + "\"><rect x=\"" +
                std::to_string(at.x) + "\" y=\"" + std::to_string(at.y) + "\" width=\"" +
                std::to_string(kNodeWidth) + "\" height=\"" + std::to_string(kNodeHeight) + "\"/><text x=\"" +
-               std::to_string(at.x + 6) + "\" y=\"" + std::to_string(at.y + 16) + "\">" +
-               (node.problems.empty() ? "" : "⚠ ") + rowsText + "</text></g>\n";
+               std::to_string(at.x + 6) + "\" y=\"" + std::to_string(at.y + 14) + "\">" +
+               (node.problems.empty() ? "" : "⚠ ") + rowsText + "</text><text class=\"sounds\" x=\"" +
+               std::to_string(at.x + 6) + "\" y=\"" + std::to_string(at.y + 28) + "\">" +
+               escape(shortLabel(nodeSounds(node), 30)) + "</text></g>\n";
+      right = std::max(right, at.x + kNodeWidth);
     }
     svg += edges + nodes + "</g>\n";
     y += kRouteHeader + tallest * kNodeStep + kRouteGap;
@@ -383,29 +456,33 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
                              {"first", node.first},
                              {"last", node.last},
                              {"exits", exits},
-                             {"problems", node.problems}});
+                             {"problems", node.problems},
+                             {"sounds", nodeSounds(node)}});
   }
   data["sheets"] = nlohmann::json::array();
   for (int s = 0; s < static_cast<int>(book.sheets.size()); ++s) {
     const scenario::Sheet& sheet = book.sheets[static_cast<std::size_t>(s)];
     nlohmann::json rows = nlohmann::json::array();
     for (const scenario::Param& p : sheet.list) rows.push_back({p.MainText, rowSummary(p)});
-    data["sheets"].push_back(
-        {{"label", routeLabel(s) + (sheet.name.empty() ? "" : " (" + sheet.name + ")")}, {"rows", rows}});
+    data["sheets"].push_back({{"label", routeLabel(s) + (sheet.name.empty() ? "" : " (" + sheet.name + ")")},
+                              {"file", "book/" + sheetFileName(s, sheet)},
+                              {"rows", rows}});
   }
   std::string json = data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // Nothing in the data may end its script element.
   for (std::size_t at = json.find("</"); at != std::string::npos; at = json.find("</", at + 3))
     json.replace(at, 2, "<\\/");
 
-  const int width = kMargin * 2 + widest * kColumnWidth + kBadgeRoom;
+  const int width = right + kMargin;
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escape(title) +
       "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n<header><h1>" + escape(title) +
       "</h1><div class=\"legend\"><span>" + escape(report.summary()) +
       "</span><span style=\"color:#e3a43b\">— choice</span><span style=\"color:#4fb3bf\">- - timed</span>"
       "<span style=\"color:#8fd16a\">— jump</span><span style=\"color:#e05fa0\">♦ ending</span>"
-      "<span style=\"color:#9fb4d8\">⏏ leaves the route</span><span style=\"color:#ff7b7b\">⚠ problem</span>"
+      "<span style=\"color:#9fb4d8\">⏏ leaves the route</span><span style=\"color:#e3a43b\">⇒ options "
+      "meet</span>"
+      "<span style=\"color:#9fb4d8\">♪ music</span><span style=\"color:#ff7b7b\">⚠ problem</span>"
       "</div></header>\n<div id=\"map\"><svg width=\"" +
       std::to_string(width) + "\" height=\"" + std::to_string(y) + "\">\n" + svg +
       "</svg></div>\n<div id=\"panel\">Click a node to read its rows.</div>\n"

@@ -32,10 +32,14 @@ struct MapNode {
   int sheet = 0;
   int first = 0;
   int last = 0;
-  int chapter = 0;                    // heroine routes: the chapter value of its first row, else 0
-  bool start = false;                 // a chapter starts here
-  std::vector<MapExit> exits;         // from its last row
-  std::vector<std::string> problems;  // what check found on its rows
+  int chapter = 0;                     // heroine routes: the chapter value of its first row, else 0
+  bool start = false;                  // a chapter starts here
+  std::vector<MapExit> exits;          // from its last row
+  std::vector<std::string> problems;   // what check found on its rows
+  std::vector<int> musicStarts;        // the BGM its rows start, in row order
+  std::vector<std::string> musicEnds;  // "fades out" (BFade E), "ends" (BFade M), in row order
+  int voices = 0;                      // rows that play a voice line
+  int optionsMeetAt = -1;              // a choice whose options all continue at this one row
 };
 
 struct StoryMap {
@@ -44,7 +48,8 @@ struct StoryMap {
 
 StoryMap storyMap(const scenario::Entity_Sheet& book, const CheckReport& report);
 
-// One HTML file: inline SVG, styles and script, nothing fetched. Clicking a node shows its rows.
+// One HTML file: inline SVG, styles and script, nothing fetched. Clicking a node shows its rows, each
+// with its sheet file and spreadsheet row ("book/1_MTR.csv:45").
 std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map, const CheckReport& report,
                          const std::string& title);
 

@@ -211,22 +211,24 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           Severity::Warning,
                           {}},
-        SpreadsheetChange{"ErrorValue",
-                          [](auto& b) { b.sheets[1].list[3].MainText = "#REF!"; },
-                          Severity::Warning,
-                          {"1 (MTR):3: warning: MainText: \"#REF!\" is a spreadsheet's error value, not a "
-                           "text: a formula in the cell failed and its text is lost"}},
-        SpreadsheetChange{"CalcErrorValue",
-                          [](auto& b) { b.sheets[5].list[8].Sentaku2 = "Err:502"; },
-                          Severity::Warning,
-                          {"5 (NNN):8: warning: Sentaku2: \"Err:502\" is a spreadsheet's error value, not "
-                           "a text: a formula in the cell failed and its text is lost"}},
+        SpreadsheetChange{
+            "ErrorValue",
+            [](auto& b) { b.sheets[1].list[3].MainText = "#REF!"; },
+            Severity::Warning,
+            {"1 (MTR):3: warning: MainText: the cell holds the spreadsheet error #REF!: a formula "
+             "failed; replace the formulas by values"}},
+        SpreadsheetChange{
+            "CalcErrorValue",
+            [](auto& b) { b.sheets[5].list[8].Sentaku2 = "Err:502"; },
+            Severity::Warning,
+            {"5 (NNN):8: warning: Sentaku2: the cell holds the spreadsheet error Err:502: a formula "
+             "failed; replace the formulas by values"}},
         SpreadsheetChange{"LostJapanese",
                           [](auto& b) { b.sheets[0].list[2].MainText = "??? ?????"; },
                           Severity::Warning,
                           {"0 (prologue):2: warning: MainText: \"??? ?????\" is question marks only: "
-                           "Japanese lost to a code page without it? Put the text back and save the sheet "
-                           "as CSV UTF-8"}},
+                           "Japanese lost to a code page without it? Saving the CSV again cannot bring it "
+                           "back: export the sheet from its workbook (.ods, .xlsx) as CSV UTF-8"}},
         SpreadsheetChange{"CarriageReturn",
                           [](auto& b) { b.sheets[6].list[0].MainText = "おま\r\nけ"; },
                           Severity::Error,

@@ -89,7 +89,8 @@ TEST(BookTool, StrictMakesWarningsFail) {
 
   const CommandRun plain = runBookTool("check " + (dir.dir() / "book1.json").string());
   EXPECT_EQ(plain.status, 0) << plain.out;
-  EXPECT_THAT(plain.out, HasSubstr("1 (MTR):3: warning: MainText: \"#REF!\""));
+  EXPECT_THAT(plain.out,
+              HasSubstr("1 (MTR):3: warning: MainText: the cell holds the spreadsheet error #REF!"));
   EXPECT_THAT(plain.out, HasSubstr(": 0 errors, 1 warning"));
   EXPECT_EQ(runBookTool("check --strict " + (dir.dir() / "book1.json").string()).status, 1);
   EXPECT_EQ(runBookTool("import --strict").status, 2);

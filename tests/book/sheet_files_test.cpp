@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "book/book_json.h"
+#include "book/charset/icu_charsets.h"
 #include "book/minimal_book.h"
+#include "book/sheet_encoding.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
 #include "support/files.h"
@@ -118,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Index,MainText\n0,ok\n1,\xa4\xde\xa4\xc4\xa4\xea\xa1\xa2\xc2\xd4\xa4\xc3\xa4\xc6\n", ',',
                     "1_MTR.csv:3: spreadsheet row 3, column \"MainText\": this file is EUC-JP, not UTF-8: " +
                         kUtf8Fix},
+        // 「……お断りだ！」 saved by Calc as Windows-1252: only the ellipses keep bytes (85 85), which
+        // also read as a letter of Shift_JIS.
+        ForeignFile{
+            "Windows1252WithJapaneseLost", "Index,MainText\r\n0,?\x85\x85?????\r\n1,????\r\n", ',',
+            "1_MTR.csv:2: spreadsheet row 2, column \"MainText\": this file is Windows-1252 or another "
+            "Western code page, which cannot hold Japanese: its Japanese is already question marks "
+            "(\"???\"), and saving this file again cannot bring it back. Export the sheet again from "
+            "the workbook it was saved from (.ods, .xlsx) and " +
+                kUtf8Fix},
         ForeignFile{"Windows1252", "Index,MainText\n0,caf\xe9, cr\xe8me\n", ',',
                     "spreadsheet row 2, column \"MainText\": this file is Windows-1252 or another "
                     "Western code page, which cannot hold Japanese: " +
@@ -142,6 +155,96 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFile{"CommasInATsv", "Index,MainText\n0,a\n", '\t',
                     "this file is separated by commas: name it .csv"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// ICU's detector, as the book tool uses it, on the files spreadsheets write; the one of the bytes above
+// comes back when the test ends.
+class BookImportDetected : public testing::TestWithParam<ForeignFile> {
+ protected:
+  void SetUp() override { book::useCharsetDetector(book::icuCharsets); }
+  void TearDown() override { book::useCharsetDetector(nullptr); }
+};
+
+TEST_P(BookImportDetected, IsNamedWithItsFix) {
+  EXPECT_THAT(importError(GetParam().text, GetParam().delimiter), HasSubstr(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookImportDetected,
+    testing::Values(
+        // まつりちゃん、待ってよ。坂の下の花火工房まで
+        ForeignFile{"ShiftJis",
+                    "Index,MainText\r\n0,\x82\xdc\x82\xc2\x82\xe8\x82\xbf\x82\xe1\x82\xf1\x81\x41\x91\xd2\x82"
+                    "\xc1\x82\xc4\x82\xe6\x81\x42\x8d\xe2\x82\xcc\x89\xba\x82\xcc\x89\xd4\x89\xce\x8d\x48"
+                    "\x96\x5b\x82\xdc\x82\xc5\r\n",
+                    ',',
+                    "1_MTR.csv:2: spreadsheet row 2, column \"MainText\": this file is Shift_JIS (CP932)"},
+        ForeignFile{
+            "EucJp",
+            "Index,MainText\n0,ok\n1,\xa4\xde\xa4\xc4\xa4\xea\xa4\xc1\xa4\xe3\xa4\xf3\xa1\xa2\xc2\xd4\xa4"
+            "\xc3\xa4\xc6\xa4\xe8\xa1\xa3\xba\xe4\xa4\xce\xb2\xbc\xa4\xce\xb2\xd6\xb2\xd0\xb9\xa9"
+            "\xcb\xbc\xa4\xde\xa4\xc7\n",
+            ',', "1_MTR.csv:3: spreadsheet row 3, column \"MainText\": this file is EUC-JP"},
+        ForeignFile{"Windows1252WithJapaneseLost", "Index,MainText\r\n0,?\x85\x85?????\r\n1,????\r\n", ',',
+                    "this file is Windows-1252 or another Western code page, which cannot hold Japanese: its "
+                    "Japanese is already question marks"},
+        ForeignFile{"Windows1252",
+                    "Index,MainText\n0,caf\xe9, cr\xe8me br\xfbl\xe9"
+                    "e \x96 na\xefve\n",
+                    ',',
+                    "this file is Windows-1252 or another Western code page, which cannot hold Japanese: " +
+                        kUtf8Fix}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A workbook beside a sheet whose Japanese is lost is where the letters still are.
+TEST(BookImport, LostJapaneseNamesTheWorkbookBesideTheFile) {
+  testing_support::TempContent dir;
+  dir.file("book/0_Prologue.csv", "Index,MainText\r\n0,?\x85\x85?????\r\n");
+  dir.file("book/0_Prologue.ods", "PK");
+  try {
+    book::importBook(dir.dir() / "book");
+    FAIL() << "imported";
+  } catch (const platform::ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Export the sheet again from 0_Prologue.ods and save it as CSV UTF-8"));
+  }
+}
+
+// A formula that fails in a number column is named as the spreadsheet's error it is, and every row of
+// it is told in one import, across the files, the first 50 listed and the rest counted.
+TEST(BookImport, EveryProblemOfTheImportIsTold) {
+  testing_support::TempContent dir;
+  std::string prologue = "Index,MainText,BGM\r\n";
+  for (int row = 0; row < 12; ++row) prologue += "#VALUE!,page,Err:502\r\n";
+  dir.file("book/0_Prologue.csv", prologue);
+  dir.file("book/1_MTR.csv", "Index,MainText,Kyara1\n0,a,12a\n1,b,,x\n");
+  std::string what;
+  try {
+    book::importBook(dir.dir() / "book");
+  } catch (const platform::ContentError& e) {
+    what = e.what();
+  }
+  EXPECT_THAT(what, HasSubstr("0_Prologue.csv:2: spreadsheet row 2, column \"Index\": the cell holds the "
+                              "spreadsheet error #VALUE!: a formula failed; replace the formulas by values"));
+  EXPECT_THAT(what, HasSubstr("0_Prologue.csv:13: spreadsheet row 13, column \"Index\": the cell holds the "
+                              "spreadsheet error #VALUE!"));
+  EXPECT_THAT(what, HasSubstr("0_Prologue.csv:13: spreadsheet row 13, column \"BGM\": the cell holds the "
+                              "spreadsheet error Err:502"));
+  EXPECT_THAT(what, HasSubstr("1_MTR.csv:2: spreadsheet row 2, column \"Kyara1\": expected an integer, got "
+                              "\"12a\""));
+  EXPECT_THAT(what,
+              HasSubstr("1_MTR.csv:3: spreadsheet row 3, column 4: the cell lies beyond the last column"));
+  EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), 25);
+
+  for (int row = 0; row < 30; ++row) prologue += "#VALUE!,page,\r\n";
+  dir.file("book/0_Prologue.csv", prologue);
+  try {
+    book::importBook(dir.dir() / "book");
+  } catch (const platform::ContentError& e) {
+    what = e.what();
+  }
+  EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), 50);
+  EXPECT_THAT(what, testing::EndsWith("\n… and 6 more problems (56 in all)"));
+  EXPECT_THAT(what, testing::Not(HasSubstr("1_MTR.csv:3:")));
+}
 
 // The shapes a spreadsheet saves a sheet in, each read as the sheet it shows.
 TEST(BookImport, WhatSpreadsheetsWriteIsReadAsTheSheetTheyShow) {

@@ -68,4 +68,54 @@ TEST(StoryMap, ANodeRunsUntilTheStoryTurnsAndEachTurnIsAnEdge) {
   EXPECT_THAT(html, testing::Not(HasSubstr("http")));
 }
 
+// A node tells the music its rows start and end and the voices they play; a choice whose options land
+// on one row is marked; each row the panel shows names its file and spreadsheet row; and the drawing is
+// as wide as what it draws.
+TEST(StoryMap, ANodeShowsItsMusicItsVoicesAndAChoiceThatDoesNotBranch) {
+  auto book = book_testing::minimalBook();
+  auto& mtr = book.sheets[1].list;
+  mtr[1].Else.clear();
+  mtr[1].BGM = 11;
+  mtr[2] = book_testing::page("二");
+  mtr[2].Voice = 101;
+  mtr[3] = book_testing::page("三");
+  mtr[3].Voice = 102;
+  mtr[3].BFade = "E";
+  mtr[4] = book_testing::page("選択肢");
+  mtr[4].Sentaku1 = "はい";  // labels the route does not branch on: both options one row on
+  mtr[4].Sentaku2 = "いいえ";
+  mtr[5] = book_testing::command("Title");
+  const book::CheckReport report = book::checkBook(book);
+  const book::StoryMap map = book::storyMap(book, report);
+  const book::MapNode& run = nodeAt(map, 1, 0);
+  EXPECT_THAT(run.musicStarts, testing::ElementsAre(11));
+  EXPECT_THAT(run.musicEnds, testing::ElementsAre("fades out"));
+  EXPECT_EQ(run.voices, 2);
+  EXPECT_EQ(run.optionsMeetAt, 5);
+  EXPECT_EQ(nodeAt(map, 0, 0).optionsMeetAt, -1);  // the flower panel branches
+
+  const std::string html = book::storyMapHtml(book, map, report, "map");
+  for (const char* shown :
+       {"♪ BGM 11 · ♪ fades out · 2 voi", "class=\"node start meets\"", "⇒ both options go on at row 5",
+        "\"file\":\"book/1_MTR.csv\"", "sheet.file + ':' + (r + 2)"})
+    EXPECT_NE(html.find(shown), std::string::npos) << shown;
+}
+
+// The last column's labels fit in the drawing: its width follows the longest of them.
+TEST(StoryMap, TheDrawingIsAsWideAsItsLastColumnsLabels) {
+  auto book = book_testing::minimalBook();
+  const book::CheckReport report = book::checkBook(book);
+  book::StoryMap map = book::storyMap(book, report);
+  std::string label;
+  for (int i = 0; i < 30; ++i) label += "長";
+  map.nodes.back().exits = {{book::ExitKind::Leaves, -1, -1, label}};
+  const std::string html = book::storyMapHtml(book, map, report, "map");
+  auto number = [&](const std::string& before) {
+    const std::size_t at = html.find(before) + before.size();
+    return std::stoi(html.substr(at, html.find('"', at) - at));
+  };
+  // 30 letters of 11 px after the badge's mark.
+  EXPECT_GE(number("<svg width=\""), number("<text class=\"badge leaves\" x=\"") + 31 * 11);
+}
+
 }  // namespace

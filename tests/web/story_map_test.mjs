@@ -37,6 +37,13 @@ const drawn = routes.map((r) => r.route);
 if (JSON.stringify(drawn) !== JSON.stringify(expected)) fail("routes drawn: " + drawn.join(", "));
 for (const r of routes)
   if (r.nodes === 0 || !(r.width > 0 && r.height > 0)) fail(r.route + " is not drawn: " + JSON.stringify(r));
+// Nothing is cut at the drawing's right or bottom edge: the last column's badges and bulges included.
+const cut = await page.eval(`(() => { const svg = document.querySelector('#map svg');
+  const width = svg.width.baseVal.value, height = svg.height.baseVal.value;
+  return [...svg.querySelectorAll('text, path, rect')].map((e) => { const b = e.getBBox();
+    return { what: e.textContent.slice(0, 40) || e.getAttribute('class'), right: b.x + b.width, bottom: b.y + b.height }; })
+    .filter((b) => b.right > width || b.bottom > height).slice(0, 5).map((b) => JSON.stringify(b) + ' beyond ' + width); })()`);
+if (cut.length > 0) fail("cut at the edge: " + cut.join("; "));
 step("drew " + routes.map((r) => `${r.route} (${r.nodes} nodes, ${r.edges} edges)`).join(", "));
 const choices = await page.eval("document.querySelectorAll('.edge.choice').length");
 if (choices < 10) fail("only " + choices + " choice edges");

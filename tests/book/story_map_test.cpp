@@ -69,7 +69,7 @@ TEST(StoryMap, ANodeRunsUntilTheStoryTurnsAndEachTurnIsAnEdge) {
 }
 
 // A node tells the music its rows start and end and the voices they play; a choice whose options land
-// on one row is marked; each row the panel shows names its file and spreadsheet row; and the drawing is
+// on one row is marked (and warned of by check); each row the panel shows names its file and spreadsheet row; and the drawing is
 // as wide as what it draws.
 TEST(StoryMap, ANodeShowsItsMusicItsVoicesAndAChoiceThatDoesNotBranch) {
   auto book = book_testing::minimalBook();
@@ -96,7 +96,7 @@ TEST(StoryMap, ANodeShowsItsMusicItsVoicesAndAChoiceThatDoesNotBranch) {
 
   const std::string html = book::storyMapHtml(book, map, report, "map");
   for (const char* shown :
-       {"♪ BGM 11 · ♪ fades out · 2 voi", "class=\"node start meets\"", "⇒ both options go on at row 5",
+       {"♪ BGM 11 · ♪ fades out · 2 voi", "class=\"node start problem meets\"", "⇒ both options go on at row 5",
         "\"file\":\"book/1_MTR.csv\"", "sheet.file + ':' + (r + 2)"})
     EXPECT_NE(html.find(shown), std::string::npos) << shown;
 }

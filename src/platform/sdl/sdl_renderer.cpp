@@ -45,9 +45,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFontMetrics& fonts, st
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 }
 
-// Made on first use and kept until a scene that does not draw it begins.
+// Made on first use and kept until a scene that does not draw it begins. Its scale mode is set here, once:
+// SDL's GL renderers bind a texture to set it, behind the back of the renderer's own record of what is
+// bound, so set between frames it makes the next copy of the texture last drawn sample this one instead
+// (on the web, the composed page drawn as a stretched background, letters as scraps of a picture).
 template <class Make>
-SDL_Texture* SdlRenderer::placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make) {
+SDL_Texture* SdlRenderer::placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make,
+                                      std::optional<SDL_ScaleMode> scale) {
   auto named = placeholders_.find(name);
   if (named == placeholders_.end()) named = placeholders_.emplace(name, std::vector<Placeholder>()).first;
   std::vector<Placeholder>& made = named->second;
@@ -56,8 +60,10 @@ SDL_Texture* SdlRenderer::placeholder(const std::string& name, const Placeholder
     Placeholder placeholder{shape, {}};
     if (SurfacePtr surface = make()) {
       placeholder.kept.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-      if (placeholder.kept.texture)
+      if (placeholder.kept.texture) {
         SDL_SetTextureBlendMode(placeholder.kept.texture.get(), SDL_BLENDMODE_BLEND);
+        if (scale) SDL_SetTextureScaleMode(placeholder.kept.texture.get(), *scale);
+      }
     }
     made.push_back(std::move(placeholder));
     it = made.end() - 1;
@@ -297,10 +303,10 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
 // The picture's scene at a tenth of the canvas, stretched smoothly over its box.
 void SdlRenderer::drawScene(const std::string& name, const CanvasRect& area, Color tint) {
   using placeholder_art::kSceneHeight, placeholder_art::kSceneWidth;
-  SDL_Texture* scene =
-      placeholder(name, {'B', kSceneWidth, kSceneHeight}, [&] { return placeholder_art::scene(name); });
+  SDL_Texture* scene = placeholder(
+      name, {'B', kSceneWidth, kSceneHeight}, [&] { return placeholder_art::scene(name); },
+      SDL_ScaleModeLinear);
   if (scene == nullptr) return;
-  SDL_SetTextureScaleMode(scene, SDL_ScaleModeLinear);
   drawTexture(scene, toScreen(area), tint);
 }
 

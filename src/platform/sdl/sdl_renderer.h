@@ -160,7 +160,8 @@ class SdlRenderer final : public Renderer {
 
   SDL_Texture* picture(const std::string& name);
   template <class Make>
-  SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make);
+  SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make,
+                           std::optional<SDL_ScaleMode> scale = std::nullopt);
 
   SDL_Renderer* renderer_;
   const SdlFontMetrics& fonts_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/asset_files.h"
 #include "platform/engine.h"
@@ -582,10 +583,38 @@ void SdlRenderer::drawLetters(const TextLayout& layout, Vec2 anchor, float fontS
     if (!(opacity > 0)) continue;
     const Glyph* glyph = glyphs_.get(letter.codePoint, pixelSize);
     if (glyph == nullptr) continue;
+    if (glyph->missing) noteMissing(letter.codePoint, layout);
     SDL_FPoint at = view_.toPixels(left + letter.x, top + letter.y);
     drawPixels(glyph->texture, {nearestPixel(at.x), nearestPixel(at.y), glyph->width, glyph->height},
                {color.r, color.g, color.b, color.a * opacity});
   }
+}
+
+namespace {
+
+void appendUtf16(std::u16string& text, char32_t c) {
+  if (c < 0x10000) {
+    text += static_cast<char16_t>(c);
+  } else {
+    text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+}
+
+}  // namespace
+
+// Once per letter: the log names it and the first text it was drawn in.
+void SdlRenderer::noteMissing(char32_t codePoint, const TextLayout& layout) {
+  if (missingLetters_.contains(codePoint)) return;
+  std::u16string text, letter;
+  for (const PlacedLetter& placed : layout.letters()) appendUtf16(text, placed.codePoint);
+  appendUtf16(letter, codePoint);
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+  MissingLetter missing{utf16ToUtf8(letter) + " (" + code + ")", utf16ToUtf8(text)};
+  log_.write("font: no " + missing.letter + ", in 「" + missing.text +
+             "」; drawn as the font's missing-glyph box");
+  missingLetters_.emplace(codePoint, std::move(missing));
 }
 
 SDL_Rect SdlRenderer::pixelBox(const CanvasRect& area) const {

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "platform/engine.h"

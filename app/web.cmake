@@ -15,7 +15,7 @@ target_link_libraries(yamitsubaki PRIVATE yami_web yami_game yami_app_common)
 target_link_options(yamitsubaki PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=callMain,FS,addRunDependency,removeRunDependency,lengthBytesUTF8,stringToUTF8
+  -sEXPORTED_RUNTIME_METHODS=callMain,FS,addRunDependency,removeRunDependency,lengthBytesUTF8,stringToUTF8,UTF8ToString
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library_functions.json)
 
 # yamitsubaki.data and its loader yamitsubaki-data.js: the content, without the book's sources and the

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -80,6 +82,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_stored_int(const char* key) {
   auto& store = theGame->program->store();
   const int value = store.getInt(key, -1);
   return value != -1 ? value : (store.getBool(key, false) ? 1 : -1);
+}
+
+// For the page, during a tap or a click at the canvas's point (x, y) in CSS pixels: 1 when it lands on a
+// text input, so that the page focuses its hidden field within the tap and the phone's keyboard comes up.
+extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_text_input_at(int x, int y) {
+  if (theGame == nullptr || !theGame->input) return 0;
+  return theGame->input->textInputAt(x, y) ? 1 : 0;
+}
+
+// For the browser test: the letters drawn so far that the font has not, one a line ("速 (U+901F) in
+// 「文字の速さ」"); empty when there were none. In a string of malloc()'s, which the caller frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_missing_letters() {
+  std::string lines;
+  if (theGame != nullptr)
+    for (const auto& [codePoint, missing] : theGame->renderer.missingLetters())
+      lines += missing.letter + " in 「" + missing.text + "」\n";
+  char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, lines.c_str(), lines.size() + 1);
+  return copy;
 }
 
 // For the page, when the tab is hidden or closed: the pages read and the page the day is on are written

@@ -206,11 +206,17 @@
   });
 
   // --- the phone's keyboard for the password field ------------------------------------------------
-  // A tap while the game takes text focuses the hidden field within the tap, which opens the keyboard.
-  function followTextInput() {
+  // A tap on a text input focuses the hidden field within the tap, which opens the keyboard: the game
+  // sees the tap only at its next frame, too late for the browser to allow it. A tap elsewhere ends the
+  // typing, in the game as here.
+  function followTextInput(event) {
     if (!Module.yamiTextEntryReady) return;
-    const wanted = Module._yami_web_text_input_active() !== 0;
-    if (wanted && document.activeElement !== textEntry) textEntry.focus();
+    const point = event.changedTouches ? event.changedTouches[0] : event;
+    if (!point) return;
+    const box = canvas.getBoundingClientRect();
+    const wanted = Module._yami_web_text_input_at(Math.round(point.clientX - box.left),
+                                                  Math.round(point.clientY - box.top)) !== 0;
+    if (wanted && document.activeElement !== textEntry) textEntry.focus({ preventScroll: true });
     if (!wanted && document.activeElement === textEntry) textEntry.blur();
   }
   canvas.addEventListener("touchend", followTextInput);

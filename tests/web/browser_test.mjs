@@ -1,8 +1,11 @@
 // The web build played in headless Chromium as on a phone (844×390, touch only): the opening skipped,
-// the title, the phone turned upright and back (the stage letterboxed 16:9 in each), the staff panel's
-// share text and its hidden complete-all control (a save), まつり's first
-// day with three pages turned by taps, then a reload and a browser restart that must find the saved
-// progress again. Writes phone-sized screenshots of the title and a story page next to the site.
+// the title fading in letterboxed from its first frame, one tap on the password field bringing up the
+// keyboard (its hidden field focused), the phone turned upright and back (the stage letterboxed 16:9 in
+// each), the staff panel's share text and its hidden complete-all control (a save), まつり's first
+// day with three pages turned by taps, the menu, the preferences and the history, then a reload and a
+// browser restart that must find the saved progress again. On every screen each letter drawn must be in
+// the font it is drawn with (the game records those it is not). Writes phone-sized screenshots of the
+// title, a story page, the menu, the preferences and the history next to the site.
 //
 //   node --experimental-websocket tests/web/browser_test.mjs build-web/site
 import { join, resolve } from "node:path";
@@ -50,6 +53,43 @@ async function turn(page, view, corners) {
        JSON.stringify(corners));
 }
 
+// Every letter the game drew so far is in its font: none was drawn as the missing-glyph box.
+async function everyLetterDrawn(page, where) {
+  const missing = await page.eval("(() => { const at = Module._yami_web_missing_letters();" +
+                                  " const text = Module.UTF8ToString(at); Module._free(at); return text; })()");
+  if (missing) fail(`${where}: letters not in the font, drawn as its missing-glyph box:\n${missing}`);
+  step(`${where}: every letter is in the font`);
+}
+
+// The title fades in letterboxed: outside the stage, to its sides, stays black in every frame.
+async function fadesInLetterboxed(page) {
+  for (let i = 0; i < 25; ++i) {
+    const outside = await page.colours([[-880, 300], [880, 0], [-880, -300]]);
+    if (!outside.every(black)) fail(`the title fades in over the bars (${i} samples in): ` + JSON.stringify(outside));
+    await sleep(60);
+  }
+  step("the title fades in letterboxed");
+}
+
+// One tap on the password field focuses the page's hidden field, which brings up the phone's keyboard;
+// a tap elsewhere lets it go.
+async function oneTapBringsUpTheKeyboard(page) {
+  const focused = () => page.eval("document.activeElement === document.getElementById('text-entry')");
+  if (await focused()) fail("the hidden field has the focus before the password field was tapped");
+  await page.tap(410, -380);
+  if (!(await focused())) fail("one tap on the password field left the hidden field without the focus");
+  await sleep(300);
+  await page.tap(0, 330);  // the title's logo: nothing to press
+  if (await focused()) fail("a tap away from the password field left the hidden field focused");
+  step("one tap on the password field brings up the keyboard");
+}
+
+async function key(page, code, key, keyCode) {
+  for (const type of ["keyDown", "keyUp"])
+    await page.send("Input.dispatchKeyEvent", { type, key, code, windowsVirtualKeyCode: keyCode });
+  await sleep(150);
+}
+
 async function main() {
   const server = chromium.server = await serveSite(site);
   const address = `http://127.0.0.1:${server.address().port}/`;
@@ -58,9 +98,13 @@ async function main() {
   let page = await chromium.openPage(address);
   await page.startGame();
   await sleep(1500);
+  await everyLetterDrawn(page, "the opening");
   await page.tap(680, 390);  // the opening's skip button
-  await sleep(4000);          // the loader, then the title fades in
+  await fadesInLetterboxed(page);
+  await sleep(2500);          // the loader, then the title fades in
   await page.screenshot(join(shots, "title-phone.png"));
+  await everyLetterDrawn(page, "the title");
+  await oneTapBringsUpTheKeyboard(page);
 
   // The taps below reach the game after it has been turned.
   const corners = await page.colours([[-760, 440], [760, -440]]);
@@ -89,6 +133,26 @@ async function main() {
   }
   await sleep(1500);
   await page.screenshot(join(shots, "story-page-phone.png"));
+  await everyLetterDrawn(page, "a story page");
+
+  await page.tap(700, 400);  // メニュー
+  await sleep(1500);
+  await page.screenshot(join(shots, "menu-phone.png"));
+  await everyLetterDrawn(page, "the menu");
+  await page.tap(0, -180);   // 設定
+  await sleep(1000);
+  await page.screenshot(join(shots, "preferences-phone.png"));
+  await everyLetterDrawn(page, "the preferences");
+  await page.tap(620, 380);  // the preferences' とじる
+  await sleep(500);
+  await page.tap(0, 330);    // the menu's とじる
+  await sleep(1500);
+  await key(page, "KeyL", "l", 76);  // the history
+  await sleep(1000);
+  await page.screenshot(join(shots, "history-phone.png"));
+  await everyLetterDrawn(page, "the history");
+  await key(page, "KeyL", "l", 76);
+  await sleep(500);
 
   const calls = await page.eval("JSON.stringify(window.yamiCalls)");
   const recorded = JSON.parse(calls);

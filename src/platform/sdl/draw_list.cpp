@@ -110,6 +110,8 @@ SDL_Texture* DrawList::composition(SDL_Renderer* renderer) {
     targets_ = false;
     return nullptr;
   }
+  // Set as it is made and never again: SDL's GL renderers bind the texture to set its scale mode without
+  // telling their record of what is bound (see SdlRenderer::placeholder).
   SDL_SetTextureBlendMode(composed_.get(), SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(composed_.get(), SDL_ScaleModeNearest);
   composedWidth_ = view_.outputWidth;

@@ -18,7 +18,9 @@ const Glyph* GlyphCache::get(char32_t codePoint, int pixelSize) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (entry.texture) {
           SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-          entry.glyph = {entry.texture.get(), surface->w, surface->h};
+          entry.glyph = {
+              entry.texture.get(), surface->w, surface->h,
+              codePoint >= U' ' && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint)) == 0};
         }
       }
     }

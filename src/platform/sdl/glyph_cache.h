@@ -20,6 +20,7 @@ struct Glyph {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  bool missing = false;  // the font has no such letter: this is its missing-glyph box
 };
 
 class GlyphCache {

@@ -113,6 +113,11 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
   return Outcome::Continue;
 }
 
+bool SdlInput::textInputAt(int x, int y) const {
+  GameObject* target = routing_.pressable(window_.windowToCanvas(x, y));
+  return target != nullptr && target->getComponent<TextInput>() != nullptr;
+}
+
 void SdlInput::pointerDown(Vec2 point) {
   dragFrom_ = point.y;
   tapping_ = true;

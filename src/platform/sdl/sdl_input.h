@@ -34,6 +34,10 @@ class SdlInput {
   Outcome handle(const SDL_Event& event);
 
   const TextEntry& textEntry() const { return entry_; }
+  // Whether a press at the window's point (x, y), in its own coordinates, would land on a text input.
+  // The web page asks during the tap itself, before the game has seen it: only then may it focus its
+  // field and bring up the phone's keyboard.
+  bool textInputAt(int x, int y) const;
 
  private:
   void pointerDown(Vec2 canvasPoint);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <tuple>
 
 #include "platform/asset_files.h"
@@ -46,9 +47,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SdlFontMetrics& fonts, st
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 }
 
-// Made on first use and kept until a scene that does not draw it begins.
+// Made on first use and kept until a scene that does not draw it begins. Its scale mode is set here, once:
+// SDL's GL renderers bind a texture to set it, behind the back of the renderer's own record of what is
+// bound, so set between frames it makes the next copy of the texture last drawn sample this one instead
+// (on the web, the composed page drawn as a stretched background, letters as scraps of a picture).
 template <class Make>
-SDL_Texture* SdlRenderer::placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make) {
+SDL_Texture* SdlRenderer::placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make,
+                                      std::optional<SDL_ScaleMode> scale) {
   auto named = placeholders_.find(name);
   if (named == placeholders_.end()) named = placeholders_.emplace(name, std::vector<Placeholder>()).first;
   std::vector<Placeholder>& made = named->second;
@@ -57,8 +62,10 @@ SDL_Texture* SdlRenderer::placeholder(const std::string& name, const Placeholder
     Placeholder placeholder{shape, {}};
     if (SurfacePtr surface = make()) {
       placeholder.kept.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-      if (placeholder.kept.texture)
+      if (placeholder.kept.texture) {
         SDL_SetTextureBlendMode(placeholder.kept.texture.get(), SDL_BLENDMODE_BLEND);
+        if (scale) SDL_SetTextureScaleMode(placeholder.kept.texture.get(), *scale);
+      }
     }
     made.push_back(std::move(placeholder));
     it = made.end() - 1;
@@ -334,13 +341,14 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
 // stretched smoothly over its box.
 void SdlRenderer::drawScene(const std::string& name, const CanvasRect& area, Color tint) {
   namespace art = placeholder_art;
-  SDL_Texture* scene =
-      art::isEventPicture(name)
-          ? placeholder(name, {'E', art::kEventWidth, art::kEventHeight},
-                        [&] { return art::eventPicture(name); })
-          : placeholder(name, {'B', art::kSceneWidth, art::kSceneHeight}, [&] { return art::scene(name); });
+  SDL_Texture* scene = art::isEventPicture(name)
+                           ? placeholder(
+                                 name, {'E', art::kEventWidth, art::kEventHeight},
+                                 [&] { return art::eventPicture(name); }, SDL_ScaleModeLinear)
+                           : placeholder(
+                                 name, {'B', art::kSceneWidth, art::kSceneHeight},
+                                 [&] { return art::scene(name); }, SDL_ScaleModeLinear);
   if (scene == nullptr) return;
-  SDL_SetTextureScaleMode(scene, SDL_ScaleModeLinear);
   drawTexture(scene, toScreen(area), tint);
 }
 
@@ -627,10 +635,38 @@ void SdlRenderer::drawLetters(const TextLayout& layout, Vec2 anchor, float fontS
     if (!(opacity > 0)) continue;
     const Glyph* glyph = glyphs_.get(letter.codePoint, pixelSize);
     if (glyph == nullptr) continue;
+    if (glyph->missing) noteMissing(letter.codePoint, layout);
     SDL_FPoint at = view_.toPixels(left + letter.x, top + letter.y);
     drawPixels(glyph->texture, {nearestPixel(at.x), nearestPixel(at.y), glyph->width, glyph->height},
                {color.r, color.g, color.b, color.a * opacity});
   }
+}
+
+namespace {
+
+void appendUtf16(std::u16string& text, char32_t c) {
+  if (c < 0x10000) {
+    text += static_cast<char16_t>(c);
+  } else {
+    text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+}
+
+}  // namespace
+
+// Once per letter: the log names it and the first text it was drawn in.
+void SdlRenderer::noteMissing(char32_t codePoint, const TextLayout& layout) {
+  if (missingLetters_.contains(codePoint)) return;
+  std::u16string text, letter;
+  for (const PlacedLetter& placed : layout.letters()) appendUtf16(text, placed.codePoint);
+  appendUtf16(letter, codePoint);
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+  MissingLetter missing{utf16ToUtf8(letter) + " (" + code + ")", utf16ToUtf8(text)};
+  log_.write("font: no " + missing.letter + ", in 「" + missing.text +
+             "」; drawn as the font's missing-glyph box");
+  missingLetters_.emplace(codePoint, std::move(missing));
 }
 
 SDL_Rect SdlRenderer::pixelBox(const CanvasRect& area) const {

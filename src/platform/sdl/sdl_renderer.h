@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,13 @@ class SdlRenderer final : public Renderer {
   // The pixels of the pictures and placeholders held, in bytes (letters: glyphs().bytes()).
   std::size_t textureBytes() const;
   const GlyphCache& glyphs() const { return glyphs_; }
+  // The letters drawn that the font has not (each drawn as its missing-glyph box): the letter, as
+  // "速 (U+901F)", and the first text it was in.
+  struct MissingLetter {
+    std::string letter;
+    std::string text;
+  };
+  const std::map<char32_t, MissingLetter>& missingLetters() const { return missingLetters_; }
   // How many of the last drawn frame's commands were taken from the composed page, not drawn again.
   std::size_t reusedCommands() const { return list_.reused(); }
 
@@ -161,17 +169,20 @@ class SdlRenderer final : public Renderer {
   void drawPixels(SDL_Texture* texture, SDL_Rect at, Color tint, const SDL_Rect* source = nullptr);
   // A box of the canvas in whole window pixels.
   SDL_Rect pixelBox(const CanvasRect& area) const;
+  void noteMissing(char32_t codePoint, const TextLayout& layout);
   int pixelsOf(float units) const;
 
   SDL_Texture* picture(const std::string& name);
   template <class Make>
-  SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make);
+  SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make,
+                           std::optional<SDL_ScaleMode> scale = std::nullopt);
 
   SDL_Renderer* renderer_;
   const SdlFontMetrics& fonts_;
   std::filesystem::path assetsDir_;
   Log& log_;
   GlyphCache glyphs_;
+  std::map<char32_t, MissingLetter> missingLetters_;
   DrawList list_;
   CanvasView view_;
   std::uint64_t frame_ = 0;

@@ -130,6 +130,12 @@ SDL_Rect SdlWindow::canvasToWindow(const CanvasRect& area) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Vec2 SdlWindow::windowToCanvas(int x, int y) const {
+  float logicalX = 0, logicalY = 0;
+  SDL_RenderWindowToLogical(renderer_.get(), x, y, &logicalX, &logicalY);
+  return screenToCanvas(logicalX, logicalY);
+}
+
 SurfacePtr SdlWindow::capture() const {
   SDL_Renderer* r = renderer_.get();
   int logicalW = 0, logicalH = 0;

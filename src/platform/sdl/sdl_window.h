@@ -66,6 +66,8 @@ class SdlWindow final : public ScreenMode {
   // Where a canvas box is in window coordinates, through the bars. (Mouse and touch events need no such
   // help: SDL's renderer gives their positions on the canvas already.)
   SDL_Rect canvasToWindow(const CanvasRect& area) const;
+  // And back: a point of the window, in its own coordinates, on the canvas (centre origin, y up).
+  Vec2 windowToCanvas(int x, int y) const;
 
   // The whole window as it would be presented, bars included; call between drawing and present().
   SurfacePtr capture() const;

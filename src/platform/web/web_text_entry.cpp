@@ -36,10 +36,6 @@ void offerTextEntry() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int yami_web_text_input_active() {
-  return SDL_IsTextInputActive() == SDL_TRUE ? 1 : 0;
-}
-
 EMSCRIPTEN_KEEPALIVE void yami_web_text_commit(const char* utf8) {
   sendInPieces(utf8, [](std::string_view piece) {
     SDL_Event event{};

@@ -1,6 +1,9 @@
 // What the window shows: placement on the canvas, tints, art files, placeholders, bars and text.
 #include <SDL_image.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
@@ -310,4 +313,33 @@ TEST(SdlRender, AStoryPageShowsItsTextInTheTextBox) {
 }
 
 }  // namespace
+
+// A letter the font has not is drawn as the font's missing-glyph box: the same box for any such letter,
+// with ink (not left blank, not another picture's pixels), and the renderer names it with its text.
+TEST(SdlRender, ALetterTheFontLacksIsDrawnAsItsMissingGlyphBox) {
+  SdlStage stage;
+  if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
+  // No Japanese font has the two pictographs. Three 100-unit letters from canvas x -150.
+  stage.start(R"({"objects": [
+    {"name": "Line", "position": [0, 0], "size": [300, 120], "text": {"text": "🌸🍵田", "size": 100}}]})");
+  auto cell = [&stage](int left) {
+    std::vector<int> pixels;
+    for (int y = 390; y < 510; ++y)
+      for (int x = left; x < left + 100; ++x) pixels.push_back(stage.pixel(x, y).r);
+    return pixels;
+  };
+  std::vector<int> flower = cell(650), tea = cell(750), field = cell(850);
+  EXPECT_EQ(flower, tea);
+  EXPECT_NE(flower, field);
+  EXPECT_GT(brightest(stage, 650, 750, 390, 510), 200);
+  const auto& missing = stage.renderer->missingLetters();
+  ASSERT_EQ(missing.size(), 2u);
+  EXPECT_EQ(missing.at(U'\U0001F338').letter, "🌸 (U+1F338)");
+  EXPECT_EQ(missing.at(U'\U0001F338').text, "🌸🍵田");
+  const auto& lines = stage.log.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "font: no 🌸 (U+1F338), in 「🌸🍵田」; drawn as the font's missing-glyph box"),
+            1);
+}
+
 }  // namespace sdl_testing

@@ -69,8 +69,8 @@ TEST(StoryMap, ANodeRunsUntilTheStoryTurnsAndEachTurnIsAnEdge) {
 }
 
 // A node tells the music its rows start and end and the voices they play; a choice whose options land
-// on one row is marked (and warned of by check); each row the panel shows names its file and spreadsheet row; and the drawing is
-// as wide as what it draws.
+// on one row is marked (and warned of by check); each row the panel shows names its file and
+// spreadsheet row; and the drawing is as wide as what it draws.
 TEST(StoryMap, ANodeShowsItsMusicItsVoicesAndAChoiceThatDoesNotBranch) {
   auto book = book_testing::minimalBook();
   auto& mtr = book.sheets[1].list;
@@ -96,8 +96,8 @@ TEST(StoryMap, ANodeShowsItsMusicItsVoicesAndAChoiceThatDoesNotBranch) {
 
   const std::string html = book::storyMapHtml(book, map, report, "map");
   for (const char* shown :
-       {"♪ BGM 11 · ♪ fades out · 2 voi", "class=\"node start problem meets\"", "⇒ both options go on at row 5",
-        "\"file\":\"book/1_MTR.csv\"", "sheet.file + ':' + (r + 2)"})
+       {"♪ BGM 11 · ♪ fades out · 2 voi", "class=\"node start problem meets\"",
+        "⇒ both options go on at row 5", "\"file\":\"book/1_MTR.csv\"", "sheet.file + ':' + (r + 2)"})
     EXPECT_NE(html.find(shown), std::string::npos) << shown;
 }
 

@@ -1,9 +1,7 @@
 #include "platform/json_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/content_error.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
@@ -153,11 +151,7 @@ json parseJson(std::string_view text, const std::string& fileName) {
 }
 
 json readJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return parseJson(buffer.str(), file.string());
+  return parseJson(readContentFile(file), file.string());
 }
 
 std::string jsonExcerpt(const json& value) {

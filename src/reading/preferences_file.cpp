@@ -1,14 +1,13 @@
 #include "reading/preferences_file.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/json_file.h"
 #include "platform/log.h"
+#include "platform/replace_file.h"
 
 namespace reading {
 namespace fs = std::filesystem;
@@ -49,22 +48,37 @@ fs::path defaultPreferencesPath() {
 
 PreferencesFile::PreferencesFile(std::optional<fs::path> file, platform::Log& log,
                                  std::function<void()> afterWrite)
-    : file_(std::move(file)), log_(log), afterWrite_(std::move(afterWrite)) {}
+    : file_(std::move(file)),
+      log_(log),
+      afterWrite_(std::move(afterWrite)),
+      reader_(platform::readRegularFile) {}
 
 Preferences PreferencesFile::load() {
   if (!file_) return {};
-  std::error_code error;
-  if (!fs::exists(*file_, error)) return {};
   std::string reason;
-  try {
-    std::ifstream in(*file_, std::ios::binary);
-    if (!in) throw std::runtime_error("it cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fromJson(platform::parseJson(text.str(), file_->filename().string()));
-  } catch (const std::exception& e) {
-    reason = e.what();
+  for (int reading = 0; reading < 2; ++reading) {
+    platform::FileText read = reader_(*file_, kLargestFile);
+    switch (read.problem) {
+      case platform::FileText::Problem::Missing:
+        return {};
+      case platform::FileText::Problem::NotAFile:
+      case platform::FileText::Problem::Unreadable:
+        leaveAlone(read.reason);
+        return {};
+      case platform::FileText::Problem::TooLarge:
+        reason = read.reason;
+        break;
+      case platform::FileText::Problem::None:
+        try {
+          return fromJson(platform::parseJson(read.text, file_->filename().string()));
+        } catch (const std::exception& e) {
+          reason = e.what();
+        }
+        continue;
+    }
+    break;
   }
+  std::error_code error;
   const fs::path aside = asideName(*file_);
   fs::rename(*file_, aside, error);
   log_.write(
@@ -74,28 +88,38 @@ Preferences PreferencesFile::load() {
   return {};
 }
 
+// Not moved aside: nothing is known to be wrong with what it holds, and it may be readable next time.
+void PreferencesFile::leaveAlone(const std::string& why) {
+  leftAlone_ = true;
+  log_.write("preferences: " + file_->string() + " " + why +
+             "; it is left as it is, and the defaults are used for this run without being saved");
+}
+
 void PreferencesFile::save(const Preferences& preferences) {
-  if (!file_) return;
-  std::error_code error;
-  if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), error);
-  fs::path temporary = *file_;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << toJson(preferences).dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      log_.write("preferences: cannot write " + temporary.string() + "; they are kept for this run only");
-      fs::remove(temporary, error);
-      return;
-    }
-  }
-  fs::rename(temporary, *file_, error);
-  if (error) {
-    log_.write("preferences: cannot replace " + file_->string() + " (" + error.message() + ")");
+  if (!file_ || leftAlone_) return;
+  const bool retrying = pending_.has_value();
+  std::string reason;
+  if (!write(preferences, reason)) {
+    if (!retrying)
+      log_.write("preferences: " + reason +
+                 "; they are kept and written at the next change, scene change or quit");
+    pending_ = preferences;
     return;
   }
+  if (retrying) log_.write("preferences: wrote the preferences kept since the last save failed");
+  pending_.reset();
   if (afterWrite_) afterWrite_();
+}
+
+void PreferencesFile::writePending() {
+  if (pending_) save(*pending_);
+}
+
+bool PreferencesFile::write(const Preferences& preferences, std::string& reason) {
+  const fs::path target = platform::linkTarget(*file_);
+  std::error_code error;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+  return platform::replaceFile(*file_, toJson(preferences).dump(2) + "\n", reason);
 }
 
 }  // namespace reading

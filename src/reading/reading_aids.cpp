@@ -79,6 +79,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
 
 ReadingAids::~ReadingAids() {
   if (engine_.inputBindings() == this) engine_.setInputBindings(nullptr);
+  file_.writePending();  // a change that met a full disk
 }
 
 void ReadingAids::setPreferences(const Preferences& preferences) {
@@ -121,6 +122,7 @@ void ReadingAids::afterStart() {
   if (!sceneMark_.expired() && sceneMark_.lock() == scene->roots().front()) return;
   sceneMark_ = scene->roots().front();
   hidden_.clear();  // what was moved went with the scene it was on
+  file_.writePending();
   if (!onStoryPage()) return;
   pageShown();
   applyTextSpeed();

@@ -1,12 +1,11 @@
 #include "scenario/book_loader.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
+#include "platform/regular_file.h"
 #include "platform/word_table.h"
 #include "scenario/book_fields.h"
 
@@ -192,11 +191,7 @@ std::shared_ptr<const Entity_Sheet> parseBook(std::string_view json, const std::
 }
 
 std::shared_ptr<const Entity_Sheet> loadBook(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw platform::ContentError(file.string() + ": the scenario book cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseBook(text.str(), file.string());
+  return parseBook(platform::readContentFile(file, "the scenario book cannot be read"), file.string());
 }
 
 }  // namespace scenario

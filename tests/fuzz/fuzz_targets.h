@@ -37,6 +37,8 @@ void store(std::string_view bytes);
 // One row of tab-separated fields ("ROUTE\tIndex\tMainText\t…" in the book's field order), presented as
 // a page of its route and read on for a few taps and timed frames.
 void row(std::string_view bytes);
+// A player's preferences.json: read, saved, then read again, which must give the same preferences.
+void preferences(std::string_view bytes);
 
 struct NamedTarget {
   const char* name;  // the folder of its seeds and regressions, and scripts/fuzz's name for it
@@ -45,7 +47,7 @@ struct NamedTarget {
 
 inline constexpr NamedTarget kTargets[] = {
     {"book", bookJson}, {"sheet", sheet}, {"settings", settings}, {"scene", scene},
-    {"script", script}, {"store", store}, {"row", row},
+    {"script", script}, {"store", store}, {"row", row},           {"preferences", preferences},
 };
 
 // Where the seeds (corpus/NAME) and the inputs that once failed (regressions/NAME) are kept.

@@ -88,7 +88,8 @@ StoredResume readResumePoint(sqlite3* db) {
   int rc;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     // Asked before the text, which would turn a blob or a number into text.
-    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || sqlite3_column_type(rows.get(), 1) != SQLITE_TEXT) {
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT ||
+        sqlite3_column_type(rows.get(), 1) != SQLITE_TEXT) {
       stored.damaged = "the value of " + printableKey(text(rows.get(), 0)) + " is not text";
       return stored;
     }

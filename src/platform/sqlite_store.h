@@ -121,7 +121,7 @@ class SqliteStore final : public KeyValueStore, public ReadingStore {
   // The pages read are looked up one at a time and remembered, so that what is kept in memory is bounded
   // by the pages the story asks about, never by what the table holds.
   mutable std::map<PageRef, bool> pagesKnown_;
-  bool lookUpPages_ = true;  // false once delete-all has emptied the tables: nothing there to look up
+  bool lookUpPages_ = true;          // false once delete-all has emptied the tables: nothing there to look up
   mutable bool resumeRead_ = false;  // read once the file could be read; a lock only delays it
   mutable std::optional<ResumeValues> resume_;
   std::set<PageRef> pendingPages_;

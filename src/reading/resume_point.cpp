@@ -129,8 +129,9 @@ std::variant<ResumePlace, std::string> readResumePoint(const platform::ResumeVal
     }
   }
 
-  const bool routeKnown = std::any_of(scenario::kRoutes.begin(), scenario::kRoutes.end(),
-                                      [&](const scenario::Route& route) { return route.number == main.RootInt; });
+  const bool routeKnown =
+      std::any_of(scenario::kRoutes.begin(), scenario::kRoutes.end(),
+                  [&](const scenario::Route& route) { return route.number == main.RootInt; });
   if (!routeKnown || static_cast<std::size_t>(main.RootInt) >= book.sheets.size())
     return "the book has no route " + std::to_string(main.RootInt);
   const auto& rows = book.sheets[static_cast<std::size_t>(main.RootInt)].list;

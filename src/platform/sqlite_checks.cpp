@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/sqlite_reading_tables.h"
 #include "platform/utf.h"
@@ -19,9 +20,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','bool')), "
-    "value INTEGER NOT NULL)";
+constexpr std::array<Column, 3> kStoreColumns = {{
+    {"key", "TEXT", false, 1},
+    {"type", "TEXT", true, 0},
+    {"value", "INTEGER", true, 0},
+}};
+constexpr TableLayout kStoreTable = {
+    "kv",
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','bool')), "
+    "value INTEGER NOT NULL)",
+    kStoreColumns};
 
 // Files SQLite keeps beside the database; they belong to whichever file sits at the path, so they
 // move with it.
@@ -71,56 +79,114 @@ std::optional<Problem> checkIntegrity(sqlite3* db) {
   return damaged("integrity check failed: " + verdict);
 }
 
-// Whether the file holds our kv table (true), nothing yet (false), or something of another program's:
-// anything beside our tables, or a kv table laid out otherwise, means someone else wrote it.
-std::variant<bool, Problem> checkSchema(sqlite3* db) {
-  auto prepared =
-      prepare(db, R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
-  if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
-  sqlite3_stmt* objects = std::get<Statement>(prepared).get();
-  bool hasTable = false;
-  int rc;
-  while ((rc = sqlite3_step(objects)) == SQLITE_ROW) {
-    const std::string type = columnText(objects, 0);
-    const std::string name = columnText(objects, 1);
-    if (type == "table" && isReadingTable(name)) continue;
-    if (type != "table" || name != "kv")
-      return Problem{Fault::Foreign, "it holds " + type + " '" + name + "', which is not ours"};
-    hasTable = true;
-  }
-  if (rc != SQLITE_DONE) return fromSqlite(db);
-  if (!hasTable) return false;
+const TableLayout* readingTable(std::string_view name) {
+  for (const TableLayout& table : readingTables())
+    if (table.name == name) return &table;
+  return nullptr;
+}
 
-  struct Column {
-    std::string_view name;
-    std::string_view type;
-    bool notNull;
-    bool primaryKey;
-  };
-  constexpr std::array<Column, 3> kExpected = {{
-      {"key", "TEXT", false, true},
-      {"type", "TEXT", true, false},
-      {"value", "INTEGER", true, false},
-  }};
-  prepared = prepare(db, "PRAGMA table_info(kv)");
+std::variant<bool, Problem> laidOutAs(sqlite3* db, const TableLayout& table) {
+  const std::string pragma = "PRAGMA table_info(" + std::string(table.name) + ")";
+  auto prepared = prepare(db, pragma.c_str());
   if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
   sqlite3_stmt* columns = std::get<Statement>(prepared).get();
   std::size_t count = 0;
   bool matches = true;
+  int rc;
   while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
-    if (count < kExpected.size()) {
-      const Column& expected = kExpected[count];
+    if (count < table.columns.size()) {
+      const Column& expected = table.columns[count];
       matches = matches && columnText(columns, 1) == expected.name &&
                 sameIgnoringCase(columnText(columns, 2), expected.type) &&
                 (sqlite3_column_int(columns, 3) != 0) == expected.notNull &&
-                (sqlite3_column_int(columns, 5) != 0) == expected.primaryKey;
+                sqlite3_column_int(columns, 5) == expected.primaryKey;
     }
     ++count;
   }
   if (rc != SQLITE_DONE) return fromSqlite(db);
-  if (!matches || count != kExpected.size())
-    return Problem{Fault::Foreign, "its table kv has a layout that is not ours"};
-  return true;
+  return matches && count == table.columns.size();
+}
+
+std::variant<bool, Problem> empty(sqlite3* db, std::string_view table) {
+  const std::string query = "SELECT 1 FROM " + std::string(table) + " LIMIT 1";
+  auto prepared = prepare(db, query.c_str());
+  if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
+  const int rc = sqlite3_step(std::get<Statement>(prepared).get());
+  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_ROW) return false;
+  return fromSqlite(db);
+}
+
+Problem notOurs(std::string_view table) {
+  return {Fault::Foreign, "its table " + std::string(table) + " has a layout that is not ours"};
+}
+
+struct Schema {
+  bool hasStore = false;                      // our kv table is there
+  std::vector<const TableLayout*> toRebuild;  // reading tables of another layout with nothing in them
+};
+
+// What the file holds of ours. Anything beside our tables, a kv table laid out otherwise, or a reading
+// table laid out otherwise that holds rows, means someone else wrote it. An empty reading table of
+// another layout holds nothing to lose, and is made ours again.
+std::variant<Schema, Problem> checkSchema(sqlite3* db) {
+  auto prepared =
+      prepare(db, R"(SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
+  if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
+  sqlite3_stmt* objects = std::get<Statement>(prepared).get();
+  Schema schema;
+  std::vector<const TableLayout*> reading;
+  int rc;
+  while ((rc = sqlite3_step(objects)) == SQLITE_ROW) {
+    const std::string type = columnText(objects, 0);
+    const std::string name = columnText(objects, 1);
+    const TableLayout* table = type == "table" ? readingTable(name) : nullptr;
+    if (table != nullptr) {
+      reading.push_back(table);
+    } else if (type == "table" && name == kStoreTable.name) {
+      schema.hasStore = true;
+    } else {
+      return Problem{Fault::Foreign, "it holds " + type + " '" + name + "', which is not ours"};
+    }
+  }
+  if (rc != SQLITE_DONE) return fromSqlite(db);
+
+  if (schema.hasStore) {
+    const auto ours = laidOutAs(db, kStoreTable);
+    if (const auto* problem = std::get_if<Problem>(&ours)) return *problem;
+    if (!std::get<bool>(ours)) return notOurs(kStoreTable.name);
+  }
+  for (const TableLayout* table : reading) {
+    const auto ours = laidOutAs(db, *table);
+    if (const auto* problem = std::get_if<Problem>(&ours)) return *problem;
+    if (std::get<bool>(ours)) continue;
+    const auto nothing = empty(db, table->name);
+    if (const auto* problem = std::get_if<Problem>(&nothing)) return *problem;
+    if (!std::get<bool>(nothing)) return notOurs(table->name);
+    schema.toRebuild.push_back(table);
+  }
+  return schema;
+}
+
+// Makes the tables in one transaction, after looking again under the write lock: another copy of the
+// game starting at the same moment may have made them first.
+std::optional<Problem> makeTables(sqlite3* db) {
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fromSqlite(db);
+  const auto fail = [db](Problem problem) {
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return std::optional<Problem>(std::move(problem));
+  };
+  const auto schema = checkSchema(db);
+  if (const auto* problem = std::get_if<Problem>(&schema)) return fail(*problem);
+  std::string drop;
+  for (const TableLayout* table : std::get<Schema>(schema).toRebuild)
+    drop += "DROP TABLE " + std::string(table->name) + ";";
+  std::string reason;
+  if ((!drop.empty() && sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ||
+      sqlite3_exec(db, kStoreTable.create, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !createReadingTables(db, reason) || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail(fromSqlite(db));
+  return std::nullopt;
 }
 
 // One row of (key, type, value), or why it cannot be used.
@@ -205,12 +271,13 @@ std::optional<Problem> checkHeader(const fs::path& file) {
 
 std::variant<Rows, Problem> readStore(sqlite3* db, bool writable) {
   // The layout is looked at first: a database of another program is left alone even when it is damaged.
-  const auto schema = checkSchema(db);
-  if (const auto* problem = std::get_if<Problem>(&schema)) return *problem;
+  const auto checked = checkSchema(db);
+  if (const auto* problem = std::get_if<Problem>(&checked)) return *problem;
   if (auto problem = checkIntegrity(db)) return *std::move(problem);
-  if (!std::get<bool>(schema)) {
-    if (writable && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
-      return fromSqlite(db);
+  const Schema& schema = std::get<Schema>(checked);
+  if (writable && (!schema.hasStore || !schema.toRebuild.empty())) {
+    if (auto problem = makeTables(db)) return *std::move(problem);
+  } else if (!schema.hasStore) {
     return Rows{};
   }
   return readRows(db);

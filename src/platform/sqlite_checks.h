@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -37,6 +39,21 @@ struct DbCloser {
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 
 using Values = std::map<std::string, StoredValue, std::less<>>;
+
+// A column as PRAGMA table_info reports it; `primaryKey` is its place in the key, 0 when not in it.
+struct Column {
+  std::string_view name;
+  std::string_view type;
+  bool notNull;
+  int primaryKey;
+};
+
+// One of our tables: how it is made, and the layout that shows it is ours.
+struct TableLayout {
+  std::string_view name;
+  const char* create;  // CREATE TABLE IF NOT EXISTS …
+  std::span<const Column> columns;
+};
 
 // The rows the store can use, and a line for each row it cannot (a key that is not UTF-8 text, a type or
 // value that is not ours): one bad row must not cost every other one.

@@ -8,12 +8,23 @@
 namespace platform::sqlite {
 namespace {
 
-constexpr std::array<std::string_view, 2> kTables = {"read_pages", "resume"};
+constexpr std::array<Column, 2> kReadPagesColumns = {{
+    {"sheet", "INTEGER", true, 1},
+    {"row", "INTEGER", true, 2},
+}};
+constexpr std::array<Column, 2> kResumeColumns = {{
+    {"name", "TEXT", false, 1},
+    {"value", "TEXT", true, 0},
+}};
 
-constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS read_pages(sheet INTEGER NOT NULL, row INTEGER NOT NULL, "
-    "PRIMARY KEY(sheet, row)) WITHOUT ROWID; "
-    "CREATE TABLE IF NOT EXISTS resume(name TEXT PRIMARY KEY, value TEXT NOT NULL)";
+constexpr std::array<TableLayout, 2> kTables = {{
+    {"read_pages",
+     "CREATE TABLE IF NOT EXISTS read_pages(sheet INTEGER NOT NULL, row INTEGER NOT NULL, "
+     "PRIMARY KEY(sheet, row)) WITHOUT ROWID",
+     kReadPagesColumns},
+    {"resume", "CREATE TABLE IF NOT EXISTS resume(name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+     kResumeColumns},
+}};
 
 struct StatementFinalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -32,6 +43,11 @@ std::string text(sqlite3_stmt* statement, int column) {
                : std::string();
 }
 
+bool busy(sqlite3* db) {
+  const int code = sqlite3_errcode(db) & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool exec(sqlite3* db, const char* sql, std::string& reason) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
   reason = sqlite3_errmsg(db);
@@ -40,35 +56,56 @@ bool exec(sqlite3* db, const char* sql, std::string& reason) {
 
 }  // namespace
 
-bool isReadingTable(std::string_view name) {
-  for (std::string_view table : kTables)
-    if (table == name) return true;
-  return false;
+std::span<const TableLayout> readingTables() {
+  return kTables;
 }
 
-std::set<PageRef> readPagesRead(sqlite3* db) {
-  std::set<PageRef> pages;
+bool createReadingTables(sqlite3* db, std::string& reason) {
+  for (const TableLayout& table : kTables)
+    if (!exec(db, table.create, reason)) return false;
+  return true;
+}
+
+PageLookup lookUpPage(sqlite3* db, PageRef page) {
+  Statement row = prepare(db, "SELECT 1 FROM read_pages WHERE sheet = ?1 AND row = ?2");
   // A file without the table yet fails to prepare: nothing read so far.
-  Statement rows = prepare(db, "SELECT sheet, row FROM read_pages");
-  if (!rows) return pages;
-  while (sqlite3_step(rows.get()) == SQLITE_ROW)
-    pages.insert({sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1)});
-  return pages;
+  if (!row) return busy(db) ? PageLookup::Busy : PageLookup::NotRead;
+  sqlite3_bind_int(row.get(), 1, page.sheet);
+  sqlite3_bind_int(row.get(), 2, page.row);
+  const int rc = sqlite3_step(row.get());
+  if (rc == SQLITE_ROW) return PageLookup::Read;
+  return rc != SQLITE_DONE && busy(db) ? PageLookup::Busy : PageLookup::NotRead;
 }
 
-std::optional<ResumeValues> readResumePoint(sqlite3* db) {
+StoredResume readResumePoint(sqlite3* db) {
+  StoredResume stored;
   Statement rows = prepare(db, "SELECT name, value FROM resume ORDER BY name");
-  if (!rows) return std::nullopt;
+  if (!rows) {
+    stored.busy = busy(db);
+    return stored;
+  }
   ResumeValues values;
-  while (sqlite3_step(rows.get()) == SQLITE_ROW)
+  int rc;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    // Asked before the text, which would turn a blob or a number into text.
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT ||
+        sqlite3_column_type(rows.get(), 1) != SQLITE_TEXT) {
+      stored.damaged = "the value of " + printableKey(text(rows.get(), 0)) + " is not text";
+      return stored;
+    }
     values.emplace_back(text(rows.get(), 0), text(rows.get(), 1));
-  if (values.empty()) return std::nullopt;
-  return values;
+  }
+  if (rc != SQLITE_DONE) {
+    stored.busy = busy(db);
+    return stored;
+  }
+  if (!values.empty()) stored.values = std::move(values);
+  return stored;
 }
 
 bool writeReading(sqlite3* db, const std::set<PageRef>& pages,
                   const std::optional<std::optional<ResumeValues>>& resume, std::string& reason) {
-  if (!exec(db, kCreate, reason)) return false;
+  if (!createReadingTables(db, reason)) return false;
   if (!pages.empty()) {
     Statement insert = prepare(db, "INSERT OR IGNORE INTO read_pages(sheet, row) VALUES(?1, ?2)");
     if (!insert) {

@@ -4,21 +4,36 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/reading_store.h"
+#include "platform/sqlite_checks.h"
 
 struct sqlite3;
 
 namespace platform::sqlite {
 
-// Tables of ours besides kv; a file that holds them is still ours.
-bool isReadingTable(std::string_view name);
+// Our tables besides kv, as PRAGMA table_info shows them; a file that holds them so laid out is still
+// ours.
+std::span<const TableLayout> readingTables();
+// Creates whichever of them is missing; inside a write transaction.
+bool createReadingTables(sqlite3* db, std::string& reason);
 
-// What the file holds; empty when the tables are not there yet (or cannot be read).
-std::set<PageRef> readPagesRead(sqlite3* db);
-std::optional<ResumeValues> readResumePoint(sqlite3* db);
+// Whether the file holds `page`; Busy while another connection holds the lock. Only the row asked for
+// is looked at, however many the table holds.
+enum class PageLookup { Read, NotRead, Busy };
+PageLookup lookUpPage(sqlite3* db, PageRef page);
+
+// The place to come back to as the file holds it: none when there is none; `busy` when the file could
+// not be read for its lock; `damaged` says why rows that are not ours make it no place at all.
+struct StoredResume {
+  std::optional<ResumeValues> values;
+  bool busy = false;
+  std::string damaged;
+};
+StoredResume readResumePoint(sqlite3* db);
 
 // Inside a write transaction: adds `pages`, and replaces the place to come back to when `resume` is
 // given (its inner none clears it).

@@ -304,8 +304,9 @@ bool SqliteStore::deleteAll() {
   saveFailing_ = false;
   // The reading goes with the progress: after a delete-all nothing counts as read, and there is no
   // place to come back to.
-  readingRead_ = true;
-  pagesRead_.clear();
+  lookUpPages_ = false;
+  pagesKnown_.clear();
+  resumeRead_ = true;
   resume_.reset();
   pendingPages_.clear();
   pendingResume_.reset();
@@ -324,37 +325,55 @@ bool SqliteStore::deleteAll() {
   return false;
 }
 
-void SqliteStore::readReading() const {
-  if (readingRead_) return;
-  readingRead_ = true;
-  if (!db_ || !checked_) return;
+// Never waits: while another connection holds the lock the point is read again at the next call.
+void SqliteStore::readResume() const {
+  if (resumeRead_ || !db_ || !checked_) return;
   sqlite3_busy_timeout(db_.get(), 0);
-  pagesRead_ = sqlite::readPagesRead(db_.get());
-  resume_ = sqlite::readResumePoint(db_.get());
+  sqlite::StoredResume stored = sqlite::readResumePoint(db_.get());
   sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
+  if (stored.busy) return;
+  resumeRead_ = true;
+  if (pendingResume_) return;  // set while the file was locked: that one stands
+  if (!stored.damaged.empty()) {
+    log_.write("progress store " + name_ + ": the place to come back to is damaged (" + stored.damaged +
+               "); forgotten");
+    pendingResume_ = std::optional<ResumeValues>();
+    return;
+  }
+  resume_ = std::move(stored.values);
 }
 
 bool SqliteStore::isRead(PageRef page) const {
   const Lock lock(mutex_);
-  readReading();
-  return pagesRead_.count(page) != 0;
+  if (const auto it = pagesKnown_.find(page); it != pagesKnown_.end()) return it->second;
+  if (!lookUpPages_ || !db_ || !checked_) return false;
+  sqlite3_busy_timeout(db_.get(), 0);
+  const sqlite::PageLookup found = sqlite::lookUpPage(db_.get(), page);
+  sqlite3_busy_timeout(db_.get(), static_cast<int>(kBusyTimeout.count()));
+  // A locked file answers again at the next call.
+  if (found == sqlite::PageLookup::Busy) return false;
+  const bool read = found == sqlite::PageLookup::Read;
+  pagesKnown_.emplace(page, read);
+  return read;
 }
 
 void SqliteStore::markRead(PageRef page) {
   const Lock lock(mutex_);
-  readReading();
-  if (pagesRead_.insert(page).second) pendingPages_.insert(page);
+  bool& read = pagesKnown_[page];
+  if (read) return;
+  read = true;
+  pendingPages_.insert(page);
 }
 
 std::optional<ResumeValues> SqliteStore::resumePoint() const {
   const Lock lock(mutex_);
-  readReading();
+  readResume();
   return resume_;
 }
 
 void SqliteStore::setResumePoint(ResumeValues values) {
   const Lock lock(mutex_);
-  readReading();
+  readResume();
   if (resume_ == values && !pendingResume_) return;
   resume_ = values;
   pendingResume_ = std::move(values);
@@ -362,8 +381,9 @@ void SqliteStore::setResumePoint(ResumeValues values) {
 
 void SqliteStore::clearResumePoint() {
   const Lock lock(mutex_);
-  readReading();
-  if (!resume_ && !pendingResume_) return;
+  readResume();
+  // Unread yet (the file locked), the file's point must not come back once it is read.
+  if (resumeRead_ && !resume_ && !pendingResume_) return;
   resume_.reset();
   pendingResume_ = std::optional<ResumeValues>();
 }

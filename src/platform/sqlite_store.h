@@ -32,7 +32,8 @@ class StoreRefused : public std::runtime_error {
 // pending until a save writes them in one transaction; a write that fails stays pending and is tried
 // again at every later save. A damaged file is moved aside, never deleted, and the store starts afresh.
 // The pages read and the place to come back to live in tables of their own in the same file, read
-// when the file is opened and written by flush(), each flush one transaction.
+// when first asked for (again later while another connection holds the lock) and written by flush(),
+// each flush one transaction.
 class SqliteStore final : public KeyValueStore, public ReadingStore {
  public:
   // How long a save waits for another connection's lock before leaving its values pending. Saves run
@@ -116,12 +117,15 @@ class SqliteStore final : public KeyValueStore, public ReadingStore {
   bool saveFailing_ = false;
   bool noticed_ = false;
 
-  void readReading() const;
-  mutable bool readingRead_ = false;
-  mutable std::set<PageRef> pagesRead_;
+  void readResume() const;
+  // The pages read are looked up one at a time and remembered, so that what is kept in memory is bounded
+  // by the pages the story asks about, never by what the table holds.
+  mutable std::map<PageRef, bool> pagesKnown_;
+  bool lookUpPages_ = true;          // false once delete-all has emptied the tables: nothing there to look up
+  mutable bool resumeRead_ = false;  // read once the file could be read; a lock only delays it
   mutable std::optional<ResumeValues> resume_;
   std::set<PageRef> pendingPages_;
-  std::optional<std::optional<ResumeValues>> pendingResume_;  // inner none: cleared
+  mutable std::optional<std::optional<ResumeValues>> pendingResume_;  // inner none: cleared
   bool flushFailing_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 #include "effects/sound.h"
 #include "effects/text_fader.h"
@@ -100,24 +101,63 @@ bool Reader::keep() {
 }
 
 void Reader::continueReading() {
-  auto values = store_.resumePoint();
   platform::Stage(engine_).switchOff(kContinueButton);
-  if (!values) return;
+  continueOffered_ = true;
+  auto place = placeToComeBackTo();
+  if (!place) return;
   state::ProcessState& state = state::of(engine_);
-  if (!restoreResumePoint(*values, state, musicToRestore_)) {
-    engine_.log().write("reading: the place to come back to is damaged; forgotten");
-    store_.clearResumePoint();
-    changed_ = true;
-    keep();
-    return;
-  }
+  restoreResumePoint(*place, state);
   engine_.log().write("reading: back to route " + std::to_string(state.Main.RootInt) + ", row " +
                       std::to_string(state.Main.I));
-  effects::Sound::DeleteInstance(engine_);
+  bringBackMusic(std::move(place->music));
   scenario::GoMain(engine_);
 }
 
+std::optional<ResumePlace> Reader::placeToComeBackTo() {
+  auto values = store_.resumePoint();
+  if (!values) return std::nullopt;
+  auto place = readResumePoint(*values, *scenario::loadScenarioBook(engine_));
+  if (auto* problem = std::get_if<std::string>(&place)) {
+    engine_.log().write("reading: the place to come back to is forgotten: " + *problem);
+    store_.clearResumePoint();
+    changed_ = true;
+    keep();
+    return std::nullopt;
+  }
+  return std::get<ResumePlace>(std::move(place));
+}
+
+// Offered once the store has a place the book still has; a store that could not be read when the
+// title came up is asked again on its later frames.
+void Reader::offerContinue() {
+  if (!placeToComeBackTo()) return;
+  platform::Stage(engine_).switchOn(kContinueButton);
+  continueOffered_ = true;
+}
+
+void Reader::bringBackMusic(std::optional<LiveMusic> music) {
+  effects::Sound* live = effects::Sound::Instance(engine_);
+  // The title's own music, which the page had carried over, is playing still: it plays on.
+  if (music && live != nullptr && live->gameObject().name() == music->object) {
+    if (auto* source = live->gameObject().getComponentInChildren<platform::AudioSource>())
+      source->volume = music->volume;
+    return;
+  }
+  effects::Sound::DeleteInstance(engine_);
+  if (!music) return;
+  // The title's other music is on the title's stage, not the page's: started here, it carries over.
+  platform::GameObject* here = platform::Stage(engine_).object(music->object);
+  if (here != nullptr && here->getComponent<effects::Sound>() != nullptr) {
+    here->setActive(true);
+    if (auto* source = here->getComponentInChildren<platform::AudioSource>()) source->volume = music->volume;
+    return;
+  }
+  musicToRestore_ = std::move(music);
+}
+
 void Reader::beforeFrame() {
+  if (!continueOffered_ && !dayOpen_ && !engine_.loadPending() && engine_.sceneName() == kTitleScene)
+    offerContinue();
   act();
   notePendingLoad();
   showMode();
@@ -136,6 +176,9 @@ void Reader::sceneLoaded() {
         music->setActive(true);
         if (auto* source = music->getComponent<platform::AudioSource>())
           source->volume = musicToRestore_->volume;
+      } else {
+        engine_.log().write("reading: the page has no music object " + musicToRestore_->object +
+                            "; it comes back without music");
       }
       musicToRestore_.reset();
     }
@@ -150,7 +193,8 @@ void Reader::sceneLoaded() {
     changed_ = true;
   }
   keep();
-  if (store_.resumePoint()) stage.switchOn(kContinueButton);
+  continueOffered_ = false;
+  offerContinue();
 }
 
 void Reader::afterStart() {

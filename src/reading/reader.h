@@ -69,6 +69,9 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
  private:
   static constexpr ReadingPace kDefaultPace{};
 
+  std::optional<ResumePlace> placeToComeBackTo();
+  void offerContinue();
+  void bringBackMusic(std::optional<LiveMusic> music);
   scenario::Main* storyPage() const;
   void enterPage();
   void act();
@@ -98,6 +101,7 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   bool dayOpen_ = false;             // a story page was entered since the last title
   int unkept_ = 0;                   // pages marked read since the last keep()
   bool changed_ = false;             // something to keep
+  bool continueOffered_ = false;     // つづきから was offered on this title, or pressed
   std::optional<LiveMusic> musicToRestore_;
 };
 

@@ -1,5 +1,6 @@
 #include "reading/resume_point.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "platform/audio_source.h"
 #include "platform/engine.h"
+#include "scenario/routes.h"
 #include "state/process_state.h"
 
 namespace reading {
@@ -83,50 +85,77 @@ platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
   return values;
 }
 
-bool restoreResumePoint(const platform::ResumeValues& values, state::ProcessState& state,
-                        std::optional<LiveMusic>& music) {
+std::variant<ResumePlace, std::string> readResumePoint(const platform::ResumeValues& values,
+                                                       const scenario::Entity_Sheet& book) {
   std::map<std::string_view, const std::string*> byName;
   for (const auto& [name, value] : values) byName[name] = &value;
+  const auto quoted = [](std::string_view name, const std::string& text) {
+    return std::string(name) + " \"" + text + "\" does not parse";
+  };
 
-  // Everything is read before anything is set, so that a damaged point changes nothing.
-  state::MainStatics main = state.Main;
-  state::TitleStatics title = state.Title;
-  for (const auto& [name, field] : numbers(main, title)) {
+  ResumePlace place;
+  state::MainStatics main;
+  for (const auto& [name, field] : numbers(main, place.title)) {
     auto it = byName.find(name);
-    auto number = it == byName.end() ? std::nullopt : parseInt(*it->second);
-    if (!number) return false;
+    if (it == byName.end()) return std::string(name) + " is missing";
+    auto number = parseInt(*it->second);
+    if (!number) return quoted(name, *it->second);
     *field = *number;
   }
-  for (const auto& [name, field] : flags(title)) {
+  for (const auto& [name, field] : flags(place.title)) {
     auto it = byName.find(name);
-    auto flag = it == byName.end() ? std::nullopt : parseFlag(*it->second);
-    if (!flag) return false;
+    if (it == byName.end()) return std::string(name) + " is missing";
+    auto flag = parseFlag(*it->second);
+    if (!flag) return quoted(name, *it->second);
     *field = *flag;
   }
-  state::FadeFlags fades;
   for (const auto& [name, text] : byName) {
     if (name.substr(0, kFadePrefix.size()) != kFadePrefix) continue;
-    state::FadeFlagPair* pair = fades.find(name.substr(kFadePrefix.size()));
-    if (pair == nullptr || text->size() != 2) return false;
+    state::FadeFlagPair* pair = place.fades.find(name.substr(kFadePrefix.size()));
+    if (pair == nullptr) return std::string(name) + " is no fade of the story";
+    if (*text != "00" && *text != "01" && *text != "10" && *text != "11") return quoted(name, *text);
     pair->FadeStart = (*text)[0] == '1';
     pair->FadeIn = (*text)[1] == '1';
   }
-  std::optional<LiveMusic> live;
   if (auto it = byName.find(kMusic); it != byName.end()) {
-    live = LiveMusic{*it->second, 1};
+    if (it->second->empty()) return quoted(kMusic, *it->second);
+    place.music = LiveMusic{*it->second, 1};
     if (auto v = byName.find(kMusicVolume); v != byName.end()) {
       char* end = nullptr;
       const double volume = std::strtod(v->second->c_str(), &end);
-      if (*end == '\0' && volume >= 0 && volume <= 1) live->volume = static_cast<float>(volume);
+      if (v->second->empty() || *end != '\0' || !(volume >= 0 && volume <= 1))
+        return quoted(kMusicVolume, *v->second);
+      place.music->volume = static_cast<float>(volume);
     }
   }
 
-  state.Main.RootInt = main.RootInt;
-  state.Main.I = main.I;
-  state.Title = title;
-  state.fades = fades;
-  music = std::move(live);
-  return true;
+  const bool routeKnown =
+      std::any_of(scenario::kRoutes.begin(), scenario::kRoutes.end(),
+                  [&](const scenario::Route& route) { return route.number == main.RootInt; });
+  if (!routeKnown || static_cast<std::size_t>(main.RootInt) >= book.sheets.size())
+    return "the book has no route " + std::to_string(main.RootInt);
+  const auto& rows = book.sheets[static_cast<std::size_t>(main.RootInt)].list;
+  if (main.I < 0 || static_cast<std::size_t>(main.I) >= rows.size())
+    return "route " + std::to_string(main.RootInt) + " of the book has no row " + std::to_string(main.I) +
+           " (it has " + std::to_string(rows.size()) + ")";
+  place.route = main.RootInt;
+  place.row = main.I;
+  return place;
+}
+
+void restoreResumePoint(const ResumePlace& place, state::ProcessState& state) {
+  // Only what the point keeps: the title's request flags stay as they are.
+  state::MainStatics main;
+  state::TitleStatics title = place.title;
+  const auto from = numbers(main, title);
+  const auto to = numbers(state.Main, state.Title);
+  for (std::size_t i = 0; i < from.size(); ++i) *to[i].second = *from[i].second;
+  const auto flagsFrom = flags(title);
+  const auto flagsTo = flags(state.Title);
+  for (std::size_t i = 0; i < flagsFrom.size(); ++i) *flagsTo[i].second = *flagsFrom[i].second;
+  state.Main.RootInt = place.route;
+  state.Main.I = place.row;
+  state.fades = place.fades;
 }
 
 }  // namespace reading

@@ -354,6 +354,8 @@ TEST(RunExecutable, AStoreThatMustNotBeUsedIsRefusedWithStatus2) {
   content.scene("Start", R"({"objects": []})");
   const auto foreign = content.dir() / "other.db";
   execOn(foreign, "CREATE TABLE scores(name TEXT); INSERT INTO scores VALUES('mine')");
+  const auto foreignPages = content.dir() / "pages.db";
+  execOn(foreignPages, "CREATE TABLE read_pages(x); INSERT INTO read_pages VALUES(1)");
   std::filesystem::create_directories(content.dir() / "folder");
   const struct {
     std::filesystem::path store;
@@ -363,8 +365,12 @@ TEST(RunExecutable, AStoreThatMustNotBeUsedIsRefusedWithStatus2) {
       {content.dir() / "folder",
        "--store: progress store " + (content.dir() / "folder").string() + " is a directory"},
       {foreign, "--store: progress store " + foreign.string() + " is another program's database"},
+      {foreignPages,
+       "--store: progress store " + foreignPages.string() +
+           " is another program's database (its table read_pages has a layout that is not ours)"},
   };
   const std::string before = testing_support::readFile(foreign);
+  const std::string beforePages = testing_support::readFile(foreignPages);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.store);
     RunResult r = runExecutable("--content " + content.dir().string() + " --store " + c.store.string(),
@@ -373,6 +379,7 @@ TEST(RunExecutable, AStoreThatMustNotBeUsedIsRefusedWithStatus2) {
     EXPECT_THAT(r.out, HasSubstr("yamitsubaki-run: " + c.message)) << r.out;
   }
   EXPECT_EQ(testing_support::readFile(foreign), before);
+  EXPECT_EQ(testing_support::readFile(foreignPages), beforePages);
   EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
   for (const auto& item : std::filesystem::directory_iterator(content.dir()))
     EXPECT_THAT(item.path().filename().string(), testing::Not(HasSubstr("corrupt")));

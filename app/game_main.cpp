@@ -72,7 +72,8 @@ Options:
   --heroine H        the heroine the prologue is read for (MTR, MHM, MEK, AYM or NNN), as her first
                      day is chosen on the title: --route prologue needs it (--route prologue --heroine
                      MTR --row 31), and no other route takes it
-  --no-reload        do not watch the content for changes (see Live reload below)
+  --no-reload        do not watch the content for changes, and F5 does not reload either (see Live
+                     reload below)
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
@@ -83,7 +84,8 @@ Keys: Space, Enter, →, PageDown or the wheel down turns the page; Esc or a rig
 quit; a click, Space or Enter skips a movie too); ←, PageUp or the wheel up goes back a page; H or a
 middle click hides the text box; L shows the history; Ctrl skips the pages read before while held, Tab
 switches skip on and off, A auto-reading; F11 or Alt+Enter switches full screen; F3 shows or hides the
-pictures' object names; F5 reloads the content. See the README for the gamepad and touch.
+pictures' object names; F5 reloads the content (not with --no-reload). See the README for the gamepad
+and touch.
 
 Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, scenes/
 and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
@@ -130,16 +132,18 @@ struct Run {
   bool liveReload = true;
 };
 
-// For a script's dumps: the window's log and device requests, also kept as the runner keeps them.
+// For a script's dumps: the window's log and device requests, also kept as the runner keeps them, while
+// the script runs; the play after it has no dump to keep them for.
 class KeptLog final : public platform::Log {
  public:
   explicit KeptLog(platform::Log& out) : out_(out) {}
   platform::headless::RecordingLog kept;
+  bool keeping = true;
 
  private:
   void writeLine(std::string_view line) override {
     out_.write(line);
-    kept.write(line);
+    if (keeping) kept.write(line);
   }
 
   platform::Log& out_;
@@ -150,27 +154,27 @@ class RecordedDevice final : public platform::DeviceServices {
   explicit RecordedDevice(platform::DeviceServices& device) : device_(device) {}
 
   void setKeepAwake(bool keepAwake) override {
-    record.setKeepAwake(keepAwake);
+    if (recording) record.setKeepAwake(keepAwake);
     device_.setKeepAwake(keepAwake);
   }
   void haptic(platform::Haptic pulse) override {
-    record.haptic(pulse);
+    if (recording) record.haptic(pulse);
     device_.haptic(pulse);
   }
   void setClipboard(std::string_view utf8) override {
-    record.setClipboard(utf8);
+    if (recording) record.setClipboard(utf8);
     device_.setClipboard(utf8);
   }
   bool openUrl(std::string_view url) override {
-    record.openUrl(url);
+    if (recording) record.openUrl(url);
     return device_.openUrl(url);
   }
   void initializeNotifications() override {
-    record.initializeNotifications();
+    if (recording) record.initializeNotifications();
     device_.initializeNotifications();
   }
   void scheduleNotification(const platform::Notification& n) override {
-    record.scheduleNotification(n);
+    if (recording) record.scheduleNotification(n);
     device_.scheduleNotification(n);
   }
   // The desktop's own: a review it cannot show is not counted as shown.
@@ -179,6 +183,7 @@ class RecordedDevice final : public platform::DeviceServices {
 
   platform::headless::RecordingLog unused;  // the record's own remarks; the desktop's go to the log
   platform::headless::RecordingServices record{unused};
+  bool recording = true;  // while the script runs
 
  private:
   platform::DeviceServices& device_;
@@ -241,6 +246,8 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
     renderer.holdDrawing(true);
     int status = script.run(*run.script, std::cerr);
     renderer.holdDrawing(false);
+    keptLog.keeping = false;
+    recordedDevice.recording = false;
     if (status != runner::kDone) {
       program.reader().keep();
       return status;

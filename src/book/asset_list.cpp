@@ -7,6 +7,7 @@
 
 #include "book/sheet_files.h"
 #include "book/word_hints.h"
+#include "platform/utf.h"
 #include "scenario/pv.h"
 #include "scenario/routes.h"
 #include "scenario/tables/background_table.h"
@@ -118,7 +119,14 @@ AssetList assetList(const scenario::Entity_Sheet& book, const std::filesystem::p
   std::error_code error;
   if (std::filesystem::is_directory(assetsDir, error))
     for (const auto& entry : std::filesystem::directory_iterator(assetsDir, error)) {
-      if (!entry.is_regular_file()) continue;
+      // An entry that cannot be followed (a loop of links) is named and skipped; the rest are listed.
+      std::error_code bad;
+      const bool regular = entry.is_regular_file(bad);
+      if (bad) {
+        list.unreadable.push_back({entry.path().filename().string(), bad.message()});
+        continue;
+      }
+      if (!regular) continue;
       const std::filesystem::path& file = entry.path();
       if (named.count(file.stem().string()) != 0) continue;
       // Most often a misspelt name: the file the nearest object would have, with this file's extension.
@@ -128,6 +136,8 @@ AssetList assetList(const scenario::Entity_Sheet& book, const std::filesystem::p
     }
   std::sort(list.unused.begin(), list.unused.end(),
             [](const UnusedFile& a, const UnusedFile& b) { return a.file < b.file; });
+  std::sort(list.unreadable.begin(), list.unreadable.end(),
+            [](const UnreadableEntry& a, const UnreadableEntry& b) { return a.name < b.name; });
   return list;
 }
 
@@ -167,10 +177,16 @@ std::string assetListText(const AssetList& list, const scenario::Entity_Sheet& b
       out += "  " + object + (uses == kind.uses.end() ? "" : ": " + usesText(uses->second, book)) + "\n";
     }
   }
-  out += "files no object uses in " + assetsDir.string() + ": " + std::to_string(list.unused.size()) + "\n";
+  // File names are the system's, not the book's: any byte can be in one, a terminal's escape sequence
+  // or a line break too, so they are printed escaped.
+  using platform::escapeControlCharacters;
+  out += "files no object uses in " + escapeControlCharacters(assetsDir.string()) + ": " +
+         std::to_string(list.unused.size()) + "\n";
   for (const UnusedFile& file : list.unused)
-    out += "  " + file.file + ": no object uses it" +
-           (file.near.empty() ? "" : "; did you mean " + file.near + "?") + "\n";
+    out += "  " + escapeControlCharacters(file.file) + ": no object uses it" +
+           (file.near.empty() ? "" : "; did you mean " + escapeControlCharacters(file.near) + "?") + "\n";
+  for (const UnreadableEntry& entry : list.unreadable)
+    out += "  " + escapeControlCharacters(entry.name) + ": cannot be read (" + entry.reason + "); skipped\n";
   return out;
 }
 

@@ -31,9 +31,16 @@ struct UnusedFile {
   std::string near;  // the file a shown object would have, if one is near: "Haikei12.png"; or empty
 };
 
+// An entry of content/assets/ whose kind cannot be told, such as a link in a loop of links.
+struct UnreadableEntry {
+  std::string name;    // its file name
+  std::string reason;  // the system's: "Too many levels of symbolic links"
+};
+
 struct AssetList {
   std::array<AssetKindList, 5> kinds;
   std::vector<UnusedFile> unused;  // files of content/assets/ (not its folders) no object is named by
+  std::vector<UnreadableEntry> unreadable;
 };
 
 // Files are content/assets/NAME.EXT, by the extensions the game loads for the kind.
@@ -42,7 +49,8 @@ AssetList assetList(const scenario::Entity_Sheet& book, const std::filesystem::p
 // What `assets` prints: per kind a count, then each object without a file with the rows that show it
 // ("Haikei12: bg12 at 1_MTR.csv:643, 1_MTR.csv:650"), then the files no object uses, each with the
 // file a shown object would have where one is near ("Haikei_12.png: no object uses it; did you mean
-// Haikei12.png?").
+// Haikei12.png?"), then the entries that could not be read, skipped. Names of files are printed with
+// their control characters escaped.
 std::string assetListText(const AssetList& list, const scenario::Entity_Sheet& book,
                           const std::filesystem::path& assetsDir);
 

@@ -468,10 +468,15 @@ std::string storyMapHtml(const scenario::Entity_Sheet& book, const StoryMap& map
                               {"file", "book/" + sheetFileName(s, sheet)},
                               {"rows", rows}});
   }
-  std::string json = data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  // Nothing in the data may end its script element.
-  for (std::size_t at = json.find("</"); at != std::string::npos; at = json.find("</", at + 3))
-    json.replace(at, 2, "<\\/");
+  // Nothing in the data may end its script element or open a comment or a script in it ("<!--<script>"
+  // keeps the element open past its "</script>"): no "<" at all, which JSON has only inside strings.
+  std::string json;
+  for (char c : data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) {
+    if (c == '<')
+      json += "\\u003c";
+    else
+      json += c;
+  }
 
   const int width = right + kMargin;
   std::string html =

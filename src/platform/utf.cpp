@@ -32,6 +32,39 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
   return U_SUCCESS(status) ? out : std::string();
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0 where none does (a stray
+// continuation byte, a truncated or overlong sequence, a surrogate, a code point past U+10FFFF).
+std::size_t sequenceLength(std::string_view text, std::size_t at) {
+  auto byte = [&](std::size_t k) {
+    return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  } else {
+    return 0;
+  }
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if (byte(k) < 0x80 || byte(k) > 0xbf) return 0;
+  return length;
+}
+
+}  // namespace
+
 std::string escapeControlCharacters(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
@@ -47,7 +80,7 @@ std::string escapeControlCharacters(std::string_view text) {
       out += "\\r";
     } else if (byte == '\t') {
       out += "\\t";
-    } else if (byte < 0x20 || byte == 0x7f) {
+    } else if (byte < 0x20 || byte == 0x7f || sequenceLength(text, i) == 0) {
       out += "\\x";
       out += kHex[byte >> 4];
       out += kHex[byte & 0xf];
@@ -60,7 +93,9 @@ std::string escapeControlCharacters(std::string_view text) {
       out += next(2) == 0xa8 ? "\\u2028" : "\\u2029";
       i += 2;
     } else {
-      out += static_cast<char>(byte);
+      const std::size_t length = sequenceLength(text, i);
+      out.append(text.substr(i, length));
+      i += length - 1;
     }
   }
   return out;

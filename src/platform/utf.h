@@ -14,8 +14,9 @@ std::string utf16ToUtf8(std::u16string_view utf16);
 std::u16string_view nthCodePoint(std::u16string_view text, int n);
 
 // The text with each control character (C0, DEL, C1, and the line and paragraph separators) written as
-// an escape: "\n", "\t", "\r", "\x1b", "\u0085", "\u2028". Everything else, backslashes and bytes
-// that are not UTF-8 included, stays as it is, so escaping twice changes nothing more.
+// an escape: "\n", "\t", "\r", "\x1b", "\u0085", "\u2028"; and each byte that is not part of
+// well-formed UTF-8 as "\xff", so that the result is always valid UTF-8 (a JSON dump of it cannot
+// fail). Everything else, backslashes included, stays as it is, so escaping twice changes nothing more.
 std::string escapeControlCharacters(std::string_view text);
 
 }  // namespace platform

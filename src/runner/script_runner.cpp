@@ -383,7 +383,9 @@ void ScriptRunner::load(std::string_view scene) {
 }
 
 void ScriptRunner::dump() {
-  out_ << dump_().dump() << std::endl;
+  // The log's lines and the store's keys come valid already; whatever other text is not UTF-8 is printed
+  // replaced, never ending the run.
+  out_ << dump_().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 }  // namespace runner

@@ -13,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
 TEST(AssetList, TellsShownObjectsWithoutAFileAndFilesNoObjectUses) {
@@ -39,6 +40,50 @@ TEST(AssetList, TellsShownObjectsWithoutAFileAndFilesNoObjectUses) {
   ASSERT_EQ(list.unused.size(), 1u);
   EXPECT_EQ(list.unused[0].file, "BGM3.ogg");
   EXPECT_EQ(list.unused[0].near, "BGM03.ogg");
+}
+
+// File names come from the system and are printed to a terminal: an escape sequence or a line break in
+// one must reach it as text, on the name's own line.
+TEST(AssetList, PrintsFileNamesEscaped) {
+  struct Case {
+    std::string file;
+    std::string printed;
+  };
+  testing_support::TempDir dir;
+  const std::vector<Case> cases = {{"clear\x1b[2Jscreen.png", "clear\\x1b[2Jscreen.png"},
+                                   {"two\nlines.png", "two\\nlines.png"},
+                                   {"back\rspace.ogg", "back\\rspace.ogg"},
+                                   {"bad\xff.png", "bad\\xff.png"},
+                                   {"夏祭り.png", "夏祭り.png"}};
+  for (const Case& c : cases) testing_support::writeFile(dir.path() / c.file, "x");
+  const auto book = book_testing::minimalBook();
+  const std::string text = book::assetListText(book::assetList(book, dir.path()), book, dir.path());
+  for (const Case& c : cases)
+    EXPECT_THAT(text, HasSubstr("\n  " + c.printed + ": no object uses it")) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+  EXPECT_EQ(text.find('\xff'), std::string::npos);
+}
+
+// A link that leads round to itself cannot be told a file or a folder: it is named and skipped, and the
+// files beside it are listed still.
+TEST(AssetList, NamesAndSkipsALoopOfLinks) {
+  testing_support::TempDir dir;
+  std::filesystem::create_symlink("loop.png", dir.path() / "loop.png");
+  std::filesystem::create_symlink("b.png", dir.path() / "a.png");
+  std::filesystem::create_symlink("a.png", dir.path() / "b.png");
+  testing_support::writeFile(dir.path() / "BGM3.ogg", "a misspelt name");
+  const auto book = book_testing::minimalBook();
+
+  const book::AssetList list = book::assetList(book, dir.path());
+  ASSERT_EQ(list.unused.size(), 1u);
+  EXPECT_EQ(list.unused[0].file, "BGM3.ogg");
+  ASSERT_EQ(list.unreadable.size(), 3u);
+  EXPECT_EQ(list.unreadable[0].name, "a.png");
+  EXPECT_EQ(list.unreadable[2].name, "loop.png");
+  const std::string text = book::assetListText(list, book, dir.path());
+  EXPECT_THAT(text, HasSubstr("\n  loop.png: cannot be read (")) << text;
+  EXPECT_THAT(text, HasSubstr("); skipped\n")) << text;
 }
 
 }  // namespace

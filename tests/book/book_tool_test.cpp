@@ -20,6 +20,20 @@ CommandRun runBookTool(const std::string& arguments) {
   return testing_support::runCommand(std::string(YAMI_BOOK_EXE) + " " + arguments);
 }
 
+// A loop of links in assets/ is one entry the listing cannot read, not the end of the listing.
+TEST(BookTool, AssetsListsPastALoopOfLinks) {
+  testing_support::TempContent dir;
+  testing_support::writeFile(dir.dir() / "book1.json", book::bookJson(book_testing::minimalBook()));
+  std::filesystem::create_directories(dir.dir() / "assets");
+  std::filesystem::create_symlink("loop.png", dir.dir() / "assets" / "loop.png");
+  testing_support::writeFile(dir.dir() / "assets" / "BGM3.ogg", "a misspelt name");
+
+  const CommandRun run = runBookTool("assets --content " + dir.dir().string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("  BGM3.ogg: no object uses it"));
+  EXPECT_THAT(run.out, HasSubstr("  loop.png: cannot be read ("));
+}
+
 TEST(BookTool, CheckExitsOnlyWithErrorsAndTellsTheirPlaces) {
   testing_support::TempContent dir;
   auto book = book_testing::minimalBook();

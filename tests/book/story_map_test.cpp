@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "book/minimal_book.h"
 
 namespace {
@@ -116,6 +118,34 @@ TEST(StoryMap, TheDrawingIsAsWideAsItsLastColumnsLabels) {
   };
   // 30 letters of 11 px after the badge's mark.
   EXPECT_GE(number("<svg width=\""), number("<text class=\"badge leaves\" x=\"") + 31 * 11);
+}
+
+// What the page's script reads: the text of the data element, to the first "</script>" as the browser
+// ends it.
+std::string embeddedData(const std::string& html) {
+  const std::string open = "<script type=\"application/json\" id=\"map-data\">";
+  const std::size_t start = html.find(open);
+  if (start == std::string::npos) return {};
+  const std::size_t end = html.find("</script>", start);
+  return html.substr(start + open.size(), end - start - open.size());
+}
+
+// Story text is data: none of it may close the data's script element, nor open a comment or a script
+// in it ("<!--<script>" keeps the element open past its own end, and the map's script never runs).
+TEST(StoryMap, StoryTextStaysInsideTheEmbeddedData) {
+  for (const std::string text :
+       {"<!--<script>", "</script><script>alert(1)</script>", "<!--", "</SCRIPT >", "a < b <<", "<\\/"}) {
+    auto book = book_testing::minimalBook();
+    book.sheets[1].list[0] = book_testing::page(text);
+    const book::CheckReport report = book::checkBook(book);
+    const std::string html = book::storyMapHtml(book, book::storyMap(book, report), report, "map");
+    const std::string data = embeddedData(html);
+    EXPECT_EQ(data.find('<'), std::string::npos) << text;
+    const nlohmann::json parsed = nlohmann::json::parse(data, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << text;
+    EXPECT_EQ(parsed["sheets"][1]["rows"][0][0], text);
+    EXPECT_THAT(html, HasSubstr("<script>\nconst data = JSON.parse")) << text;
+  }
 }
 
 }  // namespace

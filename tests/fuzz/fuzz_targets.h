@@ -25,6 +25,8 @@ void bookJson(std::string_view bytes);
 // A spreadsheet export, imported (first byte: even for CSV, odd for TSV), fed in two pieces split where
 // the second byte says; then exported and imported again, which must give the same rows.
 void sheet(std::string_view bytes);
+// A book1.json drawn as the story map: its data stands whole inside the page's data element.
+void storyMap(std::string_view bytes);
 // A settings.json.
 void settings(std::string_view bytes);
 // A scene file ("NAME\n" first, then the file's text): read, loaded as scene NAME of a copy of the
@@ -46,8 +48,8 @@ struct NamedTarget {
 };
 
 inline constexpr NamedTarget kTargets[] = {
-    {"book", bookJson}, {"sheet", sheet}, {"settings", settings}, {"scene", scene},
-    {"script", script}, {"store", store}, {"row", row},           {"preferences", preferences},
+    {"book", bookJson}, {"sheet", sheet}, {"settings", settings},       {"scene", scene},  {"script", script},
+    {"store", store},   {"row", row},     {"preferences", preferences}, {"map", storyMap},
 };
 
 // Where the seeds (corpus/NAME) and the inputs that once failed (regressions/NAME) are kept.

@@ -21,6 +21,7 @@ class LiveProcess {
   std::string readLine();
   // Sends `signal` and waits for the program to end: its wait status.
   int end(int signal);
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -25,11 +25,19 @@ std::string timestamp() {
 }  // namespace
 
 std::optional<std::filesystem::path> SdlLog::defaultFile() {
+  return defaultFileFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::optional<std::filesystem::path> SdlLog::defaultFileFrom(const char* xdgDataHome, const char* home) {
+  // A relative folder would move with the working directory, and the log with it: ignored as unset, as
+  // for the progress store and the preferences.
+  auto usable = [](const char* folder) {
+    return folder != nullptr && std::filesystem::path(folder).is_absolute();
+  };
   std::filesystem::path folder;
-  // A relative XDG_DATA_HOME is to be ignored, as if it were not set.
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
-    folder = data;
-  else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
+  if (usable(xdgDataHome))
+    folder = xdgDataHome;
+  else if (usable(home))
     folder = std::filesystem::path(home) / ".local" / "share";
   else
     return std::nullopt;
@@ -38,8 +46,9 @@ std::optional<std::filesystem::path> SdlLog::defaultFile() {
 
 SdlLog::SdlLog(const std::optional<std::filesystem::path>& file) {
   if (!file) {
-    std::cerr << timestamp() << " log: no data folder (neither XDG_DATA_HOME nor HOME is set); logging to "
-              << "stderr only\n";
+    std::cerr << timestamp()
+              << " log: no data folder (neither XDG_DATA_HOME nor HOME names an absolute folder); logging to "
+                 "stderr only\n";
     return;
   }
   std::error_code ignored;

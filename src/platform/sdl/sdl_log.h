@@ -20,8 +20,10 @@ class SdlLog final : public Log {
   bool fileOpen() const { return file_.is_open(); }
 
   // $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else ~/.local/share/yamitsubaki/yamitsubaki.log; none
-  // when neither variable names a folder.
+  // when neither variable names an absolute folder.
   static std::optional<std::filesystem::path> defaultFile();
+  // The same from given values (null for an unset variable).
+  static std::optional<std::filesystem::path> defaultFileFrom(const char* xdgDataHome, const char* home);
 
  private:
   void writeLine(std::string_view line) override;

@@ -337,5 +337,16 @@ TEST(GameMain, HelpListsTheHeroineThePrologueIsReadFor) {
   EXPECT_NE(run.out.find("--route prologue --heroine"), std::string::npos) << run.out;
 }
 
+// F5 belongs to live reload: --no-reload's own line says that it goes with the watching.
+TEST(GameMain, HelpSaysThatNoReloadTurnsF5OffToo) {
+  testing_support::TempDir dir;
+  GameRun run = runGame("--help", dir.path());
+  EXPECT_EQ(run.status, 0);
+  const std::size_t option = run.out.find("\n  --no-reload");
+  ASSERT_NE(option, std::string::npos) << run.out;
+  const std::string entry = run.out.substr(option, run.out.find("\n\n", option) - option);
+  EXPECT_NE(entry.find("F5"), std::string::npos) << entry;
+}
+
 }  // namespace
 }  // namespace sdl_testing

@@ -250,10 +250,18 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   }
 
   // A script that quit (the question answered yes) ends the game as the player's would.
-  if (!quit && run.frames)
-    quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
-  else if (!quit && (run.script == nullptr || !run.screenshot))
-    quit = loop.run({}) == FrameLoop::End::Quit;
+  try {
+    if (!quit && run.frames)
+      quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
+    else if (!quit && (run.script == nullptr || !run.screenshot))
+      quit = loop.run({}) == FrameLoop::End::Quit;
+  } catch (const platform::ContentError&) {
+    // A scene that cannot be read ends the window, but not the day read so far: a load fails before
+    // the page on the stage goes, so that page is kept for つづきから as at a close.
+    program.reading().closing();
+    program.reader().keep();
+    throw;
+  }
   if (quit) program.reading().closing();
   bool shotFailed = false;
   // After a quit, the screenshot shows the stage as it was left.

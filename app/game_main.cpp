@@ -91,8 +91,9 @@ Live reload: while it runs, the game watches the content's book/ (the sheet expo
 and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
 does and shows the page on the stage anew, at the same row with the same route state; book1.json is
 written again where the content folder is writable (else the book is kept in memory). A book that does
-not check is not taken: the game goes on with the last good one and shows the first problems in a panel
-over the page until the files are fixed. The browser version has no live reload.
+not check, or scenes that are gone, are not taken: the game goes on with the last good ones and shows
+the first problems in a panel over the page until the files are fixed or back. The browser version has
+no live reload.
 
 Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
 )";
@@ -257,10 +258,18 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   }
 
   // A script that quit (the question answered yes) ends the game as the player's would.
-  if (!quit && run.frames)
-    quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
-  else if (!quit && (run.script == nullptr || !run.screenshot))
-    quit = loop.run({}) == FrameLoop::End::Quit;
+  try {
+    if (!quit && run.frames)
+      quit = loop.run({run.frames, std::nullopt, FrameLoop::kFrameSeconds}) == FrameLoop::End::Quit;
+    else if (!quit && (run.script == nullptr || !run.screenshot))
+      quit = loop.run({}) == FrameLoop::End::Quit;
+  } catch (const platform::ContentError&) {
+    // A scene that cannot be read ends the window, but not the day read so far: a load fails before
+    // the page on the stage goes, so that page is kept for つづきから as at a close.
+    program.reading().closing();
+    program.reader().keep();
+    throw;
+  }
   if (quit) program.reading().closing();
   bool shotFailed = false;
   // After a quit, the screenshot shows the stage as it was left.

@@ -74,6 +74,16 @@ void appendCell(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// Said before a byte of the file is read, so that the author learns at once which file it was.
+platform::ContentError tooLarge(const std::filesystem::path& file, std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
+  const std::string size =
+      std::to_string(bytes / kMiB) + "." + std::to_string(bytes % kMiB * 10 / kMiB) + " MiB";
+  return platform::ContentError(file.string() + ": " + size + " (" + std::to_string(bytes) +
+                                " bytes), more than the " + std::to_string(kMostSheetBytes / kMiB) +
+                                " MiB a sheet export may hold: not read (was the right range exported?)");
+}
+
 }  // namespace
 
 void keepNotes(const SheetReader& reader, std::vector<std::string>* notes) {
@@ -94,11 +104,18 @@ Sheet readSheetFile(const std::filesystem::path& file, std::vector<std::string>*
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   std::ifstream in(file, std::ios::binary);
   if (!in) throw platform::ContentError(file.string() + ": cannot be read");
-  // In pieces, so that a large export never sits in memory whole next to the rows made of it.
+  std::error_code ec;
+  if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMostSheetBytes)
+    throw tooLarge(file, size);
+  // In pieces, so that a large export never sits in memory whole next to the rows made of it; counted,
+  // for a file that grows while it is read.
   SheetReader reader(file.string(), ext == ".tsv" ? '\t' : ',');
   std::vector<char> piece(std::size_t{1} << 16);
+  std::uintmax_t read = 0;
   while (in) {
     in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    read += static_cast<std::uintmax_t>(in.gcount());
+    if (read > kMostSheetBytes) throw tooLarge(file, read);
     reader.feed(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
   }
   if (in.bad()) throw platform::ContentError(file.string() + ": cannot be read");

@@ -3,6 +3,7 @@
 // them, with the workbook's name before ("book-0_prologue.csv", "book-3_MEK.csv").
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,7 +19,13 @@ namespace book {
 // author should know of (empty rows dropped at the end) is added to `notes`.
 scenario::Sheet parseSheet(std::string_view text, const std::string& fileName, char delimiter,
                            std::vector<std::string>* notes = nullptr);
-// By extension: ".tsv" is tab-separated, anything else comma-separated.
+// The largest export read as a sheet. The bundled book's largest is well under 1 MiB; a file past this is
+// no sheet an author keeps (an export of the wrong range, a log), and importing it would hold the game
+// for seconds on its one thread.
+inline constexpr std::uintmax_t kMostSheetBytes = std::uintmax_t{16} << 20;
+
+// By extension: ".tsv" is tab-separated, anything else comma-separated. A file larger than
+// kMostSheetBytes is refused, naming its size, before anything of it is read.
 scenario::Sheet readSheetFile(const std::filesystem::path& file, std::vector<std::string>* notes = nullptr);
 // The .csv and .tsv files of `dir`, numbered 0, 1, 2 … without gaps, in number order. Their names
 // may all begin with the same text before the number, as a workbook export writes them.

@@ -8,6 +8,27 @@
 
 namespace platform {
 
+namespace {
+
+// Why scenes the game has used cannot be read again: the first by its file, the others by name.
+std::string goneScenes(const std::filesystem::path& contentDir, std::vector<std::string> names) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(contentDir, ec))
+    return contentDir.string() + ": the content folder is gone (moved or deleted?)";
+  std::sort(names.begin(), names.end());
+  const std::filesystem::path file = contentDir / "scenes" / (names.front() + ".json");
+  std::string text =
+      file.string() + (std::filesystem::is_directory(file, ec) ? ": is a folder, not a scene file"
+                       : std::filesystem::exists(file, ec)     ? ": is not a regular file"
+                                                               : ": is missing (deleted or moved?)");
+  text += "; the game has used that scene";
+  for (std::size_t i = 1; i < names.size(); ++i)
+    text += (i == 1 ? ", and these are missing too: " : ", ") + names[i];
+  return text;
+}
+
+}  // namespace
+
 int ScenePrototype::indexOf(std::string_view objectName) const {
   auto it = index.find(objectName);
   return it == index.end() ? -1 : it->second;
@@ -80,11 +101,16 @@ const ScenePrototype& SceneLibrary::get(const std::string& name) {
 }
 
 void SceneLibrary::reloadAll(const ScenePrototype* inUse) {
+  // A scene already used that is gone now would end the game at its next load: the reload is refused,
+  // naming what is missing, and the scenes in force stay until the files come back.
+  std::vector<std::string> gone;
+  for (const auto& [name, old] : cache_)
+    if (!exists(name)) gone.push_back(name);
+  if (!gone.empty()) throw ContentError(goneScenes(contentDir_, gone));
   std::unordered_map<std::string, std::unique_ptr<ScenePrototype>> fresh;
   for (const auto& [name, old] : cache_)
-    if (exists(name))
-      fresh.emplace(name,
-                    parseSceneFile(contentDir_ / "scenes" / (name + ".json"), name, registry_, handlers_));
+    fresh.emplace(name,
+                  parseSceneFile(contentDir_ / "scenes" / (name + ".json"), name, registry_, handlers_));
   std::vector<std::unique_ptr<ScenePrototype>> kept;
   for (auto& old : retired_)
     if (old.get() == inUse) kept.push_back(std::move(old));

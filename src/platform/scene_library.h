@@ -86,8 +86,9 @@ class SceneLibrary {
   std::vector<std::string> names() const;
   const std::filesystem::path& contentDir() const { return contentDir_; }
   // Parses every scene already used afresh, for the authors' live reload: all of them or, when one
-  // throws ContentError, none. Scenes loaded later are made from the new files; `inUse`, the prototype
-  // of the scene on the stage, is kept alive until the next reload, since its objects point into it.
+  // throws ContentError or is gone (deleted, moved, a folder in its place), none. Scenes loaded later are
+  // made from the new files; `inUse`, the prototype of the scene on the stage, is kept alive until the next
+  // reload, since its objects point into it.
   void reloadAll(const ScenePrototype* inUse);
 
  private:

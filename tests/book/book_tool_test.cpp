@@ -121,6 +121,22 @@ TEST(BookTool, ImportTellsOfTheEmptyRowsItDrops) {
   EXPECT_THAT(run.out, HasSubstr("imported 1 sheets, 1 rows"));
 }
 
+TEST(BookTool, ImportAndCheckRefuseASheetTooLargeNamingItsFileAndSize) {
+  testing_support::TempContent dir;
+  dir.file("book/0_Prologue.csv", "Index,MainText\r\n0,春\r\n");
+  const std::filesystem::path sheet = dir.dir() / "book" / "0_Prologue.csv";
+  std::filesystem::resize_file(sheet, std::uintmax_t{100} << 20);  // sparse: no disk spent
+  const std::string told = sheet.string() + ": 100.0 MiB (104857600 bytes), more than the 16 MiB";
+  const CommandRun import =
+      runBookTool("import " + (dir.dir() / "book").string() + " -o " + (dir.dir() / "book1.json").string());
+  EXPECT_EQ(import.status, 1);
+  EXPECT_THAT(import.out, HasSubstr(told));
+  EXPECT_FALSE(std::filesystem::exists(dir.dir() / "book1.json"));
+  const CommandRun check = runBookTool("check " + (dir.dir() / "book1.json").string());
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.out, HasSubstr(told));
+}
+
 TEST(BookTool, HelpAndBadArguments) {
   const CommandRun help = runBookTool("--help");
   EXPECT_EQ(help.status, 0);

@@ -7,11 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
 
+#include "book/sheet_files.h"
 #include "book/text_fit.h"
 #include "game/page_start.h"
 #include "platform/change_notice.h"
@@ -327,6 +329,102 @@ TEST_F(LiveReloadTest, ABrokenSceneFileKeepsTheScenesInForceUntilItIsRepaired) {
   EXPECT_TRUE(afterASecond().took);
   EXPECT_THAT(reload_->panel(), IsEmpty());
   EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_THAT(pageText(), HasSubstr("わかった"));
+}
+
+// A scene file that is gone, or a folder in its place, is refused as a broken one is: the game would
+// otherwise end at the page's next load. The last good scenes stay, the panel names what is missing, and
+// the files are taken again once they are back.
+struct GoneScene {
+  const char* name;
+  void (*remove)(const std::filesystem::path& content, const std::filesystem::path& aside);
+  void (*restore)(const std::filesystem::path& content, const std::filesystem::path& aside);
+  const char* told;  // what the panel says, after the content folder's path for a folder that is gone
+};
+
+std::filesystem::path mainScene(const std::filesystem::path& content) {
+  return content / "scenes" / "MainMTR.json";
+}
+
+const GoneScene kGoneScenes[] = {
+    {"Deleted",
+     [](const auto& content, const auto& aside) {
+       std::filesystem::copy_file(mainScene(content), aside);
+       std::filesystem::remove(mainScene(content));
+     },
+     [](const auto& content, const auto& aside) { std::filesystem::copy_file(aside, mainScene(content)); },
+     "scenes/MainMTR.json: is missing (deleted or moved?); the game has used that scene"},
+    {"MovedOutOfScenes",
+     [](const auto& content, const auto& aside) { std::filesystem::rename(mainScene(content), aside); },
+     [](const auto& content, const auto& aside) { std::filesystem::rename(aside, mainScene(content)); },
+     "scenes/MainMTR.json: is missing (deleted or moved?); the game has used that scene"},
+    {"ReplacedByAFolder",
+     [](const auto& content, const auto& aside) {
+       std::filesystem::rename(mainScene(content), aside);
+       std::filesystem::create_directories(mainScene(content) / "inside");
+     },
+     [](const auto& content, const auto& aside) {
+       std::filesystem::remove_all(mainScene(content));
+       std::filesystem::rename(aside, mainScene(content));
+     },
+     "scenes/MainMTR.json: is a folder, not a scene file"},
+    {"ContentFolderMoved",
+     [](const auto& content, const auto& aside) { std::filesystem::rename(content, aside); },
+     [](const auto& content, const auto& aside) { std::filesystem::rename(aside, content); },
+     ": the content folder is gone (moved or deleted?)"},
+};
+
+class LiveReloadGoneScene : public LiveReloadTest, public testing::WithParamInterface<GoneScene> {};
+
+TEST_P(LiveReloadGoneScene, KeepsTheScenesInForceNamesWhatIsMissingAndTakesThemBack) {
+  start();
+  const std::filesystem::path aside = scratch_.path() / "aside";
+  GetParam().remove(content_, aside);
+
+  book::ReloadOutcome gone = afterASecond();
+
+  EXPECT_FALSE(gone.took);
+  EXPECT_TRUE(gone.problems);
+  const std::vector<std::string> panel = reload_->panel();
+  const std::string told = GetParam().told;
+  EXPECT_TRUE(std::any_of(panel.begin(), panel.end(), [&](const std::string& line) {
+    return line.starts_with(told) || line == content_.string() + told;
+  })) << testing::PrintToString(panel);
+  EXPECT_EQ(session_->engine().sceneName(), "MainMTR");
+  EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_THAT(pageText(), HasSubstr("わかった"));
+  // The game goes on with the scenes it has: the page is shown again, and F5 tells the same problem.
+  session_->engine().loadScene("MainMTR");
+  frames(5);
+  EXPECT_THAT(pageText(), HasSubstr("わかった"));
+  EXPECT_TRUE(reload_->reloadNow(now_).problems);
+  frames(5);
+  EXPECT_THAT(pageText(), HasSubstr("わかった"));
+  EXPECT_FALSE(reload_->panel().empty());
+
+  GetParam().restore(content_, aside);
+  book::ReloadOutcome back = afterASecond();
+
+  EXPECT_TRUE(back.took);
+  EXPECT_THAT(reload_->panel(), IsEmpty());
+  EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_THAT(pageText(), HasSubstr("わかった"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LiveReloadGoneScene, testing::ValuesIn(kGoneScenes),
+                         [](const testing::TestParamInfo<GoneScene>& info) { return info.param.name; });
+
+// A sheet far larger than any book's is refused by its size, before it is read.
+TEST_F(LiveReloadTest, ASheetTooLargeToBeOneIsRefusedUnreadByItsSize) {
+  start();
+  std::filesystem::resize_file(sheet(), book::kMostSheetBytes + (1 << 20));  // sparse: no disk spent
+
+  book::ReloadOutcome outcome = afterASecond();
+
+  EXPECT_FALSE(outcome.took);
+  ASSERT_GE(reload_->panel().size(), 3u);
+  EXPECT_THAT(reload_->panel()[1],
+              StartsWith("book/1_MTR.csv: 17.0 MiB (17825792 bytes), more than the 16 MiB"));
   EXPECT_THAT(pageText(), HasSubstr("わかった"));
 }
 

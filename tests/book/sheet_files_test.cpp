@@ -63,6 +63,24 @@ TEST(BookImport, TabSeparatedFilesAreReadByTheirExtension) {
   EXPECT_EQ(book.sheets[1].list[0].MainText, "c\td");
 }
 
+// A file past the bound is told by its size before it is read: a sparse file costs no disk, and its
+// zeros would be an error of their own if they were read.
+TEST(BookImport, ASheetLargerThanTheBoundIsRefusedByItsSizeUnread) {
+  testing_support::TempContent dir;
+  dir.file("book/0_prologue.csv", "Index,MainText\r\n0,春\r\n");
+  const std::filesystem::path file = dir.dir() / "book" / "0_prologue.csv";
+  std::filesystem::resize_file(file, book::kMostSheetBytes + 1);
+  try {
+    book::importBook(dir.dir() / "book");
+    ADD_FAILURE() << "imported";
+  } catch (const platform::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              file.string() +
+                  ": 16.0 MiB (16777217 bytes), more than the 16 MiB a sheet export may "
+                  "hold: not read (was the right range exported?)");
+  }
+}
+
 TEST(BookImport, AnUnknownColumnNamesTheFileAndTheColumn) {
   EXPECT_EQ(
       importError("Index,Kyra1\n0,1\n"),

@@ -21,8 +21,9 @@ class InotifyNotice final : public ChangeNotice {
   InotifyNotice& operator=(const InotifyNotice&) = delete;
 
   void watch(const std::filesystem::path& folder) override {
-    constexpr std::uint32_t kEvents =
-        IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+    // The folder's own move is a change too: the content folder moved away, or back, changes every file.
+    constexpr std::uint32_t kEvents = IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE |
+                                      IN_MOVED_FROM | IN_MOVED_TO | IN_MOVE_SELF | IN_DELETE_SELF;
     // The same folder again gives the same watch; a folder that is not there fails, and is watched
     // when the caller asks again after it appeared.
     inotify_add_watch(descriptor_, folder.c_str(), kEvents | IN_ONLYDIR);

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/recording_log.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sqlite_store.h"
 #include "support/bad_content.h"
 #include "support/files.h"
 #include "support/fixture_book.h"
@@ -248,6 +250,75 @@ TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
   EXPECT_EQ(dumps[1]["state"], closed["state"]);
   EXPECT_EQ(dumps[1]["texts"], closed["texts"]);
   EXPECT_EQ(dumps[1]["on"], closed["on"]);
+}
+
+// The first of `texts` that `file` holds, looked at until it holds one or 20 s have passed (as
+// LiveProcess waits for a line); empty if none came. The window's log, for what its live reload did.
+std::string logSays(const std::filesystem::path& file, const std::vector<std::string>& texts) {
+  for (int i = 0; i < 400; ++i) {
+    std::error_code ec;
+    const std::string log = std::filesystem::exists(file, ec) ? readFile(file) : "";
+    for (const std::string& text : texts)
+      if (log.find(text) != std::string::npos) return text;
+    SDL_Delay(50);
+  }
+  return "";
+}
+
+// A scene file deleted under live reload is refused as a broken one is, not the end of the window:
+// closed afterwards on the same page, the page and the pages read are kept, and the file, once back,
+// is taken again.
+TEST(GameMain, ASceneFileGoneUnderLiveReloadKeepsTheWindowAndTheDayRead) {
+  testing_support::TempContent content;
+  takeBundledScenes(content);
+  testing_support::FixtureBook()
+      .row(1, 40, {{"MainText", "始まりの文"}})
+      .row(1, 41, {{"MainText", "続きの文"}, {"Haikei1", "bg05"}})
+      .write(content.dir());
+  content.file(
+      "day.txt",
+      "frames 2\nset Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\nkey space\nkey space\n"
+      "frames 30\ndump\n");
+  content.file("title.txt", "frames 2\ndump\npress Reading.Tsuzuki\nframes 30\ndump\n");
+  const std::filesystem::path store = content.dir() / "progress.db";
+  const std::filesystem::path log = content.dir() / "game.log";
+  const std::string arguments =
+      "--content " + content.dir().string() + " --store " + store.string() + " --start Title --script ";
+  const std::filesystem::path scene = content.dir() / "scenes" / "MainMTR.json";
+  const std::string sceneText = readFile(scene);
+
+  testing_support::LiveProcess day("env XDG_DATA_HOME=" + (content.dir() / "data").string() + " " +
+                                   YAMI_GAME_EXE + " --log " + log.string() + " " + arguments +
+                                   (content.dir() / "day.txt").string());
+  const nlohmann::json closed = nlohmann::json::parse(day.readLine(), nullptr, false);
+  ASSERT_EQ(closed["state"]["Main.I"], 41) << closed.dump();
+  std::filesystem::remove(scene);
+  const std::string refused = "live reload: the scenes were not taken: " + scene.string() + ": is missing";
+  const std::string taken = "live reload: read the scene files";
+  EXPECT_EQ(logSays(log, {refused, taken}), refused) << readFile(log);
+  testing_support::writeFile(scene, sceneText);
+  EXPECT_EQ(logSays(log, {taken}), taken) << readFile(log);
+  const int status = day.end(SIGTERM);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(log);
+
+  platform::headless::RecordingLog storeLog;
+  {
+    const auto kept = platform::SqliteStore::open(store, storeLog);
+    EXPECT_TRUE(kept->isRead({1, 40}));
+    EXPECT_TRUE(kept->isRead({1, 41}));
+  }
+  GameRun next = runGame(arguments + (content.dir() / "title.txt").string() + " --frames 1", content.dir());
+  ASSERT_EQ(next.status, 0) << next.output;
+  std::istringstream lines(next.out);
+  std::vector<nlohmann::json> dumps;
+  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(dumps.size(), 2u) << next.out;
+  const auto& on = dumps[0]["on"];
+  EXPECT_NE(std::find(on.begin(), on.end(), "Tsuzuki"), on.end()) << on.dump();
+  EXPECT_EQ(dumps[1]["scene"], "MainMTR");
+  EXPECT_EQ(dumps[1]["state"]["Main.I"], 41);
+  EXPECT_EQ(dumps[1]["texts"], closed["texts"]);
 }
 
 TEST(GameMain, WithoutADisplayItSaysHowToRunItAndExitsWith1) {

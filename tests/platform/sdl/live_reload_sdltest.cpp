@@ -44,6 +44,12 @@ TEST(FileNotice, TellsOfChangesInTheWatchedFoldersOnlyAndOnlyOnce) {
   EXPECT_TRUE(notice->changed());
   std::filesystem::remove(dir.path() / "book" / "1_MTR.csv");
   EXPECT_TRUE(notice->changed());
+
+  // The watched folder itself moved away, and back: its files are gone, then there again.
+  std::filesystem::rename(dir.path() / "book", dir.path() / "moved");
+  EXPECT_TRUE(notice->changed());
+  std::filesystem::rename(dir.path() / "moved", dir.path() / "book");
+  EXPECT_TRUE(notice->changed());
 }
 #endif
 

@@ -6,6 +6,7 @@
 
 #include "book/book_check.h"
 #include "book/book_json.h"
+#include "book/problem_source.h"
 #include "book/sheet_files.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
@@ -30,15 +31,6 @@ bool routeScene(const std::string& scene) {
 
 // "book/1_MTR.csv:123: " for a problem of a row of a sheet read from its export: where the author
 // edits it. Empty for a book read from book1.json.
-std::string LiveReload::sourceOf(const Problem& problem, const scenario::Entity_Sheet& book,
-                                 bool fromSheets) const {
-  if (!fromSheets || problem.sheet < 0 || problem.sheet >= static_cast<int>(book.sheets.size())) return "";
-  const std::string file = sheetFileName(problem.sheet, book.sheets[static_cast<std::size_t>(problem.sheet)]);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(contentDir_ / "book" / file, ec)) return "";
-  return "book/" + file + ":" + std::to_string(problem.row >= 0 ? problem.row + 2 : 1) + ": ";
-}
-
 bool contentWritable(const std::filesystem::path& contentDir) {
   std::error_code ec;
   const std::filesystem::path file = contentDir / "book1.json";
@@ -112,6 +104,9 @@ bool LiveReload::reloadBook(bool fromSheets) {
   }
   if (check.builtBook == nullptr) check.builtBook = built.get();
   const CheckReport report = checkBook(*book, check);
+  // Where the author edits each problem: the sheet's export and its row, when the book came from them.
+  ProblemSources sources(*book, contentDir_ / "book");
+  auto where = [&](const Problem& problem) { return fromSheets ? sources.prefix(problem) : std::string(); };
   bookWarnings_.clear();
   for (const Problem& problem : report.problems) {
     if (problem.severity != Severity::Warning) continue;
@@ -121,14 +116,14 @@ bool LiveReload::reloadBook(bool fromSheets) {
                               " more (yamitsubaki-book check lists them all)");
       break;
     }
-    bookWarnings_.push_back(sourceOf(problem, *book, fromSheets) + problem.text());
+    bookWarnings_.push_back(where(problem) + problem.text());
   }
   if (!report.ok()) {
     bookProblems_.clear();
     for (const Problem& problem : report.problems) {
       if (problem.severity != Severity::Error) continue;
       if (bookProblems_.size() == kProblemsShown) break;
-      bookProblems_.push_back(sourceOf(problem, *book, fromSheets) + problem.text());
+      bookProblems_.push_back(where(problem) + problem.text());
     }
     bookProblems_.push_back(report.summary());
     log.write("live reload: the book does not check (" + report.summary() + "); the last good one stays");

@@ -80,7 +80,6 @@ class LiveReload {
   // Either a new book in force, or bookProblems_ saying why not.
   bool reloadBook(bool fromSheets);
   bool reloadScenes();
-  std::string sourceOf(const Problem& problem, const scenario::Entity_Sheet& book, bool fromSheets) const;
   void showPageAgain();
 
   platform::Engine& engine_;

@@ -123,7 +123,9 @@ void SceneLibrary::reloadAll(const ScenePrototype* inUse) {
 bool SceneLibrary::exists(const std::string& name) const {
   // Scene names are plain words: a name with a path separator never reaches the file system.
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.')) return false;
-  return std::filesystem::is_regular_file(contentDir_ / "scenes" / (name + ".json"));
+  // A folder the game may not look into is no scene either, never an exception in the middle of a frame.
+  std::error_code ec;
+  return std::filesystem::is_regular_file(contentDir_ / "scenes" / (name + ".json"), ec);
 }
 
 std::vector<std::string> SceneLibrary::names() const {

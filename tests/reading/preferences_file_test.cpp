@@ -3,11 +3,14 @@
 // symlink, a file far too large, and a full disk.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -116,8 +119,13 @@ struct Unreadable {
   const char* name;
   // False when this user cannot make it.
   bool (*make)(const fs::path& file);
-  const char* message;
+  std::string message;
 };
+
+// The system's own words for an error: the web's C library words them otherwise than glibc.
+std::string cannotBeRead(int error) {
+  return "cannot be read (" + std::string(std::strerror(error)) + ")";
+}
 
 const Unreadable kUnreadable[] = {
     {"Folder", [](const fs::path& file) { return fs::create_directory(file); }, "is a directory"},
@@ -129,7 +137,7 @@ const Unreadable kUnreadable[] = {
        fs::permissions(file, fs::perms::none);
        return true;
      },
-     "cannot be read (Permission denied)"},
+     cannotBeRead(EACCES)},
     {"ReadFails",
      [](const fs::path& file) {
        // A regular file whose reading fails for every user, root too: this process's memory, read
@@ -138,7 +146,7 @@ const Unreadable kUnreadable[] = {
        fs::create_symlink("/proc/self/mem", file);
        return true;
      },
-     "cannot be read (Input/output error)"},
+     cannotBeRead(EIO)},
 };
 
 class PreferencesInThePlaceOf : public testing::TestWithParam<Unreadable> {

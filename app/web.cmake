@@ -17,7 +17,7 @@ target_include_directories(yami_command_line SYSTEM PRIVATE ${CMAKE_CURRENT_BINA
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
 add_executable(yamitsubaki web_main.cpp)
-target_link_libraries(yamitsubaki PRIVATE yami_web yami_game)
+target_link_libraries(yamitsubaki PRIVATE yami_window_game yami_web yami_game)
 target_link_options(yamitsubaki PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/book_text_fit.h"
+#include "app/command_line.h"
 #include "book/asset_list.h"
 #include "book/book_check.h"
 #include "book/book_json.h"
@@ -97,30 +98,11 @@ struct Arguments {
 };
 
 std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (arg == "--help" || arg == "-h") {
-      args.help = true;
-    } else if (arg == "-o" || arg == "--content") {
-      std::optional<std::string> v = value();
-      if (!v) return arg + " needs a value";
-      if (arg == "-o")
-        args.output = *v;
-      else
-        args.content = *v;
-    } else if (arg == "--format") {
-      std::optional<std::string> v = value();
-      if (!v || (*v != "plain" && *v != "json")) return "--format needs \"plain\" or \"json\"";
-      args.json = *v == "json";
-    } else if (arg == "--strict") {
-      args.strict = true;
-    } else if (arg == "--unreached") {
-      args.unreached = true;
-    } else if (arg.starts_with("-")) {
+  const app::CommandLine line(argc, argv, {"-o", "--content", "--format"},
+                              {"--help", "-h", "--strict", "--unreached"}, app::CommandLine::Words::Kept);
+  if (!line.error().empty() && line.missingValue().empty()) return line.error();
+  for (const std::string& arg : line.rest()) {
+    if (arg.starts_with("-")) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
       if (arg != "import" && arg != "export" && arg != "check" && arg != "map" && arg != "assets")
@@ -133,6 +115,16 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
              arg + "\"";
     }
   }
+  const std::optional<std::string> format = line.value("--format");
+  if (line.missingValue() == "--format" || (format && *format != "plain" && *format != "json"))
+    return "--format needs \"plain\" or \"json\"";
+  if (!line.error().empty()) return line.error();
+  args.help = line.flag("--help") || line.flag("-h");
+  args.output = line.value("-o");
+  if (auto content = line.value("--content")) args.content = *content;
+  args.json = format == "json";
+  args.strict = line.flag("--strict");
+  args.unreached = line.flag("--unreached");
   if (args.help) return std::nullopt;
   if (args.command.empty()) return "no command given";
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";

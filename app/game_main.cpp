@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/window_game.h"
 #include "app/window_live_reload.h"
 #include "game/page_start.h"
 #include "game/program.h"
@@ -23,8 +24,6 @@
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
-#include "platform/sdl/sdl_font_metrics.h"
-#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -204,19 +203,21 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   using namespace platform::sdl;
   KeptLog keptLog(sdlLog);
   platform::Log& log = run.script != nullptr ? static_cast<platform::Log&>(keptLog) : sdlLog;
-  SdlWindow window(log);
-  SdlFontMetrics fonts(log);
-  std::filesystem::path assets = run.options.contentDir / "assets";
-  SdlRenderer renderer(window.renderer(), fonts, assets, log);
-  SdlAudio audio(log, assets);
-  SdlMovies movies(window.renderer(), assets, log, &audio);
-  renderer.playMovies(&movies);
-  renderer.showNames(run.showNames);
   SdlDeviceServices sdlDevice(log);
   RecordedDevice recordedDevice(sdlDevice);
   platform::DeviceServices& device =
       run.script != nullptr ? static_cast<platform::DeviceServices&>(recordedDevice) : sdlDevice;
-  game::Program program(run.options, game::Backend{log, device, audio, fonts, &renderer, &window});
+  app::WindowSetup setup;
+  setup.movies = [&log](SDL_Renderer* sdlRenderer, const std::filesystem::path& assets, SdlAudio& audio) {
+    return std::make_unique<SdlMovies>(sdlRenderer, assets, log, &audio);
+  };
+  app::WindowGame windowGame(log, device, run.options, setup);
+  SdlWindow& window = windowGame.window;
+  SdlRenderer& renderer = windowGame.renderer;
+  SdlAudio& audio = windowGame.audio;
+  FrameLoop& loop = windowGame.loop;
+  game::Program& program = windowGame.program;
+  renderer.showNames(run.showNames);
   platform::Engine& engine = program.engine();
   if (run.options.startScene && !engine.scenes().exists(*run.options.startScene)) {
     std::cerr << "yamitsubaki: --start: no scene named \"" << *run.options.startScene << "\" in "
@@ -231,10 +232,6 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
       return kBadArguments;
     }
   }
-  SdlInput input(engine, window, renderer.drawn(), log);
-  renderer.showTextEntry(&input.textEntry());
-  program.reader().setStage([&renderer]() -> const platform::DrawnObjects& { return renderer.drawn(); });
-  FrameLoop loop(engine, window, renderer, input);
   std::optional<WindowLiveReload> liveReload;
   if (run.liveReload) liveReload.emplace(engine, run.options.contentDir, log, renderer, audio, loop);
 

@@ -6,12 +6,18 @@ if(NOT YAMI_WEB_FONT)
   message(FATAL_ERROR "YAMI_WEB_FONT must name the cut font")
 endif()
 
+# The node programs take command lines: the header-only parser, alone in a folder of its own, as the
+# compiler's own system headers must not meet the machine's.
+find_file(YAMI_CXXOPTS_HEADER cxxopts.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+configure_file(${YAMI_CXXOPTS_HEADER} ${CMAKE_CURRENT_BINARY_DIR}/cxxopts/cxxopts.hpp COPYONLY)
+target_include_directories(yami_command_line SYSTEM PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/cxxopts)
+
 # SDL's audio needs two JavaScript library functions emcc leaves out by itself; a file keeps their "$"
 # away from the shell.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
 add_executable(yamitsubaki web_main.cpp)
-target_link_libraries(yamitsubaki PRIVATE yami_web yami_game yami_app_common)
+target_link_libraries(yamitsubaki PRIVATE yami_window_game yami_web yami_game)
 target_link_options(yamitsubaki PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free
@@ -31,14 +37,14 @@ add_custom_command(OUTPUT yamitsubaki.data yamitsubaki-data.js
 add_custom_target(yamitsubaki-content ALL DEPENDS yamitsubaki.data yamitsubaki-data.js)
 
 add_executable(yamitsubaki-run run_main.cpp)
-target_link_libraries(yamitsubaki-run PRIVATE yami_runner yami_app_common)
+target_link_libraries(yamitsubaki-run PRIVATE yami_runner yami_app_common yami_command_line)
 target_compile_definitions(yamitsubaki-run PRIVATE YAMI_CONTENT_DIR="${YAMI_CONTENT_DIR}")
 target_link_options(yamitsubaki-run PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1)
 
 # The files each scene can show or play, for scripts/web/make-site: run under node on the real files.
 add_executable(yamitsubaki-assets assets_main.cpp)
-target_link_libraries(yamitsubaki-assets PRIVATE yami_game yami_app_common)
+target_link_libraries(yamitsubaki-assets PRIVATE yami_game yami_command_line)
 target_compile_definitions(yamitsubaki-assets PRIVATE YAMI_CONTENT_DIR="${YAMI_CONTENT_DIR}")
 target_link_options(yamitsubaki-assets PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1)

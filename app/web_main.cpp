@@ -14,15 +14,9 @@
 #include <iostream>
 #include <memory>
 
-#include "game/program.h"
+#include "app/window_game.h"
 #include "platform/content_error.h"
-#include "platform/sdl/frame_loop.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_font_metrics.h"
-#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_log.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/sdl_window.h"
 #include "platform/sqlite_store.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_movies.h"
@@ -35,38 +29,38 @@ namespace {
 constexpr const char* kContentDir = "/content";
 constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
 
+game::ProgramOptions webOptions() {
+  game::ProgramOptions options;
+  options.contentDir = kContentDir;
+  options.store = platform::web::kProgressFolder / "progress.db";
+  options.afterDurableWrite = platform::web::keepProgress;
+  // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
+  options.preferences = platform::web::kProgressFolder / "preferences.json";
+  return options;
+}
+
+app::WindowSetup webSetup(platform::Log& log) {
+  app::WindowSetup setup;
+  setup.window = platform::sdl::WindowOptions{platform::web::pageWidth(), platform::web::pageHeight(), false};
+  setup.fontFile = kFontFile;
+  // The browser's own <video> plays the movies.
+  setup.movies = [&log](SDL_Renderer* renderer, const std::filesystem::path& assets,
+                        platform::sdl::SdlAudio&) {
+    return std::make_unique<platform::web::WebMovies>(renderer, assets, log);
+  };
+  return setup;
+}
+
 // Everything the game is made of, alive as long as the page: the frame loop outlasts main().
 struct WebGame {
   platform::sdl::SdlLog log{std::nullopt};  // the browser's console
-  platform::sdl::SdlWindow window{
-      log, platform::sdl::WindowOptions{platform::web::pageWidth(), platform::web::pageHeight(), false}};
-  platform::sdl::SdlFontMetrics fonts{log, kFontFile};
-  platform::sdl::SdlRenderer renderer{window.renderer(), fonts, std::filesystem::path(kContentDir) / "assets",
-                                      log};
-  platform::sdl::SdlAudio audio{log, std::filesystem::path(kContentDir) / "assets"};
-  platform::web::WebMovies movies{window.renderer(), std::filesystem::path(kContentDir) / "assets", log};
   platform::web::WebDeviceServices device{log};
   platform::web::WebSceneFiles sceneFiles{log};
-  std::unique_ptr<game::Program> program;
-  std::unique_ptr<platform::sdl::SdlInput> input;
-  std::unique_ptr<platform::sdl::FrameLoop> loop;
+  app::WindowGame game{log, device, webOptions(), webSetup(log)};
 
   WebGame() {
-    renderer.playMovies(&movies);
-    game::ProgramOptions options;
-    options.contentDir = kContentDir;
-    options.store = platform::web::kProgressFolder / "progress.db";
-    options.afterDurableWrite = platform::web::keepProgress;
-    // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
-    options.preferences = platform::web::kProgressFolder / "preferences.json";
-    program = std::make_unique<game::Program>(options,
-                                              game::Backend{log, device, audio, fonts, &renderer, &window});
     // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
-    program->engine().setLoadGate(&sceneFiles);
-    input = std::make_unique<platform::sdl::SdlInput>(program->engine(), window, renderer.drawn(), log);
-    renderer.showTextEntry(&input->textEntry());
-    program->reader().setStage([this]() -> const platform::DrawnObjects& { return renderer.drawn(); });
-    loop = std::make_unique<platform::sdl::FrameLoop>(program->engine(), window, renderer, *input);
+    game.program.engine().setLoadGate(&sceneFiles);
     platform::web::offerTextEntry();
   }
 };
@@ -79,7 +73,7 @@ WebGame* theGame = nullptr;
 // key is not there (every stored value is 0 or more).
 extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_stored_int(const char* key) {
   if (theGame == nullptr) return -1;
-  auto& store = theGame->program->store();
+  auto& store = theGame->game.program.store();
   const int value = store.getInt(key, -1);
   return value != -1 ? value : (store.getBool(key, false) ? 1 : -1);
 }
@@ -87,8 +81,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_stored_int(const char* key) {
 // For the page, during a tap or a click at the canvas's point (x, y) in CSS pixels: 1 when it lands on a
 // text input, so that the page focuses its hidden field within the tap and the phone's keyboard comes up.
 extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_text_input_at(int x, int y) {
-  if (theGame == nullptr || !theGame->input) return 0;
-  return theGame->input->textInputAt(x, y) ? 1 : 0;
+  if (theGame == nullptr) return 0;
+  return theGame->game.input.textInputAt(x, y) ? 1 : 0;
 }
 
 // For the browser test: the letters drawn so far that the font has not, one a line ("速 (U+901F) in
@@ -96,7 +90,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int yami_web_text_input_at(int x, int y) {
 extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_missing_letters() {
   std::string lines;
   if (theGame != nullptr)
-    for (const auto& [codePoint, missing] : theGame->renderer.missingLetters())
+    for (const auto& [codePoint, missing] : theGame->game.renderer.missingLetters())
       lines += missing.letter + " in 「" + missing.text + "」\n";
   char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
   if (copy != nullptr) std::memcpy(copy, lines.c_str(), lines.size() + 1);
@@ -106,7 +100,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_missing_letters() {
 // For the page, when the tab is hidden or closed: the pages read and the page the day is on are written
 // to the store's file, which the page then copies to the browser's storage.
 extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_keep_reading() {
-  if (theGame != nullptr) theGame->program->reader().keep();
+  if (theGame != nullptr) theGame->game.program.reader().keep();
 }
 
 int main() {
@@ -114,7 +108,7 @@ int main() {
     auto* game = theGame = new WebGame();  // never freed: the page ends the program
     bool shown = false;
     platform::web::runEveryFrame([game, shown]() mutable {
-      bool going = game->loop->step();
+      bool going = game->game.loop.step();
       if (!shown) {
         shown = true;
         platform::web::showingGame();

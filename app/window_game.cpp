@@ -1,0 +1,27 @@
+#include "app/window_game.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path assetsOf(const game::ProgramOptions& options) {
+  return options.contentDir / "assets";
+}
+
+}  // namespace
+
+WindowGame::WindowGame(platform::Log& log, platform::DeviceServices& device,
+                       const game::ProgramOptions& options, const WindowSetup& setup)
+    : window(log, setup.window),
+      fonts(log, setup.fontFile),
+      renderer(window.renderer(), fonts, assetsOf(options), log),
+      audio(log, assetsOf(options)),
+      movies(setup.movies ? setup.movies(window.renderer(), assetsOf(options), audio) : nullptr),
+      program(options, game::Backend{log, device, audio, fonts, &renderer, &window}),
+      input(program.engine(), window, renderer.drawn(), log),
+      loop(program.engine(), window, renderer, input) {
+  renderer.playMovies(movies.get());
+  renderer.showTextEntry(&input.textEntry());
+  program.reader().setStage([this]() -> const platform::DrawnObjects& { return renderer.drawn(); });
+}
+
+}  // namespace app

@@ -1,0 +1,149 @@
+// The command lines of the four programs: what each says on the first line of standard error, and
+// the status it exits with, for bad, missing, unknown and conflicting arguments and for --help. The
+// man pages are made from --help, so its first line is held too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct CommandLineCase {
+  const char* name;
+  const char* program;  // the executable's path
+  const char* arguments;
+  int status;
+  const char* firstErrorLine;   // "" when nothing goes to standard error
+  const char* firstOutputLine;  // checked only where not null
+};
+
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+const std::vector<CommandLineCase> kCases = {
+    // The game: its options end before the display is looked for.
+    {"GameUnknownOption", YAMI_GAME_EXE, "--bogus", 2, "yamitsubaki: unknown argument \"--bogus\"", nullptr},
+    {"GameShortOption", YAMI_GAME_EXE, "-h", 2, "yamitsubaki: unknown argument \"-h\"", nullptr},
+    {"GameStrayWord", YAMI_GAME_EXE, "stray", 2, "yamitsubaki: unknown argument \"stray\"", nullptr},
+    {"GameEndOfOptions", YAMI_GAME_EXE, "--", 2, "yamitsubaki: unknown argument \"--\"", nullptr},
+    {"GameUnknownBeforeAMissingValue", YAMI_GAME_EXE, "--bogus --content", 2,
+     "yamitsubaki: unknown argument \"--bogus\"", nullptr},
+    {"GameMissingValue", YAMI_GAME_EXE, "--frames 3 --content", 2, "yamitsubaki: --content needs a value",
+     nullptr},
+    {"GameOptionTakenAsValue", YAMI_GAME_EXE, "--frames --help", 2,
+     "yamitsubaki: --frames must be a whole number above 0, got \"--help\"", nullptr},
+    {"GameZeroFrames", YAMI_GAME_EXE, "--frames 0", 2,
+     "yamitsubaki: --frames must be a whole number above 0, got \"0\"", nullptr},
+    {"GameFramesNotANumber", YAMI_GAME_EXE, "--frames 3x", 2,
+     "yamitsubaki: --frames must be a whole number above 0, got \"3x\"", nullptr},
+    {"GameScriptUnreadable", YAMI_GAME_EXE, "--script /nonexistent/script.txt", 2,
+     "yamitsubaki: cannot read the script /nonexistent/script.txt", nullptr},
+    {"GameRowWithoutRoute", YAMI_GAME_EXE, "--row 3", 2, "yamitsubaki: --row needs --route", nullptr},
+    {"GameRouteAndStart", YAMI_GAME_EXE, "--route MTR --row 3 --start Title", 2,
+     "yamitsubaki: --route and --start both say where to begin; give one", nullptr},
+    {"GameRowAndChapter", YAMI_GAME_EXE, "--route MTR --row 3 --chapter 1", 2,
+     "yamitsubaki: --row and --chapter both say where to start; give one", nullptr},
+    {"GameHelp", YAMI_GAME_EXE, "--help", 0, "",
+     "usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]"},
+    {"GameHelpAmongOthers", YAMI_GAME_EXE, "--frames 2 --help --no-reload", 0, "",
+     "usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]"},
+    {"GameHelpAfterABadOne", YAMI_GAME_EXE, "--bogus --help", 2, "yamitsubaki: unknown argument \"--bogus\"",
+     nullptr},
+
+    // The runner.
+    {"RunUnknownOption", YAMI_RUN_EXE, "--frames 3", 2, "yamitsubaki-run: unknown argument \"--frames\"",
+     nullptr},
+    {"RunStrayWord", YAMI_RUN_EXE, "script.txt", 2, "yamitsubaki-run: unknown argument \"script.txt\"",
+     nullptr},
+    {"RunMissingValue", YAMI_RUN_EXE, "--dt", 2, "yamitsubaki-run: --dt needs a value", nullptr},
+    {"RunBadFrameTime", YAMI_RUN_EXE, "--dt 0", 2,
+     "yamitsubaki-run: --dt must be a frame time in seconds, above 0 and at most 10, got \"0\"", nullptr},
+    {"RunFrameTimeTooLong", YAMI_RUN_EXE, "--dt 11", 2,
+     "yamitsubaki-run: --dt must be a frame time in seconds, above 0 and at most 10, got \"11\"", nullptr},
+    {"RunScriptUnreadable", YAMI_RUN_EXE, "--script /nonexistent/script.txt", 2,
+     "yamitsubaki-run: cannot read the script /nonexistent/script.txt", nullptr},
+    {"RunHeroineWithoutPrologue", YAMI_RUN_EXE, "--route MTR --row 1 --heroine MTR", 2,
+     "yamitsubaki-run: --heroine is for --route prologue only: MTR is read for itself", nullptr},
+    {"RunRouteAndStart", YAMI_RUN_EXE, "--route MTR --chapter 1 --start Title", 2,
+     "yamitsubaki-run: --route and --start both say where to begin; give one", nullptr},
+    {"RunGroupedShortOptions", YAMI_RUN_EXE, "-abc", 2, "yamitsubaki-run: unknown argument \"-abc\"",
+     nullptr},
+    {"RunSwitchGivenAValue", YAMI_RUN_EXE, "--help=yes", 2,
+     "yamitsubaki-run: unknown argument \"--help=yes\"", nullptr},
+    {"RunEndOfOptionsThenAWord", YAMI_RUN_EXE, "-- script.txt", 2, "yamitsubaki-run: unknown argument \"--\"",
+     nullptr},
+    {"RunEndOfOptionsAsAValue", YAMI_RUN_EXE, "--start -- --bogus", 2,
+     "yamitsubaki-run: unknown argument \"--bogus\"", nullptr},
+    {"RunHelp", YAMI_RUN_EXE, "--help", 0, "",
+     "usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]"},
+
+    // The book tool: a command and one file or folder besides its options.
+    {"BookNoCommand", YAMI_BOOK_EXE, "", 2, "yamitsubaki-book: no command given", nullptr},
+    {"BookUnknownCommand", YAMI_BOOK_EXE, "draw", 2, "yamitsubaki-book: unknown command \"draw\"", nullptr},
+    {"BookUnknownOption", YAMI_BOOK_EXE, "check --bogus", 2, "yamitsubaki-book: unknown option \"--bogus\"",
+     nullptr},
+    {"BookUnknownShortOption", YAMI_BOOK_EXE, "check -x", 2, "yamitsubaki-book: unknown option \"-x\"",
+     nullptr},
+    {"BookGroupedShortOptions", YAMI_BOOK_EXE, "check -xyz", 2, "yamitsubaki-book: unknown option \"-xyz\"",
+     nullptr},
+    {"BookMissingOutput", YAMI_BOOK_EXE, "import -o", 2, "yamitsubaki-book: -o needs a value", nullptr},
+    {"BookMissingContent", YAMI_BOOK_EXE, "check --content", 2, "yamitsubaki-book: --content needs a value",
+     nullptr},
+    {"BookMissingFormat", YAMI_BOOK_EXE, "check --format", 2,
+     "yamitsubaki-book: --format needs \"plain\" or \"json\"", nullptr},
+    {"BookBadFormat", YAMI_BOOK_EXE, "check --format xml", 2,
+     "yamitsubaki-book: --format needs \"plain\" or \"json\"", nullptr},
+    {"BookTwoBooks", YAMI_BOOK_EXE, "check a.json b.json", 2,
+     "yamitsubaki-book: one book at a time, got also \"b.json\"", nullptr},
+    {"BookTwoFolders", YAMI_BOOK_EXE, "import a b", 2,
+     "yamitsubaki-book: one folder at a time, got also \"b\"", nullptr},
+    {"BookUnreachedOutsideCheck", YAMI_BOOK_EXE, "map --unreached", 2,
+     "yamitsubaki-book: --unreached is for check", nullptr},
+    {"BookFormatOutsideCheck", YAMI_BOOK_EXE, "export --format json", 2,
+     "yamitsubaki-book: --format is for check", nullptr},
+    {"BookStrictOutsideCheckAndAssets", YAMI_BOOK_EXE, "import --strict", 2,
+     "yamitsubaki-book: --strict is for check and assets", nullptr},
+    {"BookCheckWritesNothing", YAMI_BOOK_EXE, "check -o out.txt", 2,
+     "yamitsubaki-book: check writes nothing; -o is for import, export and map", nullptr},
+    {"BookAssetsWritesNothing", YAMI_BOOK_EXE, "assets -o out.txt", 2,
+     "yamitsubaki-book: assets writes nothing; -o is for import, export and map", nullptr},
+    {"BookHelp", YAMI_BOOK_EXE, "--help", 0, "",
+     "usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]"},
+    {"BookShortHelp", YAMI_BOOK_EXE, "-h", 0, "",
+     "usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]"},
+    {"BookHelpOverACommandsFaults", YAMI_BOOK_EXE, "check -o out.txt --help", 0, "",
+     "usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]"},
+
+    // The web build's list of each scene's files.
+    {"AssetsUnknownOption", YAMI_ASSETS_EXE, "--bogus", 2, "unknown argument \"--bogus\"", nullptr},
+    {"AssetsMissingValue", YAMI_ASSETS_EXE, "-o", 2, "-o needs a value", nullptr},
+    {"AssetsHelp", YAMI_ASSETS_EXE, "--help", 0, "", "usage: yamitsubaki-assets [--content DIR] [-o FILE]"},
+};
+
+class CommandLines : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLines, ExitWithTheirStatusAndSayWhy) {
+  const CommandLineCase& c = GetParam();
+  testing_support::TempDir dir;
+  // Nothing of the user's is read or written, and no window opens.
+  const testing_support::CommandRun run = testing_support::runCommand(
+      "cd " + dir.path().string() +
+          " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" +
+          (dir.path() / "data").string() + " XDG_CONFIG_HOME=" + (dir.path() / "config").string() + " " +
+          c.program + " " + c.arguments + " </dev/null",
+      testing_support::ErrorOutput::Apart);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(firstLine(run.err), c.firstErrorLine);
+  if (c.firstOutputLine != nullptr) {
+    EXPECT_EQ(firstLine(run.out), c.firstOutputLine);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CommandLines, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+}  // namespace

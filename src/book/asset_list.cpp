@@ -17,6 +17,7 @@
 #include "scenario/tables/sound_tables.h"
 #include "scenario/tables/sprite_lookup.h"
 #include "scenario/tables/voice_table.h"
+#include "state/route_numbers.h"
 
 namespace book {
 namespace {
@@ -71,7 +72,7 @@ void addRow(Collector& out, int route, int row, const scenario::Param& p) {
   if (auto object = scenario::musicObject(p.BGM)) out.add(kMusic, *object, route, row, code("BGM", p.BGM));
   if (auto object = scenario::soundEffectObject(p.SE))
     out.add(kEffects, *object, route, row, code("SE", p.SE));
-  for (const std::string& voice : scenario::voiceObjects(p.Voice, route, route == 0))
+  for (const std::string& voice : scenario::voiceObjects(p.Voice, route, route == state::kPrologue))
     out.add(kVoices, voice, route, row, code("Voice", p.Voice));
 }
 

@@ -19,6 +19,7 @@
 #include "scenario/routes.h"
 #include "scenario/scene_commands.h"
 #include "scenario/tables/choice_offsets.h"
+#include "state/route_numbers.h"
 
 namespace book {
 namespace {
@@ -120,7 +121,7 @@ void checkBranches(const scenario::Param& p, int route, int row, const std::vect
 void checkPanels(const Sheet& sheet, int route, int row, ProblemList& problems) {
   const int size = static_cast<int>(sheet.list.size());
   std::set<std::pair<std::string_view, int>> told;
-  for (int heroine = 1; heroine <= (route == 0 ? 5 : 1); ++heroine) {
+  for (int heroine = 1; heroine <= (route == state::kPrologue ? 5 : 1); ++heroine) {
     const std::vector<Move> moves = panelMoves(sheet, route, row, heroine);
     if (heroine == 1) checkBranches(sheet.list[static_cast<std::size_t>(row)], route, row, moves, problems);
     for (const Move& move : moves) {

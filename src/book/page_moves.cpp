@@ -14,6 +14,7 @@
 #include "scenario/scene_commands.h"
 #include "scenario/tables/choice_offsets.h"
 #include "scenario/tables/jump_words.h"
+#include "state/route_numbers.h"
 
 namespace book {
 namespace {
@@ -82,11 +83,11 @@ Move leaves(std::string_view field, std::string what) {
 Move movieReturn(int route, int row, int heroine) {
   constexpr std::string_view field = "ManageScene";
   if (route == kHiddenRoute) return leaves(field, "the hidden route's ending movie");
-  const int movieRoute = route == 0 ? heroine : route;
+  const int movieRoute = route == state::kPrologue ? heroine : route;
   if (!scenario::isHeroineRoute(movieRoute))
     return {MoveKind::Stuck, -1, field, "the movie scene has no movie for " + routeLabel(route)};
   const auto& movies = scenario::kRouteMovies[static_cast<std::size_t>(movieRoute - 1)];
-  const int chapter = route == 0 ? 1 : scenario::chapterOfRow(route, row);
+  const int chapter = route == state::kPrologue ? 1 : scenario::chapterOfRow(route, row);
   if (movies.specialMovie != nullptr && row == movies.specialRow)
     return toRow(row + scenario::kSpecialMovieAdvance, field, "the special movie",
                  "as the special movie of row " + std::to_string(row) + " does");
@@ -164,7 +165,7 @@ std::vector<Move> panelMoves(const scenario::Sheet& sheet, int route, int row, i
     moves.push_back(optionMove(p, route, row, 1));
     moves.push_back(optionMove(p, route, row, 2));
   }
-  if (route == 0 && p.Else == scenario::kFlowerPanelWord)
+  if (route == state::kPrologue && p.Else == scenario::kFlowerPanelWord)
     moves.push_back({MoveKind::Row, row + flowerOffset(heroine), "Else", "the flower panel", true, false,
                      "because the route chosen on the title is " + routeLabel(heroine)});
   return moves;
@@ -179,11 +180,12 @@ std::vector<Move> pageMoves(const scenario::Sheet& sheet, int route, int row, in
   if (command == scenario::ElseCommand::DarkGo) {
     // The prologue's hand-over is read from the row "DarkGo" moved to, and loads the movie last.
     const bool next = row + 1 < static_cast<int>(sheet.list.size());
-    if (route == 0 && next && sheet.list[static_cast<std::size_t>(row + 1)].Else == scenario::kHandOverWord)
+    if (route == state::kPrologue && next &&
+        sheet.list[static_cast<std::size_t>(row + 1)].Else == scenario::kHandOverWord)
       return {leaves("Else", "the hand-over to the route's opening")};
     return {toRow(row + 1, "Else", "\"DarkGo\"")};
   }
-  if (route == 0 && p.Else == scenario::kHandOverWord)
+  if (route == state::kPrologue && p.Else == scenario::kHandOverWord)
     return {leaves("Else", "the hand-over to the route's opening")};
   if (p.ManageScene == scenario::kEndingMovieWord) return {movieReturn(route, row, heroine)};
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "scenario/routes.h"
+#include "state/route_numbers.h"
 
 namespace book {
 
 std::string routeLabel(int route) {
-  if (route == 0) return "the prologue";
+  if (route == state::kPrologue) return "the prologue";
   if (route > 0 && route < static_cast<int>(scenario::kRoutes.size()))
     return std::string(scenario::kRoutes[static_cast<std::size_t>(route)].code);
   return "sheet " + std::to_string(route);

@@ -27,6 +27,7 @@
 #include "scenario/tables/sound_tables.h"
 #include "scenario/tables/sprite_lookup.h"
 #include "scenario/tables/voice_table.h"
+#include "state/route_numbers.h"
 
 namespace book {
 namespace {
@@ -170,7 +171,7 @@ Words sceneCommandWords(int route) {
   for (const auto& command : scenario::kSceneCommands) words.emplace_back(command.word);
   words.emplace_back(scenario::kEndingMovieWord);
   for (const auto& [word, rows] : scenario::kJumpWords) words.emplace_back(word);
-  if (route == 0) {
+  if (route == state::kPrologue) {
     for (std::string_view word : scenario::kPrologueEyeCatchWords) words.emplace_back(word);
   } else {
     for (const auto& eyeCatch : scenario::kEyeCatchWords) words.emplace_back(eyeCatch.word);
@@ -189,7 +190,7 @@ Words endingLines(int route) {
 Words elseWords(int route) {
   Words words;
   for (const auto& command : scenario::kElseCommands) words.emplace_back(command.word);
-  if (route == 0) {
+  if (route == state::kPrologue) {
     words.emplace_back(scenario::kFlowerPanelWord);
     words.emplace_back(scenario::kHandOverWord);
   } else if (scenario::isHeroineRoute(route)) {
@@ -294,7 +295,7 @@ void checkNumbered(ProblemList& problems, int route, int row, std::string_view f
 std::string voiceCodes(int route) {
   std::vector<std::pair<int, int>> ranges;
   for (const scenario::VoiceRow& voice : scenario::kVoiceRows)
-    if (scenario::voiceBlockApplies(voice.block, route, route == 0))
+    if (scenario::voiceBlockApplies(voice.block, route, route == state::kPrologue))
       ranges.emplace_back(voice.firstCode, voice.lastCode);
   std::sort(ranges.begin(), ranges.end());
   std::vector<std::pair<int, int>> joined;
@@ -338,7 +339,7 @@ void checkRowWords(ProblemList& problems, int route, int row, const Param& p) {
   checkNumbered(problems, route, row, "SE", p.SE, scenario::kSoundEffects,
                 scenario::soundEffectObject(p.SE).has_value(), "sound effect");
 
-  if (p.Voice != 0 && scenario::voiceObjects(p.Voice, route, route == 0).empty())
+  if (p.Voice != 0 && scenario::voiceObjects(p.Voice, route, route == state::kPrologue).empty())
     problems.error(route, row, "Voice",
                    routeLabel(route) + " plays no voice for code " + std::to_string(p.Voice) +
                        "; its codes are " + voiceCodes(route));

@@ -14,6 +14,7 @@
 #include "scenario/choice_panels.h"
 #include "scenario/cues/music_cue.h"
 #include "scenario/routes.h"
+#include "state/route_numbers.h"
 
 namespace book {
 namespace {
@@ -89,7 +90,8 @@ MapExit exitOf(const Move& move, const scenario::Sheet& sheet, int row, int hero
 std::vector<MapExit> rowExits(const scenario::Sheet& sheet, int route, int row) {
   std::vector<MapExit> exits;
   std::set<std::tuple<ExitKind, int, std::string>> seen;
-  for (int heroine = route == 0 ? 1 : 0; heroine <= (route == 0 ? kHeroines : 0); ++heroine)
+  for (int heroine = route == state::kPrologue ? 1 : 0;
+       heroine <= (route == state::kPrologue ? kHeroines : 0); ++heroine)
     for (const Move& move : pageMoves(sheet, route, row, heroine)) {
       MapExit exit = exitOf(move, sheet, row, heroine);
       if (seen.emplace(exit.kind, exit.toRow, exit.label).second) exits.push_back(std::move(exit));

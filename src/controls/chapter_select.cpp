@@ -5,13 +5,9 @@
 #include "extras/gallary.h"
 #include "platform/handler_registry.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace controls {
-namespace {
-
-constexpr const char* kGallaryScene = "Gallary";
-
-}  // namespace
 
 void addChapterButtons(platform::HandlerRegistry& handlers) {
   for (const auto& [field, names] : kChapterButtons)
@@ -52,7 +48,7 @@ void GallayPlus(BTN& button) {
   int& page = state::of(button.engine()).Gallary.PageInt;
   if (page >= state::GallaryStatics::kPages) return;
   page += 1;
-  button.engine().loadScene(kGallaryScene);
+  button.engine().loadScene(state::kGallaryScene);
 }
 
 // Back from the first page leaves the gallery altogether, and the next visit starts afresh.
@@ -61,7 +57,7 @@ void GallayMinus(BTN& button) {
   int& page = state.Gallary.PageInt;
   if (page > 1) {
     page -= 1;
-    button.engine().loadScene(kGallaryScene);
+    button.engine().loadScene(state::kGallaryScene);
     return;
   }
   state.Title.EndF = true;

@@ -5,6 +5,7 @@
 #include "progress/progress.h"
 #include "scenario/page_turn.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace controls {
 namespace {
@@ -28,7 +29,7 @@ void KankeiAll(BTN& button) {
   platform::Engine& engine = button.engine();
   effects::Sound::DeleteInstance(engine);
   progress::completeEverything(engine.store(), engine.log());
-  engine.loadScene("Title");
+  engine.loadScene(state::kTitleScene);
 }
 
 void KankeiDelete(BTN& button) {
@@ -36,7 +37,7 @@ void KankeiDelete(BTN& button) {
   platform::Engine& engine = button.engine();
   effects::Sound::DeleteInstance(engine);
   progress::deleteEverything(engine.store(), engine.log());
-  engine.loadScene("Title");
+  engine.loadScene(state::kTitleScene);
 }
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace controls {
 namespace {
@@ -37,7 +38,7 @@ void PvSkip(BTN& button) {
 }
 
 void PvOp(BTN& button) {
-  button.engine().loadScene("Loader");
+  button.engine().loadScene(state::kLoaderScene);
 }
 
 }  // namespace controls

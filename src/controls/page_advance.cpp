@@ -6,6 +6,7 @@
 #include "scenario/page_turn.h"
 #include "scenario/routes.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace controls {
 
@@ -39,7 +40,7 @@ void TitleBack(BTN& button) {
   for (const auto& route : scenario::kRoutes)
     if (route.chapter != nullptr) title.*route.chapter = 0;
   effects::Sound::DeleteInstance(button.engine());
-  button.engine().loadScene("Title");
+  button.engine().loadScene(state::kTitleScene);
 }
 
 }  // namespace controls

@@ -6,6 +6,7 @@
 #include "platform/key_value_store.h"
 #include "progress/progress_keys.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace extras {
 namespace {
@@ -71,7 +72,7 @@ void Gallary::update() {
   T -= engine.deltaTime();
   if (T > 0) return;
   leaving = false;
-  engine.loadScene("Title");
+  engine.loadScene(state::kTitleScene);
 }
 
 }  // namespace extras

@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
+#include "progress/progress_keys.h"
 #include "state/extras_statics.h"
 
 namespace extras {
@@ -27,22 +28,22 @@ struct GallarySlot {
 
 // The heroines in the order MTR, MHM, AYM, MEK, NNN, then the hidden route.
 inline constexpr std::array<GallarySlot, 32> kGallarySlots = {{
-    {11, "MTRDay", Unlock::Above, 2},   {12, "MTRDay", Unlock::Above, 3},
-    {13, "MTRDay", Unlock::AtLeast, 5}, {14, "MTRDay", Unlock::AtLeast, 5},
-    {21, "MTRDay", Unlock::Above, 4},   {22, "MTRDayT", Unlock::Set},
-    {23, "MTRDayT", Unlock::Set},       {24, "MTRDayT", Unlock::Set},
-    {31, "MTRHanaF", Unlock::Set},      {32, "MHMDay", Unlock::Above, 2},
-    {33, "MHMDay", Unlock::Above, 2},   {34, "MHMDay", Unlock::AtLeast, 4},
-    {41, "MHMDay", Unlock::Above, 4},   {42, "MHMDayT", Unlock::Set},
-    {43, "MHMHanaF", Unlock::Set},      {44, "AYMDayT", Unlock::Set},
-    {51, "AYMDayT", Unlock::Set},       {52, "AYMHanaF", Unlock::Set},
-    {53, "MEKDay", Unlock::Above, 1},   {54, "MEKDay", Unlock::AtLeast, 5},
-    {61, "MEKDayT", Unlock::Set},       {62, "MEKDayT", Unlock::Set},
-    {63, "MEKHanaF", Unlock::Set},      {64, "NNNDay", Unlock::AtLeast, 2},
-    {71, "NNNDay", Unlock::Above, 4},   {72, "NNNDay", Unlock::Above, 4},
-    {73, "NNNDay", Unlock::Above, 4},   {74, "NNNDayT", Unlock::Set},
-    {81, "NNNDayT", Unlock::Set},       {82, "NNNDayT", Unlock::Set},
-    {83, "NNNHanaF", Unlock::Set},      {84, "GRDDayF", Unlock::Set},
+    {11, progress::kMTRDay, Unlock::Above, 2},   {12, progress::kMTRDay, Unlock::Above, 3},
+    {13, progress::kMTRDay, Unlock::AtLeast, 5}, {14, progress::kMTRDay, Unlock::AtLeast, 5},
+    {21, progress::kMTRDay, Unlock::Above, 4},   {22, progress::kMTRDayT, Unlock::Set},
+    {23, progress::kMTRDayT, Unlock::Set},       {24, progress::kMTRDayT, Unlock::Set},
+    {31, progress::kMTRHanaF, Unlock::Set},      {32, progress::kMHMDay, Unlock::Above, 2},
+    {33, progress::kMHMDay, Unlock::Above, 2},   {34, progress::kMHMDay, Unlock::AtLeast, 4},
+    {41, progress::kMHMDay, Unlock::Above, 4},   {42, progress::kMHMDayT, Unlock::Set},
+    {43, progress::kMHMHanaF, Unlock::Set},      {44, progress::kAYMDayT, Unlock::Set},
+    {51, progress::kAYMDayT, Unlock::Set},       {52, progress::kAYMHanaF, Unlock::Set},
+    {53, progress::kMEKDay, Unlock::Above, 1},   {54, progress::kMEKDay, Unlock::AtLeast, 5},
+    {61, progress::kMEKDayT, Unlock::Set},       {62, progress::kMEKDayT, Unlock::Set},
+    {63, progress::kMEKHanaF, Unlock::Set},      {64, progress::kNNNDay, Unlock::AtLeast, 2},
+    {71, progress::kNNNDay, Unlock::Above, 4},   {72, progress::kNNNDay, Unlock::Above, 4},
+    {73, progress::kNNNDay, Unlock::Above, 4},   {74, progress::kNNNDayT, Unlock::Set},
+    {81, progress::kNNNDayT, Unlock::Set},       {82, progress::kNNNDayT, Unlock::Set},
+    {83, progress::kNNNHanaF, Unlock::Set},      {84, progress::kGRDDayF, Unlock::Set},
 }};
 
 // The page being shown is Gallary.PageInt of the process state: 1 to 8, or 0 before the gallery is

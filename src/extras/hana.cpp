@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "scenario/page_turn.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace extras {
 
@@ -41,7 +42,7 @@ void Hana::leaveForTitle() {
   EndFade.setActive(true);
   T -= engine.deltaTime();
   if (T > 0) return;
-  engine.loadScene("Title");
+  engine.loadScene(state::kTitleScene);
   state::of(engine).Title.EndF = false;
 }
 

@@ -21,6 +21,7 @@
 #include "scenario/tables/choice_offsets.h"
 #include "scenario/tables/jump_words.h"
 #include "scenario/tables/sound_tables.h"
+#include "state/route_numbers.h"
 
 namespace game {
 namespace {
@@ -73,16 +74,17 @@ std::vector<Turn> turnsFrom(const scenario::Sheet& sheet, int route, int heroine
   const std::optional<scenario::ElseCommand> command = elseCommand(p.Else);
   if (command == scenario::ElseCommand::Title) return {};
   if (command == scenario::ElseCommand::DarkGo) return {{row + 1}};
-  if (route == 0 && p.Else == scenario::kHandOverWord) return {};
+  if (route == state::kPrologue && p.Else == scenario::kHandOverWord) return {};
   if (p.ManageScene == scenario::kEndingMovieWord)
-    return route == 0 ? std::vector<Turn>{} : movieReturn(route, row);
+    return route == state::kPrologue ? std::vector<Turn>{} : movieReturn(route, row);
 
   const auto index = static_cast<std::size_t>(route);
   if (scenario::isHeroineRoute(route) &&
       (p.MainText == scenario::kChoiceMarker || scenario::isImportantChoiceWord(route, p.Else)))
     return {{row + scenario::choiceOffset(scenario::kSentaku1Offsets[index], p)},
             {row + scenario::choiceOffset(scenario::kSentaku2Offsets[index], p)}};
-  if (route == 0 && p.Else == scenario::kFlowerPanelWord) return {{row + flowerOffset(heroine)}};
+  if (route == state::kPrologue && p.Else == scenario::kFlowerPanelWord)
+    return {{row + flowerOffset(heroine)}};
 
   const std::optional<scenario::SceneCommand> scene = scenario::findSceneCommand(p.ManageScene);
   if ((scene && scene->setCGSF) || scenario::isEyeCatchWord(route, p.ManageScene) ||

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "progress/progress_keys.h"
+#include "state/route_numbers.h"
 
 namespace progress {
 namespace {
@@ -45,7 +46,7 @@ void markTrueEnding(platform::KeyValueStore& store, platform::Log& log, int rout
 void markFlower(platform::KeyValueStore& store, platform::Log& log, int route) {
   if (const HeroineKeys* keys = heroineKeys(route)) {
     setOnce(store, log, keys->HanaF);
-  } else if (route == 8) {
+  } else if (route == state::kGRD) {
     store.setBool(kGRDDayF, true);
     save(store, log, kGRDDayF);
   }

@@ -5,9 +5,28 @@
 #include <cstddef>
 #include <string_view>
 
+#include "state/route_numbers.h"
+
 namespace progress {
 
-// Each heroine route keeps how far it is unlocked, its true ending and its flower.
+// Each heroine route keeps how far it is unlocked (Day, its chapter value, integer), its true ending
+// (DayT, boolean) and its flower (HanaF, boolean). Every key is named here once, and read by that name.
+inline constexpr std::string_view kMTRDay = "MTRDay";
+inline constexpr std::string_view kMTRDayT = "MTRDayT";
+inline constexpr std::string_view kMTRHanaF = "MTRHanaF";
+inline constexpr std::string_view kMHMDay = "MHMDay";
+inline constexpr std::string_view kMHMDayT = "MHMDayT";
+inline constexpr std::string_view kMHMHanaF = "MHMHanaF";
+inline constexpr std::string_view kMEKDay = "MEKDay";
+inline constexpr std::string_view kMEKDayT = "MEKDayT";
+inline constexpr std::string_view kMEKHanaF = "MEKHanaF";
+inline constexpr std::string_view kAYMDay = "AYMDay";
+inline constexpr std::string_view kAYMDayT = "AYMDayT";
+inline constexpr std::string_view kAYMHanaF = "AYMHanaF";
+inline constexpr std::string_view kNNNDay = "NNNDay";
+inline constexpr std::string_view kNNNDayT = "NNNDayT";
+inline constexpr std::string_view kNNNHanaF = "NNNHanaF";
+
 struct HeroineKeys {
   int route;
   std::string_view Day;    // chapter value, integer
@@ -17,11 +36,11 @@ struct HeroineKeys {
 
 // In route number order.
 inline constexpr std::array<HeroineKeys, 5> kHeroineKeys = {{
-    {1, "MTRDay", "MTRDayT", "MTRHanaF"},
-    {2, "MHMDay", "MHMDayT", "MHMHanaF"},
-    {3, "MEKDay", "MEKDayT", "MEKHanaF"},
-    {4, "AYMDay", "AYMDayT", "AYMHanaF"},
-    {5, "NNNDay", "NNNDayT", "NNNHanaF"},
+    {state::kMTR, kMTRDay, kMTRDayT, kMTRHanaF},
+    {state::kMHM, kMHMDay, kMHMDayT, kMHMHanaF},
+    {state::kMEK, kMEKDay, kMEKDayT, kMEKHanaF},
+    {state::kAYM, kAYMDay, kAYMDayT, kAYMHanaF},
+    {state::kNNN, kNNNDay, kNNNDayT, kNNNHanaF},
 }};
 
 inline constexpr std::string_view kGRDDayF = "GRDDayF";      // the hidden route has been completed, boolean

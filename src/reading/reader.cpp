@@ -19,6 +19,7 @@
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace reading {
 namespace {
@@ -28,8 +29,6 @@ constexpr int kPagesPerKeep = 16;
 
 // The typewriters of a story page: its text, and the centred white and black texts.
 constexpr std::array<std::string_view, 3> kRevealed = {"MainTextObj", "CenterWTextObj", "CenterBTextObj"};
-
-constexpr std::string_view kTitleScene = "Title";
 
 bool isRouteScene(std::string_view scene) {
   for (const auto& route : scenario::kRoutes)
@@ -156,7 +155,7 @@ void Reader::bringBackMusic(std::optional<LiveMusic> music) {
 }
 
 void Reader::beforeFrame() {
-  if (!continueOffered_ && !dayOpen_ && !engine_.loadPending() && engine_.sceneName() == kTitleScene)
+  if (!continueOffered_ && !dayOpen_ && !engine_.loadPending() && engine_.sceneName() == state::kTitleScene)
     offerContinue();
   act();
   notePendingLoad();
@@ -185,7 +184,7 @@ void Reader::sceneLoaded() {
     return;
   }
   pageFresh_ = false;
-  if (scene != kTitleScene) return;
+  if (scene != state::kTitleScene) return;
   // Back on the title from a day: the day is over, finished or left.
   if (dayOpen_) {
     dayOpen_ = false;

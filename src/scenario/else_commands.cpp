@@ -18,6 +18,7 @@
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 #include "state/settings.h"
 
 namespace scenario {
@@ -60,7 +61,7 @@ void title(Context& c) {
   c.stage.switchOff("MainTextObj");
   c.stage.switchOff("CenterWTextObj");
   c.stage.switchOff("CenterBTextObj");
-  c.engine.loadScene("Title");
+  c.engine.loadScene(state::kTitleScene);
 }
 
 template <int N>
@@ -125,7 +126,7 @@ void prologue(Context& c, std::string_view word) {
       }
   } else if (word == kHandOverWord) {
     c.state.Title.ProBool = false;
-    c.engine.loadScene("MovieR");
+    c.engine.loadScene(state::kMovieScene);
   }
 }
 

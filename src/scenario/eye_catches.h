@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/word_table.h"
+#include "state/route_numbers.h"
 
 namespace scenario {
 
@@ -64,7 +65,7 @@ inline constexpr std::array<std::string_view, 4> kPrologueEyeCatchWords = {"ICat
 
 // Whether `word` in ManageScene starts an eye-catch in route `route`.
 inline bool isEyeCatchWord(int route, std::string_view word) {
-  if (route == 0)
+  if (route == state::kPrologue)
     return std::find(kPrologueEyeCatchWords.begin(), kPrologueEyeCatchWords.end(), word) !=
            kPrologueEyeCatchWords.end();
   return word == kTrueEyeCatchWord.word || platform::indexOf(kEyeCatchWords, word).has_value();

@@ -11,6 +11,7 @@
 #include "scenario/scenario_book.h"
 #include "scenario/scene_commands.h"
 #include "state/process_state.h"
+#include "state/route_numbers.h"
 
 namespace scenario {
 namespace {
@@ -81,7 +82,8 @@ void eyeCatch(platform::Engine& engine, const platform::Stage& stage, PageWaits&
       if (!runOut(w.T5, dt)) return;
       spritePairOn(stage, state.Main.RootInt);
       // AYM's eighth eye-catch would otherwise fade its background with the sprites.
-      if (word == "ICatch08" && state.Main.RootInt == 4) state.fades.clear(*state::fadeClassId("HFade21"));
+      if (word == "ICatch08" && state.Main.RootInt == state::kAYM)
+        state.fades.clear(*state::fadeClassId("HFade21"));
       if (!runOut(sequence == EyeCatchSequence::WithSprite4 ? w.T4 : w.T5_2, dt)) return;
       break;
     }

@@ -6,6 +6,7 @@
 #include "scenario/scenario_book.h"
 #include "scenario/tables/jump_words.h"
 #include "state/process_state.h"
+#include "state/route_numbers.h"
 
 namespace scenario {
 
@@ -23,7 +24,8 @@ void NextPageGo(platform::Engine& engine) {
 namespace {
 
 int storyRoute(const state::ProcessState& state) {
-  return state.Main.RootInt == 0 && !state.Title.ProBool ? firstChosenRoute(state.Title) : state.Main.RootInt;
+  return state.Main.RootInt == state::kPrologue && !state.Title.ProBool ? firstChosenRoute(state.Title)
+                                                                        : state.Main.RootInt;
 }
 
 }  // namespace

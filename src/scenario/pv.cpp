@@ -7,6 +7,7 @@
 #include "scenario/page_turn.h"
 #include "scenario/pv_route_movies.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace scenario {
 namespace {
@@ -123,7 +124,7 @@ void PV::resumeStory(int rows, bool endMusic) {
 
 void PV::leaveForTitle() {
   effects::Sound::DeleteInstance(engine());
-  engine().loadScene("Title");
+  engine().loadScene(state::kTitleScene);
 }
 
 }  // namespace scenario

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/route_numbers.h"
+#include "state/scene_names.h"
 #include "state/title_statics.h"
 
 namespace scenario {
@@ -18,19 +20,19 @@ struct Route {
 
 // In route number order, which is also the order in which chapter values are tested.
 inline constexpr std::array<Route, 9> kRoutes = {{
-    {0, "", nullptr, "Prologue", "MainElse"},
-    {1, "MTR", &state::TitleStatics::MTRInt, "Matsuri", "MainMTR"},
-    {2, "MHM", &state::TitleStatics::MHMInt, "Mihomi", "MainMHM"},
-    {3, "MEK", &state::TitleStatics::MEKInt, "Moeko", "MainMEK"},
-    {4, "AYM", &state::TitleStatics::AYMInt, "Ayume", "MainAYM"},
-    {5, "NNN", &state::TitleStatics::NNNInt, "Nenene", "MainNNN"},
-    {6, "TEA", &state::TitleStatics::TEAInt, "Prologue", "MainElse"},
-    {7, "YKM", &state::TitleStatics::YKMInt, "Prologue", "MainElse"},
-    {8, "GRD", &state::TitleStatics::GRDInt, "Prologue", "MainElse"},
+    {state::kPrologue, "", nullptr, "Prologue", state::kMainElseScene},
+    {state::kMTR, "MTR", &state::TitleStatics::MTRInt, "Matsuri", state::kMainMTRScene},
+    {state::kMHM, "MHM", &state::TitleStatics::MHMInt, "Mihomi", state::kMainMHMScene},
+    {state::kMEK, "MEK", &state::TitleStatics::MEKInt, "Moeko", state::kMainMEKScene},
+    {state::kAYM, "AYM", &state::TitleStatics::AYMInt, "Ayume", state::kMainAYMScene},
+    {state::kNNN, "NNN", &state::TitleStatics::NNNInt, "Nenene", state::kMainNNNScene},
+    {state::kTEA, "TEA", &state::TitleStatics::TEAInt, "Prologue", state::kMainElseScene},
+    {state::kYKM, "YKM", &state::TitleStatics::YKMInt, "Prologue", state::kMainElseScene},
+    {state::kGRD, "GRD", &state::TitleStatics::GRDInt, "Prologue", state::kMainElseScene},
 }};
 
 inline constexpr bool isHeroineRoute(int route) {
-  return route >= 1 && route <= 5;
+  return route >= state::kMTR && route <= state::kNNN;
 }
 
 // Any route number outside 1 to 5 is shown by "MainElse".

@@ -8,6 +8,7 @@
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace scenario {
 namespace {
@@ -36,7 +37,7 @@ void endingMovie(platform::Engine& engine, const platform::Stage& stage) {
   stage.switchOff("CenterWTextObj");
   stage.switchOff("CenterBTextObj");
   stage.switchOn("StartFade");
-  engine.loadScene("MovieR");
+  engine.loadScene(state::kMovieScene);
 }
 
 void eyeCatch(const platform::Stage& stage, PageWaits& waits, const state::ProcessState& state,

@@ -6,18 +6,16 @@
 #include <limits>
 #include <memory>
 
-namespace scenario {
-struct Entity_Sheet;  // the book: the story engine reads it, the state only holds it
-}
-
 namespace state {
 
+struct Entity_Sheet;  // the book (state/entity_sheet.h): the story engine reads it, the state only holds it
+
 struct MainStatics {
-  int RootInt = 0;  // route number, 0 to 8: the book's sheet and the choice of scene
-  int I = 0;        // row index in that sheet
-  std::shared_ptr<const scenario::Entity_Sheet> Es;  // the scenario book, loaded by the first route scene
-  bool VoiceF = true;                                // voice lines play
-  bool KaihatuF = false;                             // developer mode
+  int RootInt = 0;                         // route number, 0 to 8: the book's sheet and the choice of scene
+  int I = 0;                               // row index in that sheet
+  std::shared_ptr<const Entity_Sheet> Es;  // the scenario book, loaded by the first route scene
+  bool VoiceF = true;                      // voice lines play
+  bool KaihatuF = false;                   // developer mode
 
   // Every page move goes through here. It stops at the ends of int rather than wrap: a row outside the
   // book already reads as an empty page, and a scripted or corrupt row may sit at either end.

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "state/scene_names.h"
+
 namespace platform {
 class Engine;
 }

@@ -13,6 +13,7 @@
 #include "scenario/page_turn.h"
 #include "scenario/routes.h"
 #include "state/process_state.h"
+#include "state/scene_names.h"
 
 namespace title {
 namespace {
@@ -143,12 +144,12 @@ void Title::leave() {
   }
   if (title.HanaF) {
     title.HanaF = false;
-    engine.loadScene("Hana");
+    engine.loadScene(state::kHanaScene);
     leaving = true;
   }
   if (title.GallaryF) {
     title.GallaryF = false;
-    engine.loadScene("Gallary");
+    engine.loadScene(state::kGallaryScene);
     leaving = true;
   }
   // With nowhere to go the screen comes back, ready to leave again after a whole fade-out.

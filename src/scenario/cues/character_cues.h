@@ -12,6 +12,7 @@
 #include "scenario/cues/cue_word.h"
 #include "scenario/entity_sheet.h"
 #include "state/fade_flags.h"
+#include "state/route_numbers.h"
 
 namespace scenario {
 
@@ -68,7 +69,7 @@ inline constexpr auto kHeroineCues = std::to_array<HeroineCue>({
 });
 
 constexpr bool usesHeroineCues(int route) {
-  return route >= 6 && route <= 8;
+  return route >= state::kTEA && route <= state::kGRD;
 }
 
 inline void raiseFlags(const FadeClassGroup& group, CueEnding ending, state::FadeFlags& flags) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/route_numbers.h"
+
 namespace scenario {
 
 enum class VoiceBlock { General, Prologue, MTR, MHM, MEK, AYM, NNN, Extra };
@@ -170,17 +172,17 @@ constexpr bool voiceBlockApplies(VoiceBlock block, int route, bool prologue) {
     case VoiceBlock::Prologue:
       return prologue;
     case VoiceBlock::MTR:
-      return route == 1;
+      return route == state::kMTR;
     case VoiceBlock::MHM:
-      return route == 2;
+      return route == state::kMHM;
     case VoiceBlock::MEK:
-      return route == 3;
+      return route == state::kMEK;
     case VoiceBlock::AYM:
-      return route == 4;
+      return route == state::kAYM;
     case VoiceBlock::NNN:
-      return route == 5;
+      return route == state::kNNN;
     case VoiceBlock::Extra:
-      return route > 5;
+      return route > state::kNNN;
   }
   return false;
 }

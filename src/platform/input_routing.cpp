@@ -130,6 +130,11 @@ InputRouting::KeyResult InputRouting::routed(const Input& input) {
   return binding != nullptr ? act(binding->action) : KeyResult::Ignored;
 }
 
+InputRouting::KeyResult InputRouting::action(std::string_view name) {
+  if (const InputMap* map = engine_.inputMap(); map != nullptr && usedUp(*map)) return KeyResult::Ignored;
+  return act(name);
+}
+
 InputRouting::KeyResult InputRouting::act(std::string_view action, bool down) {
   const Action* found = engine_.handlers().findAction(action);
   if (found == nullptr) return KeyResult::Ignored;

@@ -57,8 +57,9 @@ class InputRouting {
   KeyResult gesture(Gesture gesture);
   // A key held down and let go, where the map holds it (Ctrl, without a map). False for any other key.
   bool hold(Key key, bool down);
-  // Runs the action of that name as an input would; Ignored when there is none.
-  KeyResult act(std::string_view action, bool down = true);
+  // Runs the action of that name as an input bound to it would (a hidden text box is shown again
+  // first); Ignored when there is none.
+  KeyResult action(std::string_view name);
 
   // The page keys' own meaning, for actions that turn the page.
   KeyResult pressPageControl();
@@ -73,6 +74,7 @@ class InputRouting {
   // The map's input before the rest, when it used the input up.
   bool usedUp(const InputMap& map);
   KeyResult routed(const Input& input);
+  KeyResult act(std::string_view action, bool down = true);
 
   Engine& engine_;
   const DrawnObjects& drawn_;

@@ -24,9 +24,9 @@ constexpr std::array<ActionRow, 20> kRows = {{
     {a::kPage, "turn the page (never a movie's skip)"},
     {a::kMenu,
      "open or close the menu; off the story pages: put the gallery picture away, back from the "
-     "gallery or the flower screen, else quit (asks first)"},
-    {a::kCancel, "open or close the menu; off the story pages: put the gallery picture away", "", "",
-     "the メニュー button"},
+     "gallery or the flower screen, else quit (asks first)",
+     "", "", "the メニュー button"},
+    {a::kCancel, "open or close the menu; off the story pages: put the gallery picture away", "", "", ""},
     {a::kBack,
      "go back one page (the menu's ひとつ戻る; not on a sheet's first row, after a choice or a jump)"},
     {a::kBackOrHistory, "go back one page, or the history where there is no page to go back to"},
@@ -119,6 +119,14 @@ std::pair<Column, std::string_view> gestureWord(Gesture gesture) {
   return {Mouse, ""};
 }
 
+std::string placeWord(std::string_view panel) {
+  if (panel.empty()) return "the page";
+  if (panel == kQuitQuestion) return "the quit question";
+  if (panel == kHistoryPanel) return "the history";
+  if (panel == kPreferencesPanel) return "the preferences";
+  return std::string(panel);
+}
+
 void addWord(std::string& cell, std::string_view word) {
   if (word.empty()) return;
   cell += (cell.empty() ? "" : ", ") + std::string(word);
@@ -197,7 +205,7 @@ std::string controlsMarkdown(const platform::InputMap& map) {
     std::vector<std::string> places;
     for (const platform::InputBinding& binding : map.bindings)
       if (binding.action == row.action) {
-        const std::string place = binding.panel.empty() ? "the page" : binding.panel;
+        const std::string place = placeWord(binding.panel);
         bool seen = false;
         for (const std::string& p : places) seen = seen || p == place;
         if (!seen) places.push_back(place);
@@ -211,8 +219,7 @@ std::string controlsMarkdown(const platform::InputMap& map) {
         addWord(cells[Touch], row.alsoTouch);
       }
       for (const platform::InputBinding& binding : map.bindings) {
-        if (binding.action != row.action || (binding.panel.empty() ? "the page" : binding.panel) != place)
-          continue;
+        if (binding.action != row.action || placeWord(binding.panel) != place) continue;
         if (const Key* key = std::get_if<Key>(&binding.input)) {
           addWord(cells[Keyboard], keyWord(*key));
         } else {

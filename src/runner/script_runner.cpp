@@ -16,6 +16,7 @@
 #include "platform/headless/stage_layout.h"
 #include "platform/text_input.h"
 #include "platform/utf.h"
+#include "reading/actions.h"
 #include "reading/bindings.h"
 #include "runner/headless_session.h"
 #include "runner/state_dump.h"
@@ -297,8 +298,11 @@ void ScriptRunner::action(std::string_view name) {
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)") + "; the actions are " +
                       known);
   }
+  // Held, as Ctrl is: a press and let go at once would do nothing.
+  if (name == reading::actions::kSkipHeld)
+    throw ScriptError("action " + std::string(name) + ": it is held, as in \"hold ctrl\" … \"release ctrl\"");
   stage();
-  if (routing_.act(name) == platform::InputRouting::KeyResult::Quit) quit_ = true;
+  if (routing_.action(name) == platform::InputRouting::KeyResult::Quit) quit_ = true;
 }
 
 void ScriptRunner::call(std::string_view handler) {

@@ -148,9 +148,10 @@ bool InputRouting::usedUp(const InputMap& map) {
 }
 
 const InputBinding* InputRouting::bound(const InputMap& map, const Input& input) const {
-  std::string_view openPanel;
+  std::string_view openPanel, looked;
   for (const InputBinding& binding : map.bindings) {
-    if (binding.panel.empty() || !openPanel.empty()) continue;
+    if (binding.panel.empty() || !openPanel.empty() || binding.panel == looked) continue;
+    looked = binding.panel;
     engine_.forEachRoot([&](GameObject& root) {
       if (openPanel.empty() && root.activeSelf() && root.name() == binding.panel) openPanel = binding.panel;
     });

@@ -89,7 +89,7 @@ class ReadingAids final {
   Result skipHeld(bool down);
   Result pressNamed(platform::InputRouting* routing, std::string_view handler);
   Result toggleMenu(platform::InputRouting& routing);
-  Result leaveScreen(platform::InputRouting& routing);
+  Result menuOrLeave(platform::InputRouting& routing);
   Result pressControl(platform::InputRouting& routing, platform::GameObject* control);
   Result back(platform::InputRouting& routing);
   bool backOffered(platform::InputRouting& routing) const;

@@ -38,6 +38,7 @@ Runs the game without a window. The script (from --script, else standard input) 
   wheel N             N steps of the mouse wheel, up for N > 0 (back a page, else the history) and
                       down for N < 0 (the page turns)
   press HANDLER       click the first active button bound to HANDLER (press BTN.NextPage)
+  action NAME         do what the keys bound to NAME do (advance, back, menu, history, skip, auto, …)
   call HANDLER        run HANDLER on the handler object of the scene's first button bound to it
   type OBJECT TEXT    set the text of the one-line input on OBJECT and fire its edit events
   set NAME VALUE      set a process-wide value (set Main.I 134, set Title.ProBool true)

@@ -22,7 +22,7 @@ class AudioOutput;
 class AudioSource;
 class DeviceServices;
 class FontMetrics;
-class InputBindings;
+struct InputMap;
 class KeyValueStore;
 class Log;
 class ProcessStateBase;
@@ -136,9 +136,9 @@ class Engine {
   // Scene order of objects created at run time: after everything the scene file declared.
   std::uint32_t nextRuntimeOrder() { return runtimeOrder_++; }
 
-  // The game's meaning of the keys and gestures beyond the page keys; none: the routing's own.
-  void setInputBindings(InputBindings* bindings) { inputBindings_ = bindings; }
-  InputBindings* inputBindings() const { return inputBindings_; }
+  // The game's table of inputs and their actions; none: the routing's own meaning of the page keys.
+  void setInputMap(InputMap* map) { inputMap_ = map; }
+  InputMap* inputMap() const { return inputMap_; }
 
   // Runs every frame after the start phase, when a new page has been presented and before anything of
   // it has moved: the place for what watches pages from above the story.
@@ -183,7 +183,7 @@ class Engine {
   LineBreaker lineBreaker_;
   std::mt19937 random_{20261223u};
 
-  InputBindings* inputBindings_ = nullptr;
+  InputMap* inputMap_ = nullptr;
   std::vector<std::function<void()>> afterStart_;
   bool quitRequested_ = false;
 

@@ -13,4 +13,13 @@ std::vector<std::string> HandlerRegistry::names() const {
   return out;
 }
 
+void HandlerRegistry::removeAction(std::string_view name) {
+  if (auto it = actions_.find(name); it != actions_.end()) actions_.erase(it);
+}
+
+const Action* HandlerRegistry::findAction(std::string_view name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : &it->second;
+}
+
 }  // namespace platform

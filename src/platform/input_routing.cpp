@@ -93,19 +93,18 @@ InputRouting::Press InputRouting::tap(Vec2 point) {
 }
 
 InputRouting::Press InputRouting::release(Vec2 point, const GameObject* downOn) {
-  if (InputBindings* bound = bindings()) {
-    if (bound->takesInput()) return Press::Blocked;
-    if (GameObject* control = bound->tapControl(*this)) return press(*control);
+  if (InputMap* map = engine_.inputMap()) {
+    if (usedUp(*map)) return Press::Blocked;
+    if (!map->tap.empty())
+      if (const KeyResult taken = act(map->tap); taken != KeyResult::Declined)
+        return taken == KeyResult::Pressed ? Press::Clicked : Press::Blocked;
   }
   GameObject* target = pressable(point);
   return target != nullptr && target == downOn ? press(*target) : Press::Blocked;
 }
 
 InputRouting::KeyResult InputRouting::key(Key key) {
-  if (InputBindings* bound = bindings()) {
-    if (bound->takesInput()) return KeyResult::Ignored;
-    if (auto result = bound->key(key, *this)) return *result;
-  }
+  if (engine_.inputMap() != nullptr) return routed(key);
   switch (key) {
     case Key::Space:
     case Key::Enter:
@@ -119,12 +118,47 @@ InputRouting::KeyResult InputRouting::key(Key key) {
 }
 
 InputRouting::KeyResult InputRouting::gesture(Gesture gesture) {
-  if (InputBindings* bound = bindings()) {
-    if (bound->takesInput()) return KeyResult::Ignored;
-    return bound->gesture(gesture, *this);
-  }
+  if (engine_.inputMap() != nullptr) return routed(gesture);
   if (gesture == Gesture::WheelDown || gesture == Gesture::PadA) return pressPageControl();
   return KeyResult::Ignored;
+}
+
+InputRouting::KeyResult InputRouting::routed(const Input& input) {
+  InputMap& map = *engine_.inputMap();
+  if (usedUp(map)) return KeyResult::Ignored;
+  const InputBinding* binding = bound(map, input);
+  return binding != nullptr ? act(binding->action) : KeyResult::Ignored;
+}
+
+InputRouting::KeyResult InputRouting::action(std::string_view name) {
+  if (const InputMap* map = engine_.inputMap(); map != nullptr && usedUp(*map)) return KeyResult::Ignored;
+  return act(name);
+}
+
+InputRouting::KeyResult InputRouting::act(std::string_view action, bool down) {
+  const Action* found = engine_.handlers().findAction(action);
+  if (found == nullptr) return KeyResult::Ignored;
+  // A copy: the action may change the table that holds its name, or the registry.
+  const Action run = *found;
+  return run(ActionCall{this, down, 0});
+}
+
+bool InputRouting::usedUp(const InputMap& map) {
+  return !map.beforeInput.empty() && act(map.beforeInput) == KeyResult::Pressed;
+}
+
+const InputBinding* InputRouting::bound(const InputMap& map, const Input& input) const {
+  std::string_view openPanel, looked;
+  for (const InputBinding& binding : map.bindings) {
+    if (binding.panel.empty() || !openPanel.empty() || binding.panel == looked) continue;
+    looked = binding.panel;
+    engine_.forEachRoot([&](GameObject& root) {
+      if (openPanel.empty() && root.activeSelf() && root.name() == binding.panel) openPanel = binding.panel;
+    });
+  }
+  for (const InputBinding& binding : map.bindings)
+    if (!binding.held && binding.panel == openPanel && binding.input == input) return &binding;
+  return nullptr;
 }
 
 InputRouting::KeyResult InputRouting::pressPageControl() {
@@ -136,9 +170,14 @@ InputRouting::KeyResult InputRouting::pressPageControl() {
 }
 
 bool InputRouting::hold(Key key, bool down) {
-  if (key != Key::Ctrl) return false;
-  if (InputBindings* bound = bindings()) bound->hold(key, down);
-  return true;
+  const InputMap* map = engine_.inputMap();
+  if (map == nullptr) return key == Key::Ctrl;
+  for (const InputBinding& binding : map->bindings)
+    if (binding.held && binding.input == Input(key)) {
+      act(binding.action, down);
+      return true;
+    }
+  return false;
 }
 
 bool InputRouting::reachable(GameObject& button) const {
@@ -159,10 +198,6 @@ GameObject* InputRouting::liveButtonBoundTo(std::string_view handler) const {
   };
   engine_.forEachRoot([&](GameObject& root) { search(search, root); });
   return found;
-}
-
-InputBindings* InputRouting::bindings() const {
-  return engine_.inputBindings();
 }
 
 }  // namespace platform

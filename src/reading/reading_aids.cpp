@@ -6,10 +6,12 @@
 #include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/input_routing.h"
 #include "platform/line_breaking_text.h"
 #include "platform/scaled_audio.h"
 #include "platform/screen_mode.h"
 #include "platform/text_label.h"
+#include "reading/bindings.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_modes.h"
 #include "reading/screen_controls.h"
@@ -22,9 +24,8 @@
 namespace reading {
 namespace {
 
-using Result = platform::InputBindings::Result;
-using platform::Gesture;
-using platform::Key;
+using Result = platform::ActionResult;
+using platform::ActionCall;
 
 // Far beyond the canvas in every window shape.
 constexpr platform::Vec2 kOutOfView = {0, 10000};
@@ -68,17 +69,20 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       preferences_(file_.load()),
       historyPanel_(engine),
       preferencesPanel_(engine),
-      quitQuestion_(makePanel(engine, "QuitQuestion")) {
+      quitQuestion_(makePanel(engine, "QuitQuestion")),
+      inputMap_(defaultInputMap()) {
   addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
   addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
-  engine_.setInputBindings(this);
+  addActions();
+  engine_.setInputMap(&inputMap_);
   engine_.addAfterStart([this] { afterStart(); });
   applyPreferences();
 }
 
 ReadingAids::~ReadingAids() {
-  if (engine_.inputBindings() == this) engine_.setInputBindings(nullptr);
+  if (engine_.inputMap() == &inputMap_) engine_.setInputMap(nullptr);
+  for (const std::string& name : actionNames_) engine_.handlers().removeAction(name);
   file_.writePending();  // a change that met a full disk
 }
 
@@ -185,12 +189,6 @@ bool ReadingAids::onStoryPage() const {
 
 // --- input ---------------------------------------------------------------------------------------------
 
-bool ReadingAids::takesInput() {
-  if (hidden_.empty()) return false;
-  showTextBox();
-  return true;
-}
-
 bool ReadingAids::anyPanelOpen() const {
   return historyPanel_.isOpen() || preferencesPanel_.isOpen() || quitQuestion_->activeSelf();
 }
@@ -201,128 +199,73 @@ void ReadingAids::closePanels() {
   if (preferencesPanel_.isOpen()) preferencesPanel_.close();
 }
 
-std::optional<Result> ReadingAids::key(Key key, platform::InputRouting& routing) {
-  if (anyPanelOpen()) return panelKey(key);
-  const bool story = onStoryPage();
-  switch (key) {
-    case Key::Escape:
-      return story ? toggleMenu(routing) : leaveScreen(routing);
-    case Key::Space:
-    case Key::Enter:
-      // A movie has no page to turn: these keys skip it, as a tap does.
-      if (story) return std::nullopt;
-      if (const MovieSkip skip = movieSkip(engine_, routing); skip.movie)
-        return pressControl(routing, skip.control);
-      return std::nullopt;
-    case Key::Left:
-    case Key::PageUp:
-      return story ? back(routing) : Result::Ignored;
-    case Key::PageDown:
-      return routing.pressPageControl();
-    case Key::H:
-      return story ? hideTextBox() : Result::Ignored;
-    case Key::L:
-      if (!story) return Result::Ignored;
-      openHistory();
-      return Result::Pressed;
-    case Key::Tab:
-    case Key::A:
-      return story ? switchMode(key == Key::Tab) : Result::Ignored;
-    default:
-      return std::nullopt;
-  }
-}
-
-platform::GameObject* ReadingAids::tapControl(platform::InputRouting& routing) {
-  // A story page is no movie: its taps are not held up looking through its many objects.
-  if (anyPanelOpen() || onStoryPage()) return nullptr;
-  return movieSkip(engine_, routing).control;
-}
-
-void ReadingAids::hold(Key key, bool down) {
-  // Let go anywhere, so that a Ctrl released on another screen never stays held.
-  if (key == Key::Ctrl && modes_ != nullptr) modes_->holdSkip(down);
-}
-
-Result ReadingAids::gesture(Gesture gesture, platform::InputRouting& routing) {
-  if (anyPanelOpen()) return panelGesture(gesture);
-  const bool story = onStoryPage();
-  switch (gesture) {
-    case Gesture::WheelDown:
-    case Gesture::PadA:
-      return routing.pressPageControl();
-    case Gesture::WheelUp:
-      if (!story) return Result::Ignored;
-      if (backOffered(routing)) return back(routing);
-      openHistory();
-      return Result::Pressed;
-    case Gesture::RightClick:
-    case Gesture::PadB:
-      if (story) return toggleMenu(routing);
-      return pressControl(routing, reachableControl(routing, std::array{extras::kClosePicture}));
-    case Gesture::MiddleClick:
-    case Gesture::LongPress:
-      return story ? hideTextBox() : Result::Ignored;
-    case Gesture::PadLeftShoulder:
-    case Gesture::SwipeDown:
-      return story ? back(routing) : Result::Ignored;
-    case Gesture::PadRightShoulder:
-      return story ? switchMode(true) : Result::Ignored;
-    case Gesture::DragUp:
-    case Gesture::DragDown:
-      return Result::Ignored;  // only lists are dragged
-  }
-  return Result::Ignored;
-}
-
-std::optional<Result> ReadingAids::panelKey(Key key) {
+// The way out of the panel on top: "no" to the quit question (quitting is the button's, never a key's by
+// accident), the history or the preferences closed.
+Result ReadingAids::closePanel() {
   if (quitQuestion_->activeSelf()) {
-    // Escape again is "no"; quitting is the button's, never a key's by accident.
-    if (key == Key::Escape) answerQuit(false);
+    answerQuit(false);
     return Result::Ignored;
   }
   if (historyPanel_.isOpen()) {
-    switch (key) {
-      case Key::Escape:
-      case Key::L:
-        closeHistory();
-        return Result::Pressed;
-      case Key::Up:
-      case Key::PageUp:
-      case Key::Left:
-        historyPanel_.scroll(key == Key::PageUp ? HistoryPanel::kLines : 1, history_);
-        return Result::Pressed;
-      case Key::Down:
-      case Key::PageDown:
-      case Key::Right:
-        historyPanel_.scroll(key == Key::PageDown ? -HistoryPanel::kLines : -1, history_);
-        return Result::Pressed;
-      default:
-        return Result::Ignored;
-    }
-  }
-  if (key == Key::Escape) closePreferences();
-  return Result::Ignored;
-}
-
-Result ReadingAids::panelGesture(Gesture gesture) {
-  const bool cancel = gesture == Gesture::RightClick || gesture == Gesture::PadB;
-  if (quitQuestion_->activeSelf()) {
-    if (cancel) answerQuit(false);
-    return Result::Ignored;
-  }
-  if (historyPanel_.isOpen()) {
-    if (gesture == Gesture::WheelUp) historyPanel_.scroll(1, history_);
-    // Wheeling on past the latest page is done with reading history, as in most games of the kind.
-    if (gesture == Gesture::WheelDown && !historyPanel_.scroll(-1, history_)) closeHistory();
-    // Dragged down, the list shows what is above: the pages before.
-    if (gesture == Gesture::DragDown) historyPanel_.scroll(1, history_);
-    if (gesture == Gesture::DragUp) historyPanel_.scroll(-1, history_);
-    if (cancel) closeHistory();
+    closeHistory();
     return Result::Pressed;
   }
-  if (cancel) closePreferences();
+  if (preferencesPanel_.isOpen()) closePreferences();
   return Result::Ignored;
+}
+
+Result ReadingAids::scrollHistory(int lines) {
+  if (!historyPanel_.isOpen()) return Result::Ignored;
+  historyPanel_.scroll(lines, history_);
+  return Result::Pressed;
+}
+
+Result ReadingAids::storyOnly(Result (ReadingAids::*act)(platform::InputRouting&),
+                              platform::InputRouting& routing) {
+  return onStoryPage() ? (this->*act)(routing) : Result::Ignored;
+}
+
+Result ReadingAids::advance(platform::InputRouting& routing) {
+  // A movie has no page to turn: Space and Enter skip it, as a tap does.
+  if (!onStoryPage())
+    if (const MovieSkip skip = movieSkip(engine_, routing); skip.movie)
+      return pressControl(routing, skip.control);
+  return routing.pressPageControl();
+}
+
+Result ReadingAids::cancel(platform::InputRouting& routing) {
+  if (onStoryPage()) return toggleMenu(routing);
+  return pressControl(routing, reachableControl(routing, std::array{extras::kClosePicture}));
+}
+
+Result ReadingAids::openHistoryOnPage(platform::InputRouting&) {
+  openHistory();
+  return Result::Pressed;
+}
+
+Result ReadingAids::backOrHistory(platform::InputRouting& routing) {
+  if (backOffered(routing)) return back(routing);
+  openHistory();
+  return Result::Pressed;
+}
+
+Result ReadingAids::skipHeld(bool down) {
+  // Let go anywhere, so that a Ctrl released on another screen never stays held.
+  if (modes_ == nullptr) return Result::Ignored;
+  modes_->holdSkip(down);
+  return Result::Pressed;
+}
+
+Result ReadingAids::pressNamed(platform::InputRouting* routing, std::string_view handler) {
+  if (routing == nullptr) return Result::Ignored;
+  return pressControl(*routing, reachableControl(*routing, std::array{handler}));
+}
+
+Result ReadingAids::movieTap(platform::InputRouting& routing) {
+  // A story page is no movie: its taps are not held up looking through its many objects.
+  if (anyPanelOpen() || onStoryPage()) return Result::Declined;
+  platform::GameObject* control = movieSkip(engine_, routing).control;
+  return control != nullptr ? pressControl(routing, control) : Result::Declined;
 }
 
 Result ReadingAids::toggleMenu(platform::InputRouting& routing) {
@@ -334,9 +277,11 @@ Result ReadingAids::toggleMenu(platform::InputRouting& routing) {
   return pressControl(routing, menu != nullptr && routing.reachable(*menu) ? menu : nullptr);
 }
 
-// Escape never quits at once: it presses the control that leaves the screen, and asks where there is
-// none. A movie whose skip control is off is left alone.
-Result ReadingAids::leaveScreen(platform::InputRouting& routing) {
+// Escape opens and closes the menu on a story page. Elsewhere it never quits at once: it presses the
+// control that leaves the screen, and asks where there is none. A movie whose skip control is off is left
+// alone.
+Result ReadingAids::menuOrLeave(platform::InputRouting& routing) {
+  if (onStoryPage()) return toggleMenu(routing);
   if (const MovieSkip skip = movieSkip(engine_, routing); skip.movie)
     return pressControl(routing, skip.control);
   if (platform::GameObject* leave = reachableControl(routing, kLeaveControls))
@@ -371,7 +316,7 @@ Result ReadingAids::back(platform::InputRouting& routing) {
   return pressControl(routing, routing.liveButtonBoundTo(kBackPage));
 }
 
-Result ReadingAids::hideTextBox() {
+Result ReadingAids::hideTextBox(platform::InputRouting&) {
   for (std::string_view name : kTextBox) {
     platform::GameObject* o = sceneObject(engine_, name);
     if (o == nullptr || !o->activeInHierarchy()) continue;

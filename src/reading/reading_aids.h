@@ -1,14 +1,18 @@
 // reading/reading_aids.h — what the player has for reading beyond the story's own controls: the habitual
 // shortcuts (menu, back, page, hiding the text box, skip and auto-reading), the history of the pages
-// read, the preferences and the question before quitting from the title. One object per run, set on the
-// engine as its input bindings; nothing of it changes what a page does while it is not used.
+// read, the preferences and the question before quitting from the title. One object per run: it puts
+// its table of controls on the engine and does their actions; nothing of it changes what a page does
+// while it is not used.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/input_routing.h"
+#include "platform/handler_registry.h"
+#include "platform/input_map.h"
 #include "reading/history.h"
 #include "reading/history_panel.h"
 #include "reading/preferences.h"
@@ -18,6 +22,7 @@
 namespace platform {
 class Engine;
 class GameObject;
+class InputRouting;
 class ScaledAudio;
 class ScreenMode;
 }  // namespace platform
@@ -26,12 +31,12 @@ namespace reading {
 
 class ReadingModes;
 
-class ReadingAids final : public platform::InputBindings {
+class ReadingAids final {
  public:
   // `audio` takes the volumes and `screen` full screen; either may be missing (no window).
   ReadingAids(platform::Engine& engine, PreferencesFile file, platform::ScaledAudio* audio,
               platform::ScreenMode* screen);
-  ~ReadingAids() override;
+  ~ReadingAids();
   ReadingAids(const ReadingAids&) = delete;
   ReadingAids& operator=(const ReadingAids&) = delete;
 
@@ -46,11 +51,8 @@ class ReadingAids final : public platform::InputBindings {
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
-  bool takesInput() override;
-  platform::GameObject* tapControl(platform::InputRouting& routing) override;
-  std::optional<Result> key(platform::Key key, platform::InputRouting& routing) override;
-  Result gesture(platform::Gesture gesture, platform::InputRouting& routing) override;
-  void hold(platform::Key key, bool down) override;
+  // The table of controls in force, on the engine.
+  platform::InputMap& inputMap() { return inputMap_; }
 
   // The panels' buttons.
   void openHistory();
@@ -70,18 +72,30 @@ class ReadingAids final : public platform::InputBindings {
   void applyPreferences();
   void adoptScreenMode();
 
+  using Result = platform::ActionResult;
+  void addActions();
+  void addAction(std::string_view name, platform::Action action);
+
   bool onStoryPage() const;
   bool anyPanelOpen() const;
-  std::optional<Result> panelKey(platform::Key key);
-  Result panelGesture(platform::Gesture gesture);
   void closePanels();
+  Result closePanel();
+  Result scrollHistory(int lines);
+  Result advance(platform::InputRouting& routing);
+  Result cancel(platform::InputRouting& routing);
+  Result storyOnly(Result (ReadingAids::*act)(platform::InputRouting&), platform::InputRouting& routing);
+  Result openHistoryOnPage(platform::InputRouting& routing);
+  Result backOrHistory(platform::InputRouting& routing);
+  Result skipHeld(bool down);
+  Result pressNamed(platform::InputRouting* routing, std::string_view handler);
   Result toggleMenu(platform::InputRouting& routing);
-  Result leaveScreen(platform::InputRouting& routing);
+  Result menuOrLeave(platform::InputRouting& routing);
   Result pressControl(platform::InputRouting& routing, platform::GameObject* control);
   Result back(platform::InputRouting& routing);
   bool backOffered(platform::InputRouting& routing) const;
-  Result hideTextBox();
+  Result hideTextBox(platform::InputRouting& routing);
   Result switchMode(bool skip);
+  Result movieTap(platform::InputRouting& routing);
   void showTextBox();
 
   platform::Engine& engine_;
@@ -94,6 +108,8 @@ class ReadingAids final : public platform::InputBindings {
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
+  platform::InputMap inputMap_;
+  std::vector<std::string> actionNames_;  // those it added to the engine's registry
 
   std::weak_ptr<platform::GameObject> sceneMark_;  // a root of the scene last seen: gone once it is replaced
   struct Moved {

@@ -1,8 +1,13 @@
 // reading/reading_button.h — the handlers behind the reading panels' buttons, the 設定 buttons of the
-// menu panel and the title, and the title's つづきから ("Reading.History", "Reading.MusicUp", …).
+// menu panel and the title, and the title's つづきから ("Reading.History", "Reading.MusicUp", …). Each
+// runs the reading aids' action of its own name, so that a program without them has the buttons idle.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/component.h"
+#include "reading/preferences_panel.h"
 
 namespace platform {
 class HandlerRegistry;
@@ -10,15 +15,32 @@ class HandlerRegistry;
 
 namespace reading {
 
-class ReadingAids;
-
 class ReadingButton final : public platform::ComponentOf<ReadingButton> {
  public:
   int line = 0;  // of a voice button of the history panel
-
-  // The game's reading aids; null when the program runs without them.
-  ReadingAids* aids() const;
 };
+
+inline constexpr std::array<std::string_view, 8> kPanelButtons = {
+    "Reading.Preferences",  "Reading.ClosePreferences", "Reading.History",
+    "Reading.CloseHistory", "Reading.ReplayVoice",      "Reading.Quit",
+    "Reading.StayInGame",   "Reading.Tsuzuki"};
+
+struct PreferenceButton {
+  std::string_view handler;
+  PreferenceStep step;
+};
+inline constexpr std::array<PreferenceButton, 10> kPreferenceButtons = {{
+    {"Reading.TextSpeed", PreferenceStep::TextSpeed},
+    {"Reading.AutoDelay", PreferenceStep::AutoDelay},
+    {"Reading.SkipMode", PreferenceStep::SkipMode},
+    {"Reading.MusicDown", PreferenceStep::MusicDown},
+    {"Reading.MusicUp", PreferenceStep::MusicUp},
+    {"Reading.VoiceDown", PreferenceStep::VoiceDown},
+    {"Reading.VoiceUp", PreferenceStep::VoiceUp},
+    {"Reading.EffectDown", PreferenceStep::EffectDown},
+    {"Reading.EffectUp", PreferenceStep::EffectUp},
+    {"Reading.FullScreen", PreferenceStep::FullScreen},
+}};
 
 void registerReadingHandlers(platform::HandlerRegistry& handlers);
 

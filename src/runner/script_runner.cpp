@@ -16,6 +16,8 @@
 #include "platform/headless/stage_layout.h"
 #include "platform/text_input.h"
 #include "platform/utf.h"
+#include "reading/actions.h"
+#include "reading/bindings.h"
 #include "runner/headless_session.h"
 #include "runner/state_dump.h"
 
@@ -177,6 +179,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
     wheel(argument);
   } else if (command == "press") {
     press(argument);
+  } else if (command == "action") {
+    action(argument);
   } else if (command == "call") {
     call(argument);
   } else if (command == "type") {
@@ -191,9 +195,9 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait",  "key",   "hold", "release",
-                                                       "tap",    "wheel", "press", "call", "type",
-                                                       "set",    "store", "load",  "dump"};
+    static const std::vector<std::string> kCommands = {"frames", "wait",  "key",   "hold",   "release",
+                                                       "tap",    "wheel", "press", "action", "call",
+                                                       "type",   "set",   "store", "load",   "dump"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
@@ -281,6 +285,24 @@ void ScriptRunner::press(std::string_view handler) {
     throw ScriptError("press " + std::string(handler) + ": no active button is bound to " +
                       std::string(handler) + " in scene \"" + engine.sceneName() + "\"");
   routing_.press(*target);
+}
+
+// What a key or a tap bound to it would do, by the action's name.
+void ScriptRunner::action(std::string_view name) {
+  const std::vector<std::string> names = reading::actionNames();
+  if (std::find(names.begin(), names.end(), name) == names.end()) {
+    std::string known;
+    for (const auto& n : names) known += (known.empty() ? "" : ", ") + n;
+    std::string hint = platform::nearestWord(name, names);
+    throw ScriptError("action: no action named \"" + std::string(name) + "\"" +
+                      (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)") + "; the actions are " +
+                      known);
+  }
+  // Held, as Ctrl is: a press and let go at once would do nothing.
+  if (name == reading::actions::kSkipHeld)
+    throw ScriptError("action " + std::string(name) + ": it is held, as in \"hold ctrl\" … \"release ctrl\"");
+  stage();
+  if (routing_.action(name) == platform::InputRouting::KeyResult::Quit) quit_ = true;
 }
 
 void ScriptRunner::call(std::string_view handler) {

@@ -60,6 +60,7 @@ class ScriptRunner {
   void wheel(std::string_view steps);
   const platform::DrawnObjects& stage();
   void press(std::string_view handler);
+  void action(std::string_view name);
   void call(std::string_view handler);
   void type(std::string_view rest);
   void set(std::string_view rest);

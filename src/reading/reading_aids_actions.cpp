@@ -1,0 +1,107 @@
+// The reading aids' actions, by the names the table of controls binds, and the reading buttons' own.
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/engine.h"
+#include "platform/input_routing.h"
+#include "reading/actions.h"
+#include "reading/reading_aids.h"
+#include "reading/reading_button.h"
+#include "reading/screen_controls.h"
+
+namespace reading {
+
+using Result = platform::ActionResult;
+using platform::ActionCall;
+
+void ReadingAids::addAction(std::string_view name, platform::Action action) {
+  engine_.handlers().addAction(std::string(name), std::move(action));
+  actionNames_.emplace_back(name);
+}
+
+void ReadingAids::addActions() {
+  namespace a = actions;
+  // Those an input reaches come with the routing; a script's `action NAME` brings it as well.
+  auto routed = [this](std::string_view name, Result (ReadingAids::*act)(platform::InputRouting&)) {
+    addAction(name, [this, act](const ActionCall& call) {
+      return call.routing != nullptr ? (this->*act)(*call.routing) : Result::Ignored;
+    });
+  };
+  auto onStory = [this](std::string_view name, Result (ReadingAids::*act)(platform::InputRouting&)) {
+    addAction(name, [this, act](const ActionCall& call) {
+      return call.routing != nullptr ? storyOnly(act, *call.routing) : Result::Ignored;
+    });
+  };
+  routed(a::kAdvance, &ReadingAids::advance);
+  addAction(a::kPage, [](const ActionCall& call) {
+    return call.routing != nullptr ? call.routing->pressPageControl() : Result::Ignored;
+  });
+  routed(a::kMenu, &ReadingAids::menuOrLeave);
+  routed(a::kCancel, &ReadingAids::cancel);
+  onStory(a::kBack, &ReadingAids::back);
+  onStory(a::kBackOrHistory, &ReadingAids::backOrHistory);
+  onStory(a::kHistory, &ReadingAids::openHistoryOnPage);
+  onStory(a::kHide, &ReadingAids::hideTextBox);
+  addAction(a::kSkipHeld, [this](const ActionCall& call) { return skipHeld(call.down); });
+  addAction(a::kSkip, [this](const ActionCall& call) {
+    return call.routing != nullptr && onStoryPage() ? switchMode(true) : Result::Ignored;
+  });
+  addAction(a::kAuto, [this](const ActionCall& call) {
+    return call.routing != nullptr && onStoryPage() ? switchMode(false) : Result::Ignored;
+  });
+  addAction(a::kPreferences,
+            [this](const ActionCall& call) { return pressNamed(call.routing, "Reading.Preferences"); });
+  addAction(a::kFullScreen, [this](const ActionCall&) {
+    if (screen_ == nullptr) return Result::Ignored;
+    step(PreferenceStep::FullScreen);
+    return Result::Pressed;
+  });
+  addAction(a::kQuit, [this](const ActionCall& call) {
+    // Where Esc would ask: off the story pages, with nothing else to leave by.
+    if (call.routing == nullptr || onStoryPage() || anyPanelOpen() ||
+        movieSkip(engine_, *call.routing).movie || reachableControl(*call.routing, kLeaveControls) != nullptr)
+      return Result::Ignored;
+    quitQuestion_->setActive(true);
+    return Result::Pressed;
+  });
+  addAction(a::kClose, [this](const ActionCall&) { return closePanel(); });
+  addAction(a::kScrollUp, [this](const ActionCall&) { return scrollHistory(1); });
+  addAction(a::kScrollDown, [this](const ActionCall&) { return scrollHistory(-1); });
+  addAction(a::kScrollPageUp, [this](const ActionCall&) { return scrollHistory(HistoryPanel::kLines); });
+  addAction(a::kScrollPageDown, [this](const ActionCall&) { return scrollHistory(-HistoryPanel::kLines); });
+  addAction(a::kScrollOnOrClose, [this](const ActionCall&) {
+    if (!historyPanel_.isOpen()) return Result::Ignored;
+    // Wheeling on past the latest page is done with reading history, as in most games of the kind.
+    if (!historyPanel_.scroll(-1, history_)) closeHistory();
+    return Result::Pressed;
+  });
+  addAction(a::kShowTextBox, [this](const ActionCall&) {
+    if (hidden_.empty()) return Result::Declined;
+    showTextBox();
+    return Result::Pressed;
+  });
+  routed(a::kMovieTap, &ReadingAids::movieTap);
+
+  // The reading panels' buttons, by their handlers' names.
+  auto button = [this](std::string_view handler, std::function<void(int)> act) {
+    addAction(handler, [act = std::move(act)](const ActionCall& call) {
+      act(call.argument);
+      return Result::Pressed;
+    });
+  };
+  button("Reading.Preferences", [this](int) { openPreferences(); });
+  button("Reading.ClosePreferences", [this](int) { closePreferences(); });
+  button("Reading.History", [this](int) { openHistory(); });
+  button("Reading.CloseHistory", [this](int) { closeHistory(); });
+  button("Reading.ReplayVoice", [this](int line) { replayVoice(line); });
+  button("Reading.Quit", [this](int) { answerQuit(true); });
+  button("Reading.StayInGame", [this](int) { answerQuit(false); });
+  button("Reading.Tsuzuki", [this](int) { continueReading(); });
+  for (const PreferenceButton& preference : kPreferenceButtons) {
+    const PreferenceStep stepTaken = preference.step;
+    button(preference.handler, [this, stepTaken](int) { step(stepTaken); });
+  }
+}
+
+}  // namespace reading

@@ -38,8 +38,7 @@ constexpr std::array<ActionRow, 20> kRows = {{
     {a::kPreferences, "preferences (where the page offers 設定)", "", "設定 in the menu and on the title"},
     {a::kFullScreen, "full screen", "F11, Alt+Enter"},
     {a::kQuit, "quit, asking first (where nothing else takes Esc, as on the title)", "",
-     "close the window (at "
-     "once)"},
+     "close the window (at once)"},
     {a::kClose, "close the history, the preferences or the quit question (no)"},
     {a::kScrollUp, "scroll the history up a line"},
     {a::kScrollDown, "scroll the history down a line"},

@@ -48,6 +48,28 @@ struct GameRun {
 };
 
 // Runs the game with its log folder inside `dir`, unless `environment` says otherwise.
+// Each line of a script's output, a dump.
+std::vector<nlohmann::json> dumpsIn(const std::string& out) {
+  std::istringstream lines(out);
+  std::vector<nlohmann::json> dumps;
+  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  return dumps;
+}
+
+// Two pages of MTR's first day, a script that reads from the first to the second (day.txt), and one
+// that comes back there from the title by つづきから (title.txt), each dumping where it ends.
+void writeDayAndReturn(const testing_support::TempContent& content) {
+  testing_support::FixtureBook()
+      .row(1, 40, {{"MainText", "始まりの文"}})
+      .row(1, 41, {{"MainText", "続きの文"}, {"Haikei1", "bg05"}})
+      .write(content.dir());
+  content.file(
+      "day.txt",
+      "frames 2\nset Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\nkey space\nkey space\n"
+      "frames 30\ndump\n");
+  content.file("title.txt", "frames 2\ndump\npress Reading.Tsuzuki\nframes 30\ndump\n");
+}
+
 GameRun runGame(const std::string& arguments, const std::filesystem::path& dir,
                 const std::string& environment = "") {
   const testing_support::CommandRun run =
@@ -204,9 +226,7 @@ TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeAsksBeforeQuitt
       runGame("--content " + content.dir().string() + " --script " + (content.dir() / "script.txt").string(),
               content.dir());
   ASSERT_EQ(run.status, 0) << run.output;
-  std::istringstream lines(run.out);
-  std::vector<nlohmann::json> dumps;
-  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  const std::vector<nlohmann::json> dumps = dumpsIn(run.out);
   ASSERT_EQ(dumps.size(), 2u) << run.out;
   EXPECT_EQ(dumps[0]["state"]["Main.VoiceF"], true);
   EXPECT_EQ(dumps[1]["state"]["Main.VoiceF"], false);
@@ -218,15 +238,7 @@ TEST(GameMain, AScriptsTapsAndKeysGoWhereThePlayersWouldAndEscapeAsksBeforeQuitt
 TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
   testing_support::TempContent content;
   takeBundledScenes(content);
-  testing_support::FixtureBook()
-      .row(1, 40, {{"MainText", "始まりの文"}})
-      .row(1, 41, {{"MainText", "続きの文"}, {"Haikei1", "bg05"}})
-      .write(content.dir());
-  content.file(
-      "day.txt",
-      "frames 2\nset Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\nkey space\nkey space\n"
-      "frames 30\ndump\n");
-  content.file("title.txt", "frames 2\ndump\npress Reading.Tsuzuki\nframes 30\ndump\n");
+  writeDayAndReturn(content);
   const std::string arguments = "--content " + content.dir().string() + " --store " +
                                 (content.dir() / "progress.db").string() + " --start Title --script ";
 
@@ -240,9 +252,7 @@ TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
 
   GameRun next = runGame(arguments + (content.dir() / "title.txt").string() + " --frames 1", content.dir());
   ASSERT_EQ(next.status, 0) << next.output;
-  std::istringstream lines(next.out);
-  std::vector<nlohmann::json> dumps;
-  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  const std::vector<nlohmann::json> dumps = dumpsIn(next.out);
   ASSERT_EQ(dumps.size(), 2u) << next.out;
   const auto& on = dumps[0]["on"];
   EXPECT_NE(std::find(on.begin(), on.end(), "Tsuzuki"), on.end()) << on.dump();
@@ -271,15 +281,7 @@ std::string logSays(const std::filesystem::path& file, const std::vector<std::st
 TEST(GameMain, ASceneFileGoneUnderLiveReloadKeepsTheWindowAndTheDayRead) {
   testing_support::TempContent content;
   takeBundledScenes(content);
-  testing_support::FixtureBook()
-      .row(1, 40, {{"MainText", "始まりの文"}})
-      .row(1, 41, {{"MainText", "続きの文"}, {"Haikei1", "bg05"}})
-      .write(content.dir());
-  content.file(
-      "day.txt",
-      "frames 2\nset Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\nkey space\nkey space\n"
-      "frames 30\ndump\n");
-  content.file("title.txt", "frames 2\ndump\npress Reading.Tsuzuki\nframes 30\ndump\n");
+  writeDayAndReturn(content);
   const std::filesystem::path store = content.dir() / "progress.db";
   const std::filesystem::path log = content.dir() / "game.log";
   const std::string arguments =
@@ -310,9 +312,7 @@ TEST(GameMain, ASceneFileGoneUnderLiveReloadKeepsTheWindowAndTheDayRead) {
   }
   GameRun next = runGame(arguments + (content.dir() / "title.txt").string() + " --frames 1", content.dir());
   ASSERT_EQ(next.status, 0) << next.output;
-  std::istringstream lines(next.out);
-  std::vector<nlohmann::json> dumps;
-  for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+  const std::vector<nlohmann::json> dumps = dumpsIn(next.out);
   ASSERT_EQ(dumps.size(), 2u) << next.out;
   const auto& on = dumps[0]["on"];
   EXPECT_NE(std::find(on.begin(), on.end(), "Tsuzuki"), on.end()) << on.dump();

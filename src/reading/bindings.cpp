@@ -137,6 +137,15 @@ std::span<const ActionRow> actionRows() {
   return kRows;
 }
 
+std::string_view keyLabel(Key key) {
+  return keyWord(key);
+}
+
+std::string_view gamepadLabel(Gesture gesture) {
+  const auto [column, word] = gestureWord(gesture);
+  return column == Gamepad ? word : std::string_view();
+}
+
 std::vector<std::string> actionNames() {
   std::vector<std::string> names;
   for (const ActionRow& row : kRows) names.emplace_back(row.action);

@@ -26,6 +26,10 @@ std::span<const ActionRow> actionRows();
 // The names a script's `action NAME` takes, in the table's order.
 std::vector<std::string> actionNames();
 platform::InputMap defaultInputMap();
+// A key as the controls table and the 操作 page show it ("Space", "→", "H").
+std::string_view keyLabel(platform::Key key);
+// A gamepad button's words ("A", "left shoulder"); empty for what is no gamepad button.
+std::string_view gamepadLabel(platform::Gesture gesture);
 
 // The controls table of the README, made from the rows and `map`.
 std::string controlsMarkdown(const platform::InputMap& map);

@@ -33,6 +33,10 @@ std::shared_ptr<platform::GameObject> makePanel(platform::Engine& engine, std::s
   return panel;
 }
 
+platform::GameObject& addGroup(platform::GameObject& parent, std::string name) {
+  return addChild(parent, std::move(name), {0, 0}, parent.rect.size);
+}
+
 platform::GameObject& addLabel(platform::GameObject& parent, std::string name, platform::Vec2 position,
                                platform::Vec2 size, std::u16string text, float fontSize, bool centred) {
   platform::GameObject& label = addChild(parent, std::move(name), position, size);

@@ -18,6 +18,8 @@ namespace reading {
 
 // A full-canvas sheet, switched off, kept across scene loads.
 std::shared_ptr<platform::GameObject> makePanel(platform::Engine& engine, std::string name);
+// An empty object over the whole panel, to switch a page of it on and off at once.
+platform::GameObject& addGroup(platform::GameObject& parent, std::string name);
 platform::GameObject& addLabel(platform::GameObject& parent, std::string name, platform::Vec2 position,
                                platform::Vec2 size, std::u16string text, float fontSize, bool centred);
 platform::GameObject& addButton(platform::GameObject& parent, std::string name, platform::Vec2 position,

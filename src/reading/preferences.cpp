@@ -86,17 +86,21 @@ std::optional<TextSpeed> textSpeedNamed(std::string_view name) {
 }
 
 json toJson(const Preferences& p) {
-  return {{"textSpeed", textSpeedName(p.textSpeed)},
-          {"autoDelaySeconds", p.pace.autoDelaySeconds},
-          {"skipPageSeconds", p.pace.skipPageSeconds},
-          {"skipUnread", p.pace.skipUnread},
-          {"musicVolume", p.musicVolume},
-          {"voiceVolume", p.voiceVolume},
-          {"effectVolume", p.effectVolume},
-          {"fullScreen", p.fullScreen}};
+  json out = {{"textSpeed", textSpeedName(p.textSpeed)},
+              {"autoDelaySeconds", p.pace.autoDelaySeconds},
+              {"skipPageSeconds", p.pace.skipPageSeconds},
+              {"skipUnread", p.pace.skipUnread},
+              {"musicVolume", p.musicVolume},
+              {"voiceVolume", p.voiceVolume},
+              {"effectVolume", p.effectVolume},
+              {"fullScreen", p.fullScreen}};
+  // Only once the player has changed a key, so that the file and the dump of one who has not stay as
+  // they were.
+  if (!p.keys.empty()) out["keys"] = p.keys;
+  return out;
 }
 
-Preferences fromJson(const json& value) {
+Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   if (!value.is_object()) refuse("the preferences must be one JSON object");
   Preferences p;
   if (const json* speed = member(value, "textSpeed")) {
@@ -111,6 +115,20 @@ Preferences fromJson(const json& value) {
   p.voiceVolume = volume(value, "voiceVolume", p.voiceVolume);
   p.effectVolume = volume(value, "effectVolume", p.effectVolume);
   p.fullScreen = flag(value, "fullScreen", p.fullScreen);
+  if (const json* keys = member(value, "keys")) {
+    auto tell = [&](const std::string& problem) {
+      if (problems != nullptr) problems->push_back(problem);
+    };
+    if (!keys->is_object())
+      tell("\"keys\" must be an object of actions and keys; all keys are left at their defaults");
+    else
+      for (const auto& [action, key] : keys->items()) {
+        if (key.is_string())
+          p.keys[action] = key.get<std::string>();
+        else
+          tell("the key of \"" + action + "\" must be a key's name; it is left at its default");
+      }
+  }
   return p;
 }
 

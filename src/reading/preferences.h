@@ -3,10 +3,12 @@
 // progress store, so that they neither change nor are changed by the story's progress.
 #pragma once
 
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reading/reading_pace.h"
 
@@ -21,6 +23,9 @@ struct Preferences {
   int voiceVolume = 100;
   int effectVolume = 100;
   bool fullScreen = false;
+  // The player's own keys on the page: action → key, by the names scripts give keys; only those that
+  // differ from the default table.
+  std::map<std::string, std::string> keys;
 };
 
 // How long a letter of the reveal takes, as a share of its authored time; 0: the text is shown whole.
@@ -31,7 +36,8 @@ std::optional<TextSpeed> textSpeedNamed(std::string_view name);
 // The file's form, which is also the dump's.
 nlohmann::json toJson(const Preferences& preferences);
 // Throws std::invalid_argument naming the first value that is not one the game writes. Keys the file
-// lacks keep their defaults, so that a file written before a preference existed still reads.
-Preferences fromJson(const nlohmann::json& value);
+// lacks keep their defaults, so that a file written before a preference existed still reads. A player's
+// key that is not a name is only left out, told in `problems`: one bad key costs no other preference.
+Preferences fromJson(const nlohmann::json& value, std::vector<std::string>* problems = nullptr);
 
 }  // namespace reading

@@ -8,6 +8,7 @@
 #include "platform/json_file.h"
 #include "platform/log.h"
 #include "platform/replace_file.h"
+#include "reading/rebinding.h"
 
 namespace reading {
 namespace fs = std::filesystem;
@@ -70,7 +71,13 @@ Preferences PreferencesFile::load() {
         break;
       case platform::FileText::Problem::None:
         try {
-          return fromJson(platform::parseJson(read.text, file_->filename().string()));
+          std::vector<std::string> problems;
+          Preferences loaded =
+              fromJson(platform::parseJson(read.text, file_->filename().string()), &problems);
+          inputMapWith(loaded.keys, problems);
+          for (const std::string& problem : problems)
+            log_.write("preferences: " + file_->string() + ": " + problem);
+          return loaded;
         } catch (const std::exception& e) {
           reason = e.what();
         }

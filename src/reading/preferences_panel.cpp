@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/utf.h"
+#include "reading/bindings.h"
 #include "reading/panel_objects.h"
+#include "reading/rebinding.h"
 
 namespace reading {
 namespace {
@@ -93,9 +95,11 @@ Preferences stepped(const Preferences& preferences, PreferenceStep step) {
 }
 
 PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(engine, "PreferencesPanel")) {
-  platform::GameObject& panel = *panel_;
-  addLabel(panel, "PreferencesTitle", {-620, 380}, {300, 0}, u"設定", 40, false);
-  addButton(panel, "PreferencesClose", {620, 380}, {260, 80}, "Reading.ClosePreferences", u"とじる");
+  addLabel(*panel_, "PreferencesTitle", {-620, 380}, {300, 0}, u"設定", 40, false);
+  addButton(*panel_, "PreferencesClose", {620, 380}, {260, 80}, "Reading.ClosePreferences", u"とじる");
+  main_ = &addGroup(*panel_, "PreferencesMain");
+  platform::GameObject& panel = *main_;
+  addButton(panel, "PreferencesControls", {620, -380}, {260, 80}, "Reading.ControlsPage", u"操作");
   const std::array<Row, 7> rows = {{{"TextSpeed", u"文字の速さ", 250},
                                     {"AutoDelay", u"オートの待ち時間", 160},
                                     {"SkipMode", u"スキップ", 70},
@@ -122,6 +126,21 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   voice_ = volume(rows[4], "Reading.VoiceDown", "Reading.VoiceUp");
   effect_ = volume(rows[5], "Reading.EffectDown", "Reading.EffectUp");
   fullScreen_ = cycler(rows[6], "Reading.FullScreen");
+
+  controls_ = &addGroup(*panel_, "ControlsPage");
+  controls_->setActive(false);
+  float y = 300;
+  for (const RebindableAction& row : rebindableActions()) {
+    const std::string name = "Controls" + std::string(row.handler.substr(row.handler.find('.') + 4));
+    addLabel(*controls_, name + "Label", {-430, y}, {520, 0}, std::u16string(row.label), 30, false);
+    keys_.push_back(&addButton(*controls_, name, {120, y}, {380, 60}, std::string(row.handler), u""));
+    gamepad_.push_back(&addLabel(*controls_, name + "Gamepad", {540, y}, {380, 60}, u"", 28, true));
+    y -= 66;
+  }
+  controlsMessage_ = &addLabel(*controls_, "ControlsMessage", {0, -330}, {1400, 60}, u"", 30, true);
+  addButton(*controls_, "ControlsDefaults", {-520, -400}, {400, 70}, "Reading.DefaultKeys",
+            u"初期設定に戻す");
+  addButton(*controls_, "ControlsBack", {620, -400}, {260, 70}, "Reading.ControlsBack", u"もどる");
 }
 
 void PreferencesPanel::open(const Preferences& preferences) {
@@ -131,6 +150,32 @@ void PreferencesPanel::open(const Preferences& preferences) {
 
 void PreferencesPanel::close() {
   panel_->setActive(false);
+  showControlsPage(false);
+}
+
+void PreferencesPanel::showControlsPage(bool on) {
+  main_->setActive(!on);
+  controls_->setActive(on);
+}
+
+void PreferencesPanel::showControls(const platform::InputMap& map, std::string_view waitingFor,
+                                    std::u16string message) {
+  const auto rows = rebindableActions();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string keys, pad;
+    for (const platform::InputBinding& binding : map.bindings) {
+      if (!binding.panel.empty() || binding.action != rows[i].action) continue;
+      if (const auto* key = std::get_if<platform::Key>(&binding.input))
+        keys += (keys.empty() ? "" : ", ") + std::string(keyLabel(*key));
+      else if (const std::string_view word = gamepadLabel(std::get<platform::Gesture>(binding.input));
+               !word.empty())
+        pad += (pad.empty() ? "" : ", ") + std::string(word);
+    }
+    setText(*keys_[i], rows[i].action == waitingFor ? u"キーを押してください"
+                                                    : platform::utf8ToUtf16(keys).value_or(u""));
+    setText(*gamepad_[i], platform::utf8ToUtf16(pad.empty() ? "" : "パッド " + pad).value_or(u""));
+  }
+  setText(*controlsMessage_, std::move(message));
 }
 
 void PreferencesPanel::show(const Preferences& p) {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/game_object.h"
+#include "platform/input_map.h"
 #include "reading/preferences.h"
 
 namespace platform {
@@ -39,8 +43,19 @@ class PreferencesPanel {
   void close();
   void show(const Preferences& preferences);
 
+  // The 操作 page: each action's keys and gamepad buttons in `map`, the action waiting for a new key
+  // (none: empty) and what the last change came to.
+  bool onControlsPage() const { return controls_->activeSelf(); }
+  void showControlsPage(bool on);
+  void showControls(const platform::InputMap& map, std::string_view waitingFor, std::u16string message);
+
  private:
   std::shared_ptr<platform::GameObject> panel_;
+  platform::GameObject* main_ = nullptr;
+  platform::GameObject* controls_ = nullptr;
+  platform::GameObject* controlsMessage_ = nullptr;
+  std::vector<platform::GameObject*> keys_;     // by rebindableActions()
+  std::vector<platform::GameObject*> gamepad_;  // likewise
   platform::GameObject* textSpeed_ = nullptr;
   platform::GameObject* autoDelay_ = nullptr;
   platform::GameObject* skipMode_ = nullptr;

@@ -14,6 +14,7 @@
 #include "reading/bindings.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_modes.h"
+#include "reading/rebinding.h"
 #include "reading/screen_controls.h"
 #include "reading/story_controls.h"
 #include "scenario/routes.h"
@@ -75,6 +76,9 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
   addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
   addActions();
+  for (const std::string& name : platform::keyNames())
+    keyCapture_.bindings.push_back(
+        {*platform::keyNamed(name), "rebind-key-" + name, "PreferencesPanel", false});
   engine_.setInputMap(&inputMap_);
   engine_.addAfterStart([this] { afterStart(); });
   applyPreferences();
@@ -94,6 +98,9 @@ void ReadingAids::setPreferences(const Preferences& preferences) {
 }
 
 void ReadingAids::applyPreferences() {
+  // Keys that cannot be put in were told when the file was read; here they only keep their defaults.
+  std::vector<std::string> problems;
+  inputMap_ = inputMapWith(preferences_.keys, problems);
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
@@ -196,7 +203,7 @@ bool ReadingAids::anyPanelOpen() const {
 void ReadingAids::closePanels() {
   if (quitQuestion_->activeSelf()) quitQuestion_->setActive(false);
   if (historyPanel_.isOpen()) historyPanel_.close();
-  if (preferencesPanel_.isOpen()) preferencesPanel_.close();
+  if (preferencesPanel_.isOpen()) closePreferences();
 }
 
 // The way out of the panel on top: "no" to the quit question (quitting is the button's, never a key's by
@@ -363,6 +370,7 @@ void ReadingAids::openPreferences() {
 }
 
 void ReadingAids::closePreferences() {
+  stopWaitingForKey();
   preferencesPanel_.close();
 }
 
@@ -370,6 +378,61 @@ void ReadingAids::step(PreferenceStep step) {
   // Full screen steps from what the window is, though F11 switched it while the panel was open.
   if (screen_ != nullptr) preferences_.fullScreen = screen_->fullScreen();
   setPreferences(stepped(preferences_, step));
+}
+
+void ReadingAids::openControls() {
+  if (!preferencesPanel_.isOpen()) return;
+  preferencesPanel_.showControlsPage(true);
+  showControls(u"");
+}
+
+void ReadingAids::closeControls() {
+  stopWaitingForKey();
+  preferencesPanel_.showControlsPage(false);
+}
+
+void ReadingAids::waitForKey(std::string_view action) {
+  if (!preferencesPanel_.onControlsPage()) return;
+  waitingFor_ = std::string(action);
+  engine_.setInputMap(&keyCapture_);
+  showControls(u"");
+}
+
+void ReadingAids::keyPressed(platform::Key key) {
+  if (waitingFor_.empty()) return;
+  const std::string action = waitingFor_;
+  stopWaitingForKey();
+  std::u16string refusal = rebindRefusal(inputMap_, action, key);
+  if (!refusal.empty()) {
+    showControls(std::move(refusal));
+    return;
+  }
+  Preferences p = preferences_;
+  if (isDefaultKey(action, key))
+    p.keys.erase(action);
+  else
+    for (const std::string& name : platform::keyNames())
+      if (platform::keyNamed(name) == key) p.keys[action] = name;
+  setPreferences(p);
+  showControls(u"");
+}
+
+void ReadingAids::defaultKeys() {
+  stopWaitingForKey();
+  Preferences p = preferences_;
+  p.keys.clear();
+  setPreferences(p);
+  showControls(u"キーを初期設定に戻しました");
+}
+
+void ReadingAids::stopWaitingForKey() {
+  waitingFor_.clear();
+  if (engine_.inputMap() == &keyCapture_) engine_.setInputMap(&inputMap_);
+}
+
+void ReadingAids::showControls(std::u16string message) {
+  if (preferencesPanel_.onControlsPage())
+    preferencesPanel_.showControls(inputMap_, waitingFor_, std::move(message));
 }
 
 void ReadingAids::continueReading() {

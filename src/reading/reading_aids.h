@@ -61,6 +61,13 @@ class ReadingAids final {
   void openPreferences();
   void closePreferences();
   void step(PreferenceStep step);
+  // The 操作 page: pressing an action's button waits for a key, and the next key pressed becomes that
+  // action's key on the page, unless it is refused (a clash, Esc), with the reason on the page.
+  void openControls();
+  void closeControls();
+  void waitForKey(std::string_view action);
+  void keyPressed(platform::Key key);
+  void defaultKeys();
   void answerQuit(bool quit);
   // The title's つづきから.
   void continueReading();
@@ -71,6 +78,8 @@ class ReadingAids final {
   void applyTextSpeed();
   void applyPreferences();
   void adoptScreenMode();
+  void stopWaitingForKey();
+  void showControls(std::u16string message);
 
   using Result = platform::ActionResult;
   void addActions();
@@ -109,6 +118,9 @@ class ReadingAids final {
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
   platform::InputMap inputMap_;
+  // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
+  platform::InputMap keyCapture_;
+  std::string waitingFor_;                // the action whose new key is waited for
   std::vector<std::string> actionNames_;  // those it added to the engine's registry
 
   std::weak_ptr<platform::GameObject> sceneMark_;  // a root of the scene last seen: gone once it is replaced

@@ -8,6 +8,7 @@
 #include "reading/actions.h"
 #include "reading/reading_aids.h"
 #include "reading/reading_button.h"
+#include "reading/rebinding.h"
 #include "reading/screen_controls.h"
 
 namespace reading {
@@ -98,6 +99,21 @@ void ReadingAids::addActions() {
   button("Reading.Quit", [this](int) { answerQuit(true); });
   button("Reading.StayInGame", [this](int) { answerQuit(false); });
   button("Reading.Tsuzuki", [this](int) { continueReading(); });
+  button("Reading.ControlsPage", [this](int) { openControls(); });
+  button("Reading.ControlsBack", [this](int) { closeControls(); });
+  button("Reading.DefaultKeys", [this](int) { defaultKeys(); });
+  for (const RebindableAction& row : rebindableActions()) {
+    const std::string_view action = row.action;
+    button(row.handler, [this, action](int) { waitForKey(action); });
+  }
+  // The keys as the 操作 page takes them while it waits for one.
+  for (const std::string& name : platform::keyNames()) {
+    const platform::Key key = *platform::keyNamed(name);
+    addAction("rebind-key-" + name, [this, key](const ActionCall&) {
+      keyPressed(key);
+      return Result::Pressed;
+    });
+  }
   for (const PreferenceButton& preference : kPreferenceButtons) {
     const PreferenceStep stepTaken = preference.step;
     button(preference.handler, [this, stepTaken](int) { step(stepTaken); });

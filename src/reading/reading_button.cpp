@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/handler_registry.h"
+#include "reading/rebinding.h"
 
 namespace reading {
 namespace {
@@ -22,6 +23,8 @@ void forwardToAction(platform::HandlerRegistry& handlers, std::string_view handl
 void registerReadingHandlers(platform::HandlerRegistry& handlers) {
   for (std::string_view handler : kPanelButtons) forwardToAction(handlers, handler);
   for (const PreferenceButton& button : kPreferenceButtons) forwardToAction(handlers, button.handler);
+  for (std::string_view handler : kControlsButtons) forwardToAction(handlers, handler);
+  for (const RebindableAction& row : rebindableActions()) forwardToAction(handlers, row.handler);
 }
 
 }  // namespace reading

@@ -25,6 +25,10 @@ inline constexpr std::array<std::string_view, 8> kPanelButtons = {
     "Reading.CloseHistory", "Reading.ReplayVoice",      "Reading.Quit",
     "Reading.StayInGame",   "Reading.Tsuzuki"};
 
+// The 操作 page's own; its buttons for each action are named by reading/rebinding.h.
+inline constexpr std::array<std::string_view, 3> kControlsButtons = {
+    "Reading.ControlsPage", "Reading.ControlsBack", "Reading.DefaultKeys"};
+
 struct PreferenceButton {
   std::string_view handler;
   PreferenceStep step;

@@ -76,16 +76,20 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
   addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
   addActions();
+  // Every key goes to the 操作 page; the panel's way out by pointer and gamepad stays.
   for (const std::string& name : platform::keyNames())
     keyCapture_.bindings.push_back(
         {*platform::keyNamed(name), "rebind-key-" + name, "PreferencesPanel", false});
+  for (const platform::InputBinding& binding : inputMap_.bindings)
+    if (binding.panel == "PreferencesPanel" && !std::holds_alternative<platform::Key>(binding.input))
+      keyCapture_.bindings.push_back(binding);
   engine_.setInputMap(&inputMap_);
   engine_.addAfterStart([this] { afterStart(); });
   applyPreferences();
 }
 
 ReadingAids::~ReadingAids() {
-  if (engine_.inputMap() == &inputMap_) engine_.setInputMap(nullptr);
+  if (engine_.inputMap() == &inputMap_ || engine_.inputMap() == &keyCapture_) engine_.setInputMap(nullptr);
   for (const std::string& name : actionNames_) engine_.handlers().removeAction(name);
   file_.writePending();  // a change that met a full disk
 }

@@ -105,6 +105,16 @@ TEST_F(Rebinding, AKeyTakenByAnotherActionOrEscIsRefusedWithTheReasonOnThePage) 
   EXPECT_EQ(session->engine().scene()->findAny("MenuPanel")->rect.position, (platform::Vec2{0, 0}));
 }
 
+TEST_F(Rebinding, ClosingThePanelWhileAKeyIsWaitedForEndsTheWait) {
+  start();
+  openControls();
+  run("press Reading.KeyHistory\npress Reading.ClosePreferences");
+  EXPECT_EQ(session->engine().inputMap(), &session->program().reading().inputMap());
+  run("key escape\nkey l");  // the menu closes, and L is the history's still
+  EXPECT_TRUE(on("HistoryPanel"));
+  EXPECT_TRUE(keys().empty());
+}
+
 TEST_F(Rebinding, OneButtonPutsBackTheDefaults) {
   start();
   openControls();

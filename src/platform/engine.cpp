@@ -293,4 +293,24 @@ void Engine::startRequestedSounds() {
   playRequests_.clear();
 }
 
+void Engine::setFocused(GameObject* object) {
+  focused_ = object;
+  focusedName_ = object != nullptr ? object->name() : std::string();
+}
+
+GameObject* Engine::focused() const {
+  if (focused_ == nullptr) return nullptr;
+  bool found = false;
+  auto walk = [&](auto& self, const GameObject& o) -> void {
+    if (found || !o.activeInHierarchy()) return;
+    if (&o == focused_ && o.name() == focusedName_) {
+      found = true;
+      return;
+    }
+    for (const auto& child : o.children()) self(self, *child);
+  };
+  forEachRoot([&](GameObject& root) { walk(walk, root); });
+  return found ? focused_ : nullptr;
+}
+
 }  // namespace platform

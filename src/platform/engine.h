@@ -140,6 +140,11 @@ class Engine {
   void setInputMap(InputMap* map) { inputMap_ = map; }
   InputMap* inputMap() const { return inputMap_; }
 
+  // The button the keyboard or the pad would press; null when none, or when it is no longer on the
+  // stage (a new scene, say).
+  void setFocused(GameObject* object);
+  GameObject* focused() const;
+
   // Runs every frame after the start phase, when a new page has been presented and before anything of
   // it has moved: the place for what watches pages from above the story.
   void addAfterStart(std::function<void()> hook) { afterStart_.push_back(std::move(hook)); }
@@ -184,6 +189,9 @@ class Engine {
   std::mt19937 random_{20261223u};
 
   InputMap* inputMap_ = nullptr;
+  // Kept by address and name, and looked for again on each ask: the object may be gone.
+  GameObject* focused_ = nullptr;
+  std::string focusedName_;
   std::vector<std::function<void()>> afterStart_;
   bool quitRequested_ = false;
 

@@ -22,6 +22,10 @@ enum class Gesture {
   PadB,
   PadLeftShoulder,
   PadRightShoulder,
+  PadUp,
+  PadDown,
+  PadLeft,
+  PadRight,
   SwipeDown,
   LongPress,
   // A pointer held down and moved by one step of a list's lines, up or down.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/button.h"
@@ -40,6 +41,12 @@ bool liveButton(const GameObject& o) {
 bool blockingPanel(const GameObject& o) {
   auto* image = o.getComponent<Image>();
   return image != nullptr && image->enabled() && image->blocksTaps;
+}
+
+// The stage a player sees: 1600×900 canvas units about the origin. A panel parked beyond it, waiting
+// to slide in, holds no button the focus can reach.
+bool onStage(const CanvasRect& area) {
+  return std::abs(area.centre.x) < 800 && std::abs(area.centre.y) < 450;
 }
 
 bool acceptsPress(const GameObject& o) {
@@ -126,8 +133,10 @@ InputRouting::KeyResult InputRouting::gesture(Gesture gesture) {
 InputRouting::KeyResult InputRouting::routed(const Input& input) {
   InputMap& map = *engine_.inputMap();
   if (usedUp(map)) return KeyResult::Ignored;
-  const InputBinding* binding = bound(map, input);
-  return binding != nullptr ? act(binding->action) : KeyResult::Ignored;
+  // An action may decline (a focus key where no focus is kept): the next binding of the input acts.
+  for (const InputBinding* binding : bound(map, input))
+    if (const KeyResult result = act(binding->action); result != KeyResult::Declined) return result;
+  return KeyResult::Ignored;
 }
 
 InputRouting::KeyResult InputRouting::action(std::string_view name) {
@@ -147,7 +156,7 @@ bool InputRouting::usedUp(const InputMap& map) {
   return !map.beforeInput.empty() && act(map.beforeInput) == KeyResult::Pressed;
 }
 
-const InputBinding* InputRouting::bound(const InputMap& map, const Input& input) const {
+std::vector<const InputBinding*> InputRouting::bound(const InputMap& map, const Input& input) const {
   std::string_view openPanel, looked;
   for (const InputBinding& binding : map.bindings) {
     if (binding.panel.empty() || !openPanel.empty() || binding.panel == looked) continue;
@@ -156,9 +165,10 @@ const InputBinding* InputRouting::bound(const InputMap& map, const Input& input)
       if (openPanel.empty() && root.activeSelf() && root.name() == binding.panel) openPanel = binding.panel;
     });
   }
+  std::vector<const InputBinding*> found;
   for (const InputBinding& binding : map.bindings)
-    if (!binding.held && binding.panel == openPanel && binding.input == input) return &binding;
-  return nullptr;
+    if (!binding.held && binding.panel == openPanel && binding.input == input) found.push_back(&binding);
+  return found;
 }
 
 InputRouting::KeyResult InputRouting::pressPageControl() {
@@ -198,6 +208,53 @@ GameObject* InputRouting::liveButtonBoundTo(std::string_view handler) const {
   };
   engine_.forEachRoot([&](GameObject& root) { search(search, root); });
   return found;
+}
+
+std::vector<GameObject*> InputRouting::focusOrder() const {
+  struct Placed {
+    GameObject* object;
+    CanvasRect area;
+  };
+  std::vector<Placed> placed;
+  auto search = [&](auto& self, GameObject& o) -> void {
+    if (!o.activeInHierarchy()) return;
+    if (liveButton(o) && reachable(o))
+      if (auto area = drawn_.areaOf(o); area && onStage(*area)) placed.push_back({&o, *area});
+    for (const auto& child : o.children()) self(self, *child);
+  };
+  engine_.forEachRoot([&](GameObject& root) { search(search, root); });
+  // The canvas's y grows upwards; a row is the buttons whose tops are level to within half a pixel.
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    if (std::abs(a.area.top() - b.area.top()) > 0.5f) return a.area.top() > b.area.top();
+    return a.area.left() < b.area.left();
+  });
+  std::vector<GameObject*> order;
+  for (const Placed& p : placed) order.push_back(p.object);
+  return order;
+}
+
+bool InputRouting::focusScreen() const {
+  GameObject* page = liveButtonBoundTo(kNextPage);
+  return page == nullptr || !reachable(*page);
+}
+
+InputRouting::KeyResult InputRouting::moveFocus(int step) {
+  if (!focusScreen()) return KeyResult::Declined;
+  const std::vector<GameObject*> order = focusOrder();
+  if (order.empty()) return KeyResult::Declined;
+  const auto size = static_cast<int>(order.size());
+  const auto at = std::find(order.begin(), order.end(), engine_.focused());
+  // With none focused yet the ring starts on the first button, so the first step leaves it.
+  const int from = at != order.end() ? static_cast<int>(at - order.begin()) : 0;
+  const int next = ((from + step) % size + size) % size;
+  engine_.setFocused(order[static_cast<std::size_t>(next)]);
+  return KeyResult::Pressed;
+}
+
+InputRouting::KeyResult InputRouting::pressFocus() {
+  GameObject* focused = engine_.focused();
+  if (focused == nullptr || !focusScreen() || !reachable(*focused)) return KeyResult::Declined;
+  return press(*focused) == Press::Clicked ? KeyResult::Pressed : KeyResult::Ignored;
 }
 
 }  // namespace platform

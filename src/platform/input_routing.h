@@ -68,9 +68,21 @@ class InputRouting {
   // The first live button, in tree order, that runs `handler`; null when none is on.
   GameObject* liveButtonBoundTo(std::string_view handler) const;
 
+  // The buttons on the stage a tap could reach now, in reading order: top to bottom, then left to right.
+  std::vector<GameObject*> focusOrder() const;
+  // Where the keyboard and the pad move a focus: a screen of buttons, not a story page whose page
+  // control is reachable (there the arrows keep their meaning).
+  bool focusScreen() const;
+  // Moves the focus by `step` buttons in reading order, round the ends (from none: from the first, as
+  // where the ring starts); Declined
+  // where the screen takes no focus.
+  KeyResult moveFocus(int step);
+  // Presses the focused button; Declined when none is focused, so the key keeps its other meaning.
+  KeyResult pressFocus();
+
  private:
-  // The binding of `input` that counts now: the open panel's, else the page's; null when none.
-  const InputBinding* bound(const InputMap& map, const Input& input) const;
+  // The bindings of `input` that count now, in table order: the open panel's, else the page's.
+  std::vector<const InputBinding*> bound(const InputMap& map, const Input& input) const;
   // The map's input before the rest, when it used the input up.
   bool usedUp(const InputMap& map);
   KeyResult routed(const Input& input);

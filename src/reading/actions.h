@@ -20,6 +20,10 @@ inline constexpr std::string_view kAuto = "auto";
 inline constexpr std::string_view kPreferences = "preferences";
 inline constexpr std::string_view kFullScreen = "fullscreen";
 inline constexpr std::string_view kQuit = "quit";
+// On the screens of buttons (the title, a choice, a panel, …): the focus ring, in reading order.
+inline constexpr std::string_view kFocusNext = "focus-next";
+inline constexpr std::string_view kFocusPrevious = "focus-previous";
+inline constexpr std::string_view kPressFocus = "press-focus";
 // Within the panels.
 inline constexpr std::string_view kClose = "close";
 inline constexpr std::string_view kScrollUp = "scroll-up";

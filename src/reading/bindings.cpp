@@ -16,7 +16,7 @@ constexpr std::string_view kQuitQuestion = "QuitQuestion";
 constexpr std::string_view kHistoryPanel = "HistoryPanel";
 constexpr std::string_view kPreferencesPanel = "PreferencesPanel";
 
-constexpr std::array<ActionRow, 20> kRows = {{
+constexpr std::array<ActionRow, 23> kRows = {{
     {a::kAdvance,
      "turn the page (the first press shows a page still being written whole); skip a movie "
      "where its スキップ is on",
@@ -39,6 +39,11 @@ constexpr std::array<ActionRow, 20> kRows = {{
     {a::kFullScreen, "full screen", "F11, Alt+Enter"},
     {a::kQuit, "quit, asking first (where nothing else takes Esc, as on the title)", "",
      "close the window (at once)"},
+    {a::kFocusNext,
+     "move the focus ring to the next button, in reading order (on the screens of buttons: the title, "
+     "a choice, the menu, a panel; on a story page → turns the page)"},
+    {a::kFocusPrevious, "move the focus ring to the previous button (on a story page ← goes back)"},
+    {a::kPressFocus, "press the button the focus ring is on (with none, Enter turns the page)"},
     {a::kClose, "close the history, the preferences or the quit question (no)"},
     {a::kScrollUp, "scroll the history up a line"},
     {a::kScrollDown, "scroll the history down a line"},
@@ -106,6 +111,14 @@ std::pair<Column, std::string_view> gestureWord(Gesture gesture) {
       return {Gamepad, "left shoulder"};
     case Gesture::PadRightShoulder:
       return {Gamepad, "right shoulder"};
+    case Gesture::PadUp:
+      return {Gamepad, "d-pad up"};
+    case Gesture::PadDown:
+      return {Gamepad, "d-pad down"};
+    case Gesture::PadLeft:
+      return {Gamepad, "d-pad left"};
+    case Gesture::PadRight:
+      return {Gamepad, "d-pad right"};
     case Gesture::SwipeDown:
       return {Touch, "swipe down"};
     case Gesture::LongPress:
@@ -129,6 +142,19 @@ std::string placeWord(std::string_view panel) {
 void addWord(std::string& cell, std::string_view word) {
   if (word.empty()) return;
   cell += (cell.empty() ? "" : ", ") + std::string(word);
+}
+
+// The arrows, the d-pad, Enter and A on a screen of buttons, in `panel` (the page: empty). Listed before
+// the page's own bindings of the same inputs, which act where no focus is kept (a story page).
+void addFocusBindings(platform::InputMap& map, std::string_view panel = {}) {
+  for (platform::Input next : {platform::Input(Key::Down), platform::Input(Key::Right),
+                               platform::Input(Gesture::PadDown), platform::Input(Gesture::PadRight)})
+    map.bindings.push_back(on(next, a::kFocusNext, panel));
+  for (platform::Input previous : {platform::Input(Key::Up), platform::Input(Key::Left),
+                                   platform::Input(Gesture::PadUp), platform::Input(Gesture::PadLeft)})
+    map.bindings.push_back(on(previous, a::kFocusPrevious, panel));
+  for (platform::Input press : {platform::Input(Key::Enter), platform::Input(Gesture::PadA)})
+    map.bindings.push_back(on(press, a::kPressFocus, panel));
 }
 
 }  // namespace
@@ -160,6 +186,7 @@ platform::InputMap defaultInputMap() {
   for (Gesture cancel : {Gesture::RightClick, Gesture::PadB})
     map.bindings.push_back(on(cancel, a::kClose, kQuitQuestion));
   map.bindings.push_back(on(Key::Escape, a::kClose, kQuitQuestion));
+  addFocusBindings(map, kQuitQuestion);
   map.bindings.insert(map.bindings.end(), {
                                               on(Key::Escape, a::kClose, kHistoryPanel),
                                               on(Key::L, a::kClose, kHistoryPanel),
@@ -178,7 +205,11 @@ platform::InputMap defaultInputMap() {
                                               on(Key::Escape, a::kClose, kPreferencesPanel),
                                               on(Gesture::RightClick, a::kClose, kPreferencesPanel),
                                               on(Gesture::PadB, a::kClose, kPreferencesPanel),
-                                              // The page.
+                                          });
+  addFocusBindings(map, kPreferencesPanel);
+  // The page.
+  addFocusBindings(map);
+  map.bindings.insert(map.bindings.end(), {
                                               on(Key::Space, a::kAdvance),
                                               on(Key::Enter, a::kAdvance),
                                               on(Key::Right, a::kPage),

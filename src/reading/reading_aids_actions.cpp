@@ -66,6 +66,15 @@ void ReadingAids::addActions() {
     quitQuestion_->setActive(true);
     return Result::Pressed;
   });
+  addAction(a::kFocusNext, [](const ActionCall& call) {
+    return call.routing != nullptr ? call.routing->moveFocus(1) : Result::Declined;
+  });
+  addAction(a::kFocusPrevious, [](const ActionCall& call) {
+    return call.routing != nullptr ? call.routing->moveFocus(-1) : Result::Declined;
+  });
+  addAction(a::kPressFocus, [](const ActionCall& call) {
+    return call.routing != nullptr ? call.routing->pressFocus() : Result::Declined;
+  });
   addAction(a::kClose, [this](const ActionCall&) { return closePanel(); });
   addAction(a::kScrollUp, [this](const ActionCall&) { return scrollHistory(1); });
   addAction(a::kScrollDown, [this](const ActionCall&) { return scrollHistory(-1); });

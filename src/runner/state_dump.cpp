@@ -144,6 +144,7 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"auto", program.reader().autoReading()},
       {"history", program.reading().history().size()},
       {"preferences", reading::toJson(program.reading().preferences())},
+      {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
 }
 

@@ -37,6 +37,12 @@ Look toggleLook(const Look& plate, bool chosen);
 inline constexpr SDL_Color kInk{246, 246, 250, 255};
 inline constexpr double kLeastContrast = 4.5;
 
+// The ring round the button the keyboard or the pad would press: a warm light no plate uses, drawn
+// just outside the button so its own letters and edge stay as they are.
+inline constexpr SDL_Color kFocusRing{255, 212, 84, 255};
+inline constexpr float kFocusRingWidth = 5;
+inline constexpr float kFocusRingGap = 3;
+
 // The heroine (or other character) a name belongs to, by her code or her name at its start ("MTR",
 // "Matsuri17", "ui/HanaMTR"): her hue on the colour wheel.
 std::optional<float> heroineHue(std::string_view name);

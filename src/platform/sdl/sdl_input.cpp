@@ -179,22 +179,21 @@ void SdlInput::fingerUp(const SDL_TouchFingerEvent& event, Vec2 point) {
 }
 
 void SdlInput::padButton(const SDL_ControllerButtonEvent& event) {
-  switch (event.button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      routing_.gesture(Gesture::PadA);
-      break;
-    case SDL_CONTROLLER_BUTTON_B:
-      routing_.gesture(Gesture::PadB);
-      break;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      routing_.gesture(Gesture::PadLeftShoulder);
-      break;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      routing_.gesture(Gesture::PadRightShoulder);
-      break;
-    default:
-      break;
-  }
+  static constexpr std::pair<SDL_GameControllerButton, Gesture> kPadButtons[] = {
+      {SDL_CONTROLLER_BUTTON_A, Gesture::PadA},
+      {SDL_CONTROLLER_BUTTON_B, Gesture::PadB},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Gesture::PadLeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Gesture::PadRightShoulder},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, Gesture::PadUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Gesture::PadDown},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Gesture::PadLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Gesture::PadRight},
+  };
+  for (const auto& [button, gesture] : kPadButtons)
+    if (event.button == button) {
+      routing_.gesture(gesture);
+      return;
+    }
 }
 
 SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {

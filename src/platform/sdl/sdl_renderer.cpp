@@ -89,6 +89,8 @@ void SdlRenderer::render(const Engine& engine) {
     first = false;
     drawTree(root, Vec2{});
   });
+  if (const GameObject* focused = engine.focused())
+    if (auto area = drawn_.areaOf(*focused)) drawFocusRing(*area);
   if (panelShown()) drawPanel();
   if (movies_ != nullptr) movies_->endFrame();
   drewLastFrame_ = !held_ && list_.draw(renderer_);
@@ -695,6 +697,21 @@ SDL_FRect floats(const SDL_Rect& r) {
 }
 
 }  // namespace
+
+void SdlRenderer::drawFocusRing(const CanvasRect& button) {
+  using interface_style::kFocusRingGap, interface_style::kFocusRingWidth;
+  const float reach = kFocusRingGap + kFocusRingWidth / 2;
+  const Vec2 outer{button.size.x + 2 * reach, button.size.y + 2 * reach};
+  const Color opaque{1, 1, 1, 1};
+  // Four strips: above and below the whole width, left and right between them.
+  for (float side : {-1.0f, 1.0f}) {
+    fill({{button.centre.x, button.centre.y + side * outer.y / 2},
+          {outer.x + kFocusRingWidth, kFocusRingWidth}},
+         interface_style::kFocusRing, opaque);
+    fill({{button.centre.x + side * outer.x / 2, button.centre.y}, {kFocusRingWidth, outer.y}},
+         interface_style::kFocusRing, opaque);
+  }
+}
 
 void SdlRenderer::fill(const CanvasRect& area, SDL_Color color, Color tint) {
   list_.fill(view_.toPixels(toScreen(area)), tinted(color, tint));

@@ -161,6 +161,8 @@ class SdlRenderer final : public Renderer {
   void drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn);
   void drawLetters(const TextLayout& layout, Vec2 anchor, float fontSize, Color color,
                    const LetterVisibility& visibility = {});
+  // The focus ring round the focused button's area, over everything but the problems panel.
+  void drawFocusRing(const CanvasRect& button);
   void fill(const CanvasRect& area, SDL_Color color, Color tint);
   void fillPixels(const SDL_Rect& area, SDL_Color color, Color tint);
   // `target` on the canvas, from its top left.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
+#include "platform/sdl/interface_style.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/text_input.h"
 #include "sdl_stage.h"
@@ -134,6 +136,21 @@ TEST(SdlRender, ChildrenSitRelativeToTheirParentsCentreWithYUpAndOnlyActiveObjec
   EXPECT_COLOR(stage.pixel(1100 - 30, 250 - 30), art::colorOf("Child"));
   EXPECT_COLOR(stage.pixel(1100 - 30, 650 - 30), sceneAt("Bg", 1100 - 30, 650 - 30));
   EXPECT_COLOR(stage.pixel(400, 450), sceneAt("Bg", 400, 450));
+}
+
+TEST(SdlRender, TheFocusRingIsDrawnJustOutsideTheFocusedButtonAndNowhereWithoutAFocus) {
+  SdlStage stage;
+  stage.start(R"({"objects": [
+    {"name": "Bg", "image": {"style": "background"}},
+    {"name": "Go", "size": [200, 100], "image": {}, "button": {"handler": "Test.Tap"}}]})");
+  // Go spans window x 700–900 and y 400–500; the ring lies 3 to 8 pixels outside it.
+  const std::array<SDL_Point, 4> ring{{{800, 394}, {800, 505}, {694, 450}, {905, 450}}};
+  for (SDL_Point p : ring) EXPECT_COLOR(stage.pixel(p.x, p.y), sceneAt("Bg", p.x, p.y));
+  stage.engine().setFocused(stage.engine().find("Go"));
+  stage.frames(1);
+  for (SDL_Point p : ring) EXPECT_COLOR(stage.pixel(p.x, p.y), platform::sdl::interface_style::kFocusRing);
+  EXPECT_COLOR(stage.pixel(800, 450), art::colorOf("Go"));
+  EXPECT_COLOR(stage.pixel(800, 380), sceneAt("Bg", 800, 380));
 }
 
 TEST(SdlRender, AnArtFileIsDrawnInPlaceOfThePlaceholderAndTexturesAreMadeOnce) {

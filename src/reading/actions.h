@@ -24,6 +24,11 @@ inline constexpr std::string_view kQuit = "quit";
 inline constexpr std::string_view kFocusNext = "focus-next";
 inline constexpr std::string_view kFocusPrevious = "focus-previous";
 inline constexpr std::string_view kPressFocus = "press-focus";
+// They step aside wherever the page's own controls can be reached, so they share keys with the page's
+// actions without ever competing with them.
+inline constexpr bool movesFocus(std::string_view action) {
+  return action == kFocusNext || action == kFocusPrevious || action == kPressFocus;
+}
 // Within the panels.
 inline constexpr std::string_view kClose = "close";
 inline constexpr std::string_view kScrollUp = "scroll-up";

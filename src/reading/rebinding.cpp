@@ -27,7 +27,8 @@ constexpr std::array<RebindableAction, 9> kRebindable = {{
 }};
 
 bool onPageKey(const platform::InputBinding& binding) {
-  return binding.panel.empty() && std::holds_alternative<Key>(binding.input);
+  return binding.panel.empty() && std::holds_alternative<Key>(binding.input) &&
+         !a::movesFocus(binding.action);
 }
 
 std::u16string words(std::string_view utf8) {

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
+#include "reading/actions.h"
 #include "reading/reading_aids.h"
 #include "reading/rebinding.h"
 #include "runner/headless_session.h"
@@ -152,11 +153,12 @@ TEST_P(KeysFromTheFile, AreKeptOrLeftAtTheirDefaults) {
   const platform::InputMap map = reading::inputMapWith(keys, problems);
   EXPECT_EQ(keys, GetParam().kept);
   EXPECT_EQ(problems.size(), GetParam().problems) << testing::PrintToString(problems);
-  // Never two actions on one key of the page.
+  // Never two of the page's actions on one key (the focus's keys step aside on story pages).
   for (const auto& a : map.bindings)
     for (const auto& b : map.bindings) {
       const bool bothOnPage =
-          a.panel.empty() && b.panel.empty() && std::holds_alternative<platform::Key>(a.input);
+          a.panel.empty() && b.panel.empty() && std::holds_alternative<platform::Key>(a.input) &&
+          !reading::actions::movesFocus(a.action) && !reading::actions::movesFocus(b.action);
       EXPECT_FALSE(bothOnPage && a.input == b.input && a.action != b.action)
           << a.action << " and " << b.action;
     }

@@ -15,6 +15,7 @@
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
 #include "support/fixture_book.h"
+#include "support/story_session.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -47,11 +48,7 @@ class Actions : public testing::Test {
     session->state().Main.I = 39;
     run("frames 1");
   }
-  void run(const std::string& script) {
-    runner::ScriptRunner runner(*session, 1.0 / 60.0, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) runner.execute(line);
-  }
+  void run(const std::string& script) { testing_support::runScript(*session, script, out); }
   nlohmann::json dump() {
     out.str("");
     run("dump");

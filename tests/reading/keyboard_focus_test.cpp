@@ -11,6 +11,7 @@
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
 #include "support/fixture_book.h"
+#include "support/story_session.h"
 #include "support/temp_content.h"
 #include "support/temp_dir.h"
 
@@ -26,11 +27,7 @@ class KeyboardFocus : public testing::Test {
   std::ostringstream out;
 
   void start(game::ProgramOptions options) { session = std::make_unique<runner::HeadlessSession>(options); }
-  void run(const std::string& script) {
-    runner::ScriptRunner runner(*session, 1.0 / 60.0, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) runner.execute(line);
-  }
+  void run(const std::string& script) { testing_support::runScript(*session, script, out); }
   nlohmann::json dump() {
     out.str("");
     run("dump");

@@ -20,6 +20,7 @@
 #include "runner/script_runner.h"
 #include "support/fixture_book.h"
 #include "support/param_names.h"
+#include "support/story_session.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -59,11 +60,7 @@ class Reading : public testing::Test {
     state().Main.I = row;
     run("frames 1");
   }
-  void run(const std::string& script) {
-    runner::ScriptRunner runner(*session, 1.0 / 60.0, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) runner.execute(line);
-  }
+  void run(const std::string& script) { testing_support::runScript(*session, script, out); }
   // A finished page: the first press shows the text whole, the second turns it.
   void turnPage() { run("key space\nkey space\nframes 1"); }
 

@@ -18,6 +18,7 @@
 #include "runner/script_runner.h"
 #include "support/files.h"
 #include "support/fixture_book.h"
+#include "support/story_session.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -46,11 +47,7 @@ class Rebinding : public testing::Test {
     session->state().Main.I = 39;
     run("frames 1");
   }
-  void run(const std::string& script) {
-    runner::ScriptRunner runner(*session, 1.0 / 60.0, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) runner.execute(line);
-  }
+  void run(const std::string& script) { testing_support::runScript(*session, script, out); }
   void openControls() { run("key escape\npress Reading.Preferences\npress Reading.ControlsPage"); }
   void closeControls() { run("press Reading.ClosePreferences\nkey escape"); }
   const Keys& keys() { return session->program().reading().preferences().keys; }

@@ -9,6 +9,12 @@
 
 namespace testing_support {
 
+void runScript(runner::HeadlessSession& session, const std::string& script, std::ostream& out) {
+  runner::ScriptRunner runner(session, 1.0 / 60.0, out);
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) runner.execute(line);
+}
+
 void call(runner::HeadlessSession& session, const std::string& handler, int times) {
   std::ostringstream ignored;
   runner::ScriptRunner runner(session, 1.0 / 60.0, ignored);

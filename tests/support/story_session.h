@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "runner/headless_session.h"
@@ -9,6 +10,9 @@
 #include "support/temp_content.h"
 
 namespace testing_support {
+
+// Each line of `script` as the runner executes it, one after another, dumps written to `out`.
+void runScript(runner::HeadlessSession& session, const std::string& script, std::ostream& out);
 
 // Runs `handler` as the runner's "call" does, `times` times over.
 void call(runner::HeadlessSession& session, const std::string& handler, int times = 1);

@@ -14,17 +14,11 @@ namespace {
 TEST(LongRun, AHundredThousandRunnerTurnsKeepTheMemoryFlat) {
   if (testing_support::sanitizersOn()) GTEST_SKIP() << "memory is measured in the build without sanitizers";
   testing_support::TempDir dir;
-  // Rows past a thousand: their log lines are too long for a string's own room, as most lines are.
-  const std::filesystem::path book = testing_support::FixtureBook(1200)
-                                         .row(6, 1100, {{"MainText", "長い夜の一ページ目。"}})
-                                         .row(6, 1101, {{"MainText", "二ページ目。"}})
-                                         .write(dir.path());
+  const std::filesystem::path book = testing_support::longRunBook().write(dir.path());
   testing_support::LiveProcess run(std::string(YAMI_RUN_EXE) + " --book " + book.string() +
                                    " --route TEA --row 1100");
-  // Two turns: on to the next page (the first key shows it whole), then back.
-  const std::string round = "key space\nkey space\nframes 1\nkey left\nframes 1\n";
   const testing_support::ResidentMemory memory =
-      testing_support::residentMemoryOver(run, round, 50'000, 500, 500);
+      testing_support::residentMemoryOver(run, testing_support::kTurnOnAndBack, 50'000, 500, 500);
   ASSERT_GT(memory.afterFirst, 1024) << "no dump after the first thousand turns";
   ASSERT_GT(memory.atEnd, 0) << "no dump at the end";
   EXPECT_LT(memory.atEnd - memory.afterFirst, 1024)

@@ -15,6 +15,12 @@ long residentKilobytes(pid_t pid) {
 
 }  // namespace
 
+FixtureBook longRunBook() {
+  return FixtureBook(1200)
+      .row(6, 1100, {{"MainText", "長い夜の一ページ目。"}})
+      .row(6, 1101, {{"MainText", "二ページ目。"}});
+}
+
 bool sanitizersOn() {
 #if defined(__SANITIZE_ADDRESS__)
   return true;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/fixture_book.h"
 #include "support/live_process.h"
 
 namespace testing_support {
@@ -11,6 +12,12 @@ namespace testing_support {
 // Built with a sanitizer, memory says nothing of the program's own: its allocator keeps freed blocks
 // back and adds its own records.
 bool sanitizersOn();
+
+// The book both long runs read: TEA's rows 1100 and 1101, past a thousand, so that their log lines are too
+// long for a string's own room, as most lines are.
+FixtureBook longRunBook();
+// Two turns: on to the next page (the first key shows it whole), then back.
+inline constexpr const char* kTurnOnAndBack = "key space\nkey space\nframes 1\nkey left\nframes 1\n";
 
 struct ResidentMemory {
   long afterFirst = -1;  // kB, after the first `firstRounds`; -1 when a dump did not come

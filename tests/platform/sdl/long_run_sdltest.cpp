@@ -19,21 +19,15 @@ TEST(WindowLongRun, ThirtyThousandScriptedTurnsKeepTheMemoryFlat) {
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
   std::filesystem::copy(bundled / "scenes", content.dir() / "scenes", replace);
   std::filesystem::copy(bundled / "settings.json", content.dir() / "settings.json", replace);
-  // Rows past a thousand: their log lines are too long for a string's own room, as most lines are.
-  testing_support::FixtureBook(1200)
-      .row(6, 1100, {{"MainText", "長い夜の一ページ目。"}})
-      .row(6, 1101, {{"MainText", "二ページ目。"}})
-      .write(content.dir());
+  testing_support::longRunBook().write(content.dir());
   const std::filesystem::path dir = content.dir();
   testing_support::LiveProcess game(
       "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(YAMI_GAME_EXE) + " --content " +
       dir.string() + " --no-reload --store " + (dir / "progress.db").string() + " --preferences " +
       (dir / "preferences.json").string() + " --log " + (dir / "game.log").string() +
       " --route TEA --row 1100 --script /dev/stdin");
-  // Two turns: on to the next page (the first key shows it whole), then back.
-  const std::string round = "key space\nkey space\nframes 1\nkey left\nframes 1\n";
   const testing_support::ResidentMemory memory =
-      testing_support::residentMemoryOver(game, round, 15'000, 500, 500);
+      testing_support::residentMemoryOver(game, testing_support::kTurnOnAndBack, 15'000, 500, 500);
   ASSERT_GT(memory.afterFirst, 1024) << "no dump after the first thousand turns";
   ASSERT_GT(memory.atEnd, 0) << "no dump at the end";
   EXPECT_LT(memory.atEnd - memory.afterFirst, 1024)

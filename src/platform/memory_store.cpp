@@ -52,6 +52,7 @@ bool MemoryStore::deleteAll() {
   values_.clear();
   read_.clear();
   resume_.reset();
+  saves_.clear();
   return true;
 }
 

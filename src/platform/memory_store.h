@@ -36,12 +36,23 @@ class MemoryStore final : public KeyValueStore, public ReadingStore {
   void clearResumePoint() override { resume_.reset(); }
   bool flush() override { return true; }
 
+  std::map<int, SavedGame> savedGames() const override { return saves_; }
+  bool writeSavedGame(int slot, const SavedGame& game) override {
+    saves_[slot] = game;
+    return true;
+  }
+  bool deleteSavedGame(int slot) override {
+    saves_.erase(slot);
+    return true;
+  }
+
  private:
   void set(std::string_view key, StoredValue value);
 
   std::map<std::string, StoredValue, std::less<>> values_;
   std::set<PageRef> read_;
   std::optional<ResumeValues> resume_;
+  std::map<int, SavedGame> saves_;
 };
 
 }  // namespace platform

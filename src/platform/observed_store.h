@@ -38,6 +38,11 @@ class ObservedStore final : public KeyValueStore, public ReadingStore {
   void setResumePoint(ResumeValues values) override { reading_.setResumePoint(std::move(values)); }
   void clearResumePoint() override { reading_.clearResumePoint(); }
   bool flush() override { return told(reading_.flush()); }
+  std::map<int, SavedGame> savedGames() const override { return reading_.savedGames(); }
+  bool writeSavedGame(int slot, const SavedGame& game) override {
+    return told(reading_.writeSavedGame(slot, game));
+  }
+  bool deleteSavedGame(int slot) override { return told(reading_.deleteSavedGame(slot)); }
 
  private:
   bool told(bool durable) {

@@ -1,7 +1,10 @@
-// platform/reading_store.h — what the player's reading leaves beside the progress: the pages read, and
-// the place to come back to. Kept in tables of their own, so that the progress keys never see it.
+// platform/reading_store.h — what the player's reading leaves beside the progress: the pages read, the
+// place to come back to and the saved games. Kept in tables of their own, so that the progress keys
+// never see it.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +22,19 @@ struct PageRef {
 // Named values of a place in the story, as text; the reading layer says what they mean.
 using ResumeValues = std::vector<std::pair<std::string, std::string>>;
 
+// A save slot's number: the player's slots count from 1; the game fills these two itself.
+inline constexpr int kAutoSaveSlot = 0;
+inline constexpr int kQuickSaveSlot = -1;
+
+// A saved game: its place, kept as a resume point keeps it, and what its slot shows.
+struct SavedGame {
+  ResumeValues values;
+  std::int64_t savedAt = 0;           // seconds since 1970, UTC
+  std::string words;                  // the page's first words, UTF-8
+  std::vector<std::uint8_t> picture;  // a PNG of the page, at most 320×180; empty: none
+  friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
 // Changes are visible at once and durable once flush() has returned true; a failed flush keeps them
 // for the next. The progress store's deleteAll() empties these tables too.
 class ReadingStore {
@@ -34,6 +50,13 @@ class ReadingStore {
   virtual void clearResumePoint() = 0;
 
   virtual bool flush() = 0;
+
+  // Every slot that holds a game, by its number.
+  virtual std::map<int, SavedGame> savedGames() const = 0;
+  // Durable once they return true: a game is written whole with its picture, in one transaction; false
+  // leaves the slot as it was.
+  virtual bool writeSavedGame(int slot, const SavedGame& game) = 0;
+  virtual bool deleteSavedGame(int slot) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace platform::sqlite {
@@ -17,13 +18,33 @@ constexpr std::array<Column, 2> kResumeColumns = {{
     {"value", "TEXT", true, 0},
 }};
 
-constexpr std::array<TableLayout, 2> kTables = {{
+constexpr std::array<Column, 4> kSavesColumns = {{
+    {"slot", "INTEGER", false, 1},
+    {"saved_at", "INTEGER", true, 0},
+    {"words", "TEXT", true, 0},
+    {"picture", "BLOB", true, 0},
+}};
+constexpr std::array<Column, 3> kSaveValuesColumns = {{
+    {"slot", "INTEGER", true, 1},
+    {"name", "TEXT", true, 2},
+    {"value", "TEXT", true, 0},
+}};
+
+constexpr std::array<TableLayout, 4> kTables = {{
     {"read_pages",
      "CREATE TABLE IF NOT EXISTS read_pages(sheet INTEGER NOT NULL, row INTEGER NOT NULL, "
      "PRIMARY KEY(sheet, row)) WITHOUT ROWID",
      kReadPagesColumns},
     {"resume", "CREATE TABLE IF NOT EXISTS resume(name TEXT PRIMARY KEY, value TEXT NOT NULL)",
      kResumeColumns},
+    {"saves",
+     "CREATE TABLE IF NOT EXISTS saves(slot INTEGER PRIMARY KEY, saved_at INTEGER NOT NULL, "
+     "words TEXT NOT NULL, picture BLOB NOT NULL)",
+     kSavesColumns},
+    {"save_values",
+     "CREATE TABLE IF NOT EXISTS save_values(slot INTEGER NOT NULL, name TEXT NOT NULL, "
+     "value TEXT NOT NULL, PRIMARY KEY(slot, name)) WITHOUT ROWID",
+     kSaveValuesColumns},
 }};
 
 struct StatementFinalizer {
@@ -145,7 +166,82 @@ bool writeReading(sqlite3* db, const std::set<PageRef>& pages,
 }
 
 bool dropReading(sqlite3* db, std::string& reason) {
-  return exec(db, "DROP TABLE IF EXISTS read_pages; DROP TABLE IF EXISTS resume", reason);
+  return exec(db,
+              "DROP TABLE IF EXISTS read_pages; DROP TABLE IF EXISTS resume; DROP TABLE IF EXISTS saves; "
+              "DROP TABLE IF EXISTS save_values",
+              reason);
+}
+
+StoredGames readSavedGames(sqlite3* db) {
+  StoredGames stored;
+  Statement games = prepare(db, "SELECT slot, saved_at, words, picture FROM saves ORDER BY slot");
+  Statement values = prepare(db, "SELECT slot, name, value FROM save_values ORDER BY slot, name");
+  if (!games || !values) {
+    stored.busy = busy(db);
+    return stored;
+  }
+  int rc;
+  while ((rc = sqlite3_step(games.get())) == SQLITE_ROW) {
+    const int slot = sqlite3_column_int(games.get(), 0);
+    if (sqlite3_column_type(games.get(), 2) != SQLITE_TEXT ||
+        sqlite3_column_type(games.get(), 1) != SQLITE_INTEGER) {
+      stored.damaged.push_back(slot);
+      continue;
+    }
+    SavedGame& game = stored.games[slot];
+    game.savedAt = sqlite3_column_int64(games.get(), 1);
+    game.words = text(games.get(), 2);
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(games.get(), 3));
+    game.picture.assign(bytes, bytes + sqlite3_column_bytes(games.get(), 3));
+  }
+  if (rc != SQLITE_DONE) return StoredGames{{}, {}, busy(db)};
+  while ((rc = sqlite3_step(values.get())) == SQLITE_ROW) {
+    const auto game = stored.games.find(sqlite3_column_int(values.get(), 0));
+    if (game == stored.games.end()) continue;
+    game->second.values.emplace_back(text(values.get(), 1), text(values.get(), 2));
+  }
+  if (rc != SQLITE_DONE) return StoredGames{{}, {}, busy(db)};
+  return stored;
+}
+
+bool writeSavedGame(sqlite3* db, int slot, const SavedGame* game, std::string& reason) {
+  if (!createReadingTables(db, reason)) return false;
+  const auto failed = [&] {
+    reason = sqlite3_errmsg(db);
+    return false;
+  };
+  for (const char* sql : {"DELETE FROM saves WHERE slot = ?1", "DELETE FROM save_values WHERE slot = ?1"}) {
+    Statement remove = prepare(db, sql);
+    if (!remove || sqlite3_bind_int(remove.get(), 1, slot) != SQLITE_OK ||
+        sqlite3_step(remove.get()) != SQLITE_DONE)
+      return failed();
+  }
+  if (game == nullptr) return true;
+  Statement insert = prepare(db, "INSERT INTO saves(slot, saved_at, words, picture) VALUES(?1, ?2, ?3, ?4)");
+  if (!insert || sqlite3_bind_int(insert.get(), 1, slot) != SQLITE_OK ||
+      sqlite3_bind_int64(insert.get(), 2, game->savedAt) != SQLITE_OK ||
+      sqlite3_bind_text(insert.get(), 3, game->words.data(), static_cast<int>(game->words.size()),
+                        SQLITE_STATIC) != SQLITE_OK ||
+      // An empty picture is a blob of no bytes: a null pointer would bind NULL.
+      (game->picture.empty()
+           ? sqlite3_bind_zeroblob(insert.get(), 4, 0)
+           : sqlite3_bind_blob(insert.get(), 4, game->picture.data(), static_cast<int>(game->picture.size()),
+                               SQLITE_STATIC)) != SQLITE_OK ||
+      sqlite3_step(insert.get()) != SQLITE_DONE)
+    return failed();
+  Statement value = prepare(db, "INSERT INTO save_values(slot, name, value) VALUES(?1, ?2, ?3)");
+  if (!value) return failed();
+  for (const auto& [name, text] : game->values) {
+    sqlite3_reset(value.get());
+    if (sqlite3_bind_int(value.get(), 1, slot) != SQLITE_OK ||
+        sqlite3_bind_text(value.get(), 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) !=
+            SQLITE_OK ||
+        sqlite3_bind_text(value.get(), 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) !=
+            SQLITE_OK ||
+        sqlite3_step(value.get()) != SQLITE_DONE)
+      return failed();
+  }
+  return true;
 }
 
 }  // namespace platform::sqlite

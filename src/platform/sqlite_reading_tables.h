@@ -2,11 +2,13 @@
 // in the progress store's file beside its kv table.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/reading_store.h"
 #include "platform/sqlite_checks.h"
@@ -39,6 +41,16 @@ StoredResume readResumePoint(sqlite3* db);
 // given (its inner none clears it).
 bool writeReading(sqlite3* db, const std::set<PageRef>& pages,
                   const std::optional<std::optional<ResumeValues>>& resume, std::string& reason);
+// The saved games as the file holds them; `damaged` lists the slots whose rows are not ours (left out).
+struct StoredGames {
+  std::map<int, SavedGame> games;
+  std::vector<int> damaged;
+  bool busy = false;
+};
+StoredGames readSavedGames(sqlite3* db);
+// Inside a write transaction: puts `game` in `slot`, or empties the slot when null.
+bool writeSavedGame(sqlite3* db, int slot, const SavedGame* game, std::string& reason);
+
 // Inside a write transaction: the tables go, with everything in them.
 bool dropReading(sqlite3* db, std::string& reason);
 

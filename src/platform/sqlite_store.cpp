@@ -412,6 +412,39 @@ bool SqliteStore::flush() {
   return true;
 }
 
+std::map<int, SavedGame> SqliteStore::savedGames() const {
+  const Lock lock(mutex_);
+  if (!db_ || !checked_) return {};
+  sqlite::StoredGames stored = sqlite::readSavedGames(db_.get());
+  if (stored.busy) log_.write("progress store " + name_ + ": the saved games are locked by another copy");
+  for (int slot : stored.damaged)
+    log_.write("progress store " + name_ + ": saved game " + std::to_string(slot) + " is damaged; left out");
+  return std::move(stored.games);
+}
+
+bool SqliteStore::writeSavedGame(int slot, const SavedGame& game) {
+  return writeSlot(slot, &game);
+}
+
+bool SqliteStore::deleteSavedGame(int slot) {
+  return writeSlot(slot, nullptr);
+}
+
+bool SqliteStore::writeSlot(int slot, const SavedGame* game) {
+  const Lock lock(mutex_);
+  std::string reason;
+  bool done = readyForWriting(reason) && exec(db_.get(), "BEGIN IMMEDIATE", reason);
+  if (done) {
+    done = sqlite::writeSavedGame(db_.get(), slot, game, reason) && exec(db_.get(), "COMMIT", reason);
+    if (!done && sqlite3_get_autocommit(db_.get()) == 0)
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  if (!done)
+    log_.write("progress store " + name_ + ": could not " + (game ? "save to" : "empty") + " slot " +
+               std::to_string(slot) + " (" + reason + ")");
+  return done;
+}
+
 std::vector<StoredEntry> SqliteStore::entries() const {
   const Lock lock(mutex_);
   refresh();

@@ -71,7 +71,14 @@ class SqliteStore final : public KeyValueStore, public ReadingStore {
   void clearResumePoint() override;
   bool flush() override;
 
+  // Saved games are read from the file each time, so another copy's saves are seen at once, and each
+  // write is its own transaction.
+  std::map<int, SavedGame> savedGames() const override;
+  bool writeSavedGame(int slot, const SavedGame& game) override;
+  bool deleteSavedGame(int slot) override;
+
  private:
+  bool writeSlot(int slot, const SavedGame* game);
   // A pending write; with `onlyFrom` it holds only while the key reads that value (`defaultValue` when
   // absent), tested again against the file when it is written.
   struct Write {

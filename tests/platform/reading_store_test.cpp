@@ -72,5 +72,35 @@ TEST(MemoryReadingTables, GoWithDeleteAll) {
   EXPECT_FALSE(store.resumePoint());
 }
 
+TEST(SavedGames, AreKeptWholeAcrossRunsOutsideTheProgressKeysAndGoWithDeleteAll) {
+  testing_support::TempDir dir;
+  QuietLog log;
+  const auto file = dir.path() / "progress.db";
+  const SavedGame game{kPlace, 1798934400, "「おはよう」", {0x89, 'P', 'N', 'G'}};
+  {
+    auto store = SqliteStore::open(file, log);
+    ASSERT_TRUE(store->writeSavedGame(3, game));
+    ASSERT_TRUE(store->writeSavedGame(kQuickSaveSlot, game));
+    ASSERT_TRUE(store->writeSavedGame(kQuickSaveSlot, SavedGame{kPlace, 5, "", {}}));  // overwritten
+  }
+  auto store = SqliteStore::open(file, log);
+  const auto games = store->savedGames();
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games.at(3), game);
+  EXPECT_EQ(games.at(kQuickSaveSlot).savedAt, 5);
+  EXPECT_TRUE(games.at(kQuickSaveSlot).picture.empty());
+  EXPECT_TRUE(store->entries().empty());
+  ASSERT_TRUE(store->deleteSavedGame(3));
+  EXPECT_EQ(store->savedGames().count(3), 0u);
+  ASSERT_TRUE(store->deleteAll());
+  EXPECT_TRUE(store->savedGames().empty());
+
+  MemoryStore memory;
+  ASSERT_TRUE(memory.writeSavedGame(1, game));
+  EXPECT_EQ(memory.savedGames().at(1), game);
+  ASSERT_TRUE(memory.deleteAll());
+  EXPECT_TRUE(memory.savedGames().empty());
+}
+
 }  // namespace
 }  // namespace platform

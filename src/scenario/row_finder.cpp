@@ -1,6 +1,7 @@
 #include "scenario/row_finder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "scenario/chapter_rows.h"
@@ -58,8 +59,14 @@ std::optional<FoundRow> findRow(const Entity_Sheet& book, const RowFingerprint& 
       }))
     return FoundRow{*row, *row == was ? RowFound::Same : RowFound::Moved, {}};
 
-  // Both neighbours, so that a row deleted with one of them is not taken for a rewritten one.
-  if (auto row = best(span, was, [&](int r) { return neighboursAlike(sheet, r, fingerprint) == 2 ? 0 : -1; }))
+  // Both neighbours, so that a row deleted with one of them is not taken for a rewritten one; and a row
+  // that says what they say (a run of blank pages) is one of them shifted up, not this one rewritten.
+  const auto rewritten = [&](int r) {
+    const std::uint64_t text = rowTextHash(sheet, r);
+    return neighboursAlike(sheet, r, fingerprint) == 2 && text != fingerprint.before[0] &&
+           text != fingerprint.after;
+  };
+  if (auto row = best(span, was, [&](int r) { return rewritten(r) ? 0 : -1; }))
     return FoundRow{*row, RowFound::Edited,
                     std::string(kStoryUpdated) + "。このページの文が書き直されています"};
 

@@ -109,7 +109,7 @@ void Reader::continueReading() {
   state::ProcessState& state = state::of(engine_);
   restoreResumePoint(*place, state);
   engine_.log().write("reading: back to route " + std::to_string(state.Main.RootInt) + ", row " +
-                      std::to_string(state.Main.I));
+                      std::to_string(state.Main.I) + (place->notice.empty() ? "" : ": " + place->notice));
   bringBackMusic(std::move(place->music));
   scenario::GoMain(engine_);
 }
@@ -262,9 +262,9 @@ bool Reader::turnPage() {
 void Reader::notePendingLoad() {
   const auto& pending = engine_.pendingScene();
   if (!pending || !isRouteScene(*pending)) return;
-  // The page loads it anyway; loaded now, the point knows its row's fingerprint.
-  scenario::loadScenarioBook(engine_);
-  store_.setResumePoint(captureResumePoint(engine_));
+  // The page loads the book anyway (the title has not): loaded now, the point knows its row's
+  // fingerprint.
+  store_.setResumePoint(captureResumePoint(engine_, scenario::loadScenarioBook(engine_).get()));
   dayOpen_ = true;
   changed_ = true;
 }

@@ -64,7 +64,8 @@ std::optional<bool> parseFlag(const std::string& text) {
 
 }  // namespace
 
-platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
+platform::ResumeValues captureResumePoint(const platform::Engine& engine,
+                                          const scenario::Entity_Sheet* book) {
   const state::ProcessState& s = state::of(engine);
   platform::ResumeValues values;
   for (const auto& [name, field] : numbers(s.Main, s.Title))
@@ -74,9 +75,10 @@ platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
     values.emplace_back(std::string(kFadePrefix) + std::string(className),
                         std::string(pair.FadeStart ? "1" : "0") + (pair.FadeIn ? "1" : "0"));
   });
-  if (s.Main.Es)
-    values.emplace_back(kRowFingerprint, scenario::fingerprintText(
-                                             scenario::fingerprintOf(*s.Main.Es, s.Main.RootInt, s.Main.I)));
+  if (book == nullptr) book = s.Main.Es.get();
+  if (book != nullptr)
+    values.emplace_back(kRowFingerprint,
+                        scenario::fingerprintText(scenario::fingerprintOf(*book, s.Main.RootInt, s.Main.I)));
   auto live = s.Sound.Instance.lock();
   if (live && !live->destroyed() && !live->destroyRequested()) {
     values.emplace_back(kMusic, live->name());

@@ -44,9 +44,10 @@ struct ResumePlace {
 };
 
 // Taken just before a page's scene is loaded, so that loading it again from these values shows the page
-// as it was entered. With the book loaded, its row's fingerprint is among them, so that the row is found
-// again after the authors edit the book.
-platform::ResumeValues captureResumePoint(const platform::Engine& engine);
+// as it was entered. With a book (`book`, or else the one the story has loaded), its row's fingerprint
+// is among them, so that the row is found again after the authors edit the book.
+platform::ResumeValues captureResumePoint(const platform::Engine& engine,
+                                          const scenario::Entity_Sheet* book = nullptr);
 
 // The name of the fingerprint among the values; a point kept before there were fingerprints has none.
 inline constexpr std::string_view kRowFingerprint = "row.fingerprint";

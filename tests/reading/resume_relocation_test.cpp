@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
+#include "reading/reader.h"
 #include "reading/resume_point.h"
+#include "runner/script_runner.h"
 #include "scenario/book_loader.h"
 #include "scenario/row_finder.h"
 #include "scenario/row_fingerprint.h"
+#include "support/story_session.h"
 
 namespace {
 
@@ -182,6 +188,44 @@ TEST(RowFingerprint, IsTheSameOnEveryRunAndReadsBackAsWritten) {
   const Entity_Sheet book = bundled();
   const auto fingerprint = scenario::fingerprintOf(book, kMTR, kSaved);
   EXPECT_EQ(scenario::parseFingerprint(scenario::fingerprintText(fingerprint)), fingerprint);
+}
+
+// The whole road: a day left on a page, the book updated, つづきから on the next start.
+testing_support::FixtureBook pagesWithRowsAddedAt(int at, int added) {
+  testing_support::FixtureBook pages;
+  for (int i = 30; i < 60; ++i) {
+    const int row = i < at ? i : i + added;
+    pages.row(kMTR, row, {{"MainText", "ページ" + std::to_string(i) + "の文"}});
+  }
+  for (int i = 0; i < added; ++i) pages.row(kMTR, at + i, {{"MainText", "書き足した文" + std::to_string(i)}});
+  return pages;
+}
+
+nlohmann::json runLines(testing_support::StorySession& story, const std::string& script) {
+  std::ostringstream out;
+  testing_support::runScript(story.session(), script, out);
+  std::string last;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) last = line;
+  return nlohmann::json::parse(last);
+}
+
+TEST(ResumeRelocation, ContinueOpensTheSamePageAfterRowsAreAddedAboveIt) {
+  testing_support::StorySession day(pagesWithRowsAddedAt(35, 0), "Title");
+  day.frames(2);
+  runLines(day, "set Main.RootInt 1\nset Main.I 44\ncall BTN.GoMain\nframes 5\ndump");
+  const auto kept = day.session().program().readingStore().resumePoint();
+  ASSERT_TRUE(kept);
+
+  testing_support::StorySession next(pagesWithRowsAddedAt(35, 3), "Title");
+  next.session().program().readingStore().setResumePoint(*kept);
+  next.frames(2);
+  ASSERT_TRUE(next.on(std::string(reading::Reader::kContinueButton)));
+  next.press("Reading.Tsuzuki");
+  const auto back = runLines(next, "frames 30\ndump");
+  EXPECT_EQ(back["state"]["Main.I"], 47);
+  EXPECT_EQ(back["texts"]["MainTextObj"], "ページ44の文") << back["texts"].dump();
 }
 
 }  // namespace

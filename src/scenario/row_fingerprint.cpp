@@ -51,8 +51,8 @@ std::uint64_t fnv1a64(std::string_view bytes) {
   return mix(kOffset, bytes);
 }
 
-std::uint64_t rowTextHash(const Sheet& sheet, int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= sheet.list.size())
+std::uint64_t rowTextHash(const Sheet& sheet, long long row) {
+  if (row < 0 || static_cast<unsigned long long>(row) >= sheet.list.size())
     return fnv1a64(std::string_view(&kSeparator, 1));
   const Param& param = sheet.list[static_cast<std::size_t>(row)];
   std::uint64_t hash = mix(kOffset, param.MainText);
@@ -72,8 +72,8 @@ RowFingerprint fingerprintOf(const Entity_Sheet& book, int sheet, int row) {
                           : kNoSheet;
   fingerprint.text = rowTextHash(rows, row);
   for (std::size_t i = 0; i < RowFingerprint::kRowsBefore; ++i)
-    fingerprint.before[i] = rowTextHash(rows, row - 1 - static_cast<int>(i));
-  fingerprint.after = rowTextHash(rows, row + 1);
+    fingerprint.before[i] = rowTextHash(rows, static_cast<long long>(row) - 1 - static_cast<long long>(i));
+  fingerprint.after = rowTextHash(rows, static_cast<long long>(row) + 1);
   return fingerprint;
 }
 

@@ -31,7 +31,7 @@ struct RowFingerprint {
 // Of a row the book has; a row beyond a sheet's ends reads as a row of no text.
 RowFingerprint fingerprintOf(const Entity_Sheet& book, int sheet, int row);
 // The hash of the page's words of row `row` of `sheet` (beyond the ends: the hash of no row at all).
-std::uint64_t rowTextHash(const Sheet& sheet, int row);
+std::uint64_t rowTextHash(const Sheet& sheet, long long row);
 
 // One number for a read mark: the row's text with the rows beside it, never 0 (0 is "none").
 std::uint64_t pageMark(const RowFingerprint& fingerprint);

@@ -1,7 +1,10 @@
 #include "scenario/row_fingerprint.h"
 
 #include <charconv>
+#include <variant>
 #include <vector>
+
+#include "scenario/book_fields.h"
 
 namespace scenario {
 namespace {
@@ -55,10 +58,24 @@ std::uint64_t rowTextHash(const Sheet& sheet, long long row) {
   if (row < 0 || static_cast<unsigned long long>(row) >= sheet.list.size())
     return fnv1a64(std::string_view(&kSeparator, 1));
   const Param& param = sheet.list[static_cast<std::size_t>(row)];
-  std::uint64_t hash = mix(kOffset, param.MainText);
-  hash = mix(hash, std::string_view(&kSeparator, 1));
+  std::uint64_t hash = kOffset;
+  const std::string_view separator(&kSeparator, 1);
+  if (param.MainText.empty()) {
+    // A page of no words (a day title, a timed picture) is what it shows: every field but its number.
+    for (const BookField& field : kBookFields) {
+      if (field.name == "Index") continue;
+      if (const auto* text = std::get_if<std::string Param::*>(&field.member))
+        hash = mix(hash, param.*(*text));
+      else
+        hash = mix(hash, std::to_string(param.*std::get<int Param::*>(field.member)));
+      hash = mix(hash, separator);
+    }
+    return hash;
+  }
+  hash = mix(hash, param.MainText);
+  hash = mix(hash, separator);
   hash = mix(hash, param.Sentaku1);
-  hash = mix(hash, std::string_view(&kSeparator, 1));
+  hash = mix(hash, separator);
   return mix(hash, param.Sentaku2);
 }
 

@@ -20,8 +20,8 @@ struct RowFingerprint {
   static constexpr std::size_t kRowsBefore = 3;
 
   int sheet = 0;
-  int row = 0;                                      // where it stood when taken
-  std::uint64_t text = 0;                           // the page's words: MainText and the choice labels
+  int row = 0;             // where it stood when taken
+  std::uint64_t text = 0;  // the page's words (MainText, choice labels); a page of none: all it shows
   std::array<std::uint64_t, kRowsBefore> before{};  // the rows just above it, nearest first
   std::uint64_t after = 0;                          // the row just below it
 
@@ -30,7 +30,8 @@ struct RowFingerprint {
 
 // Of a row the book has; a row beyond a sheet's ends reads as a row of no text.
 RowFingerprint fingerprintOf(const Entity_Sheet& book, int sheet, int row);
-// The hash of the page's words of row `row` of `sheet` (beyond the ends: the hash of no row at all).
+// The hash of the page's words of row `row` of `sheet`, or of all its fields but Index where it has no
+// words (beyond the ends: the hash of no row at all).
 std::uint64_t rowTextHash(const Sheet& sheet, long long row);
 
 // One number for a read mark: the row's text with the rows beside it, never 0 (0 is "none").

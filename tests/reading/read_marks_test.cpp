@@ -6,13 +6,17 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/sqlite_store.h"
+#include "runner/script_runner.h"
 #include "scenario/book_loader.h"
 #include "scenario/row_fingerprint.h"
+#include "support/story_session.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -139,6 +143,37 @@ TEST(ReadMarks, AFileKeptBeforePageMarksOpensWithItsMarksByPositionAndTakesNewOn
   auto store = platform::SqliteStore::open(file, log);
   EXPECT_TRUE(store->isRead(page(book, 40)));
   EXPECT_TRUE(store->isRead(page(book, 41)));
+}
+
+// Skip goes over the pages read before the update, now one row lower, and stops at the first one not read.
+TEST(ReadMarks, SkipGoesOverTheRowsReadBeforeARowWasInsertedAbove) {
+  // Rows 39 to 49 of MTR as the player read them, and the same rows one lower after the update.
+  Entity_Sheet before;
+  before.sheets.resize(2);
+  before.sheets[kMTR].list.resize(60);
+  testing_support::FixtureBook after;
+  after.row(kMTR, 10, {{"MainText", "書き足した文"}});
+  for (int i = 39; i < 50; ++i) {
+    before.sheets[kMTR].list[static_cast<std::size_t>(i)].MainText = "ページ" + std::to_string(i) + "の文";
+    after.row(kMTR, i + 1, {{"MainText", "ページ" + std::to_string(i) + "の文"}});
+  }
+
+  testing_support::StorySession story(after, "MainMTR");
+  platform::ReadingStore& store = story.session().program().readingStore();
+  for (int row = 39; row <= 45; ++row) store.markRead(page(before, row));
+  story.state().Title.MTRInt = 1;
+  story.state().Main.I = 40;
+  story.frames(1);
+  std::ostringstream out;
+  runner::ScriptRunner(story.session(), 1.0 / 60.0, out).execute("hold ctrl");
+  std::vector<int> rows;
+  for (int frame = 0; frame < 240; ++frame) {
+    story.frames(1);
+    if (rows.empty() ? story.state().Main.I != 40 : story.state().Main.I != rows.back())
+      rows.push_back(story.state().Main.I);
+  }
+  EXPECT_EQ(rows, (std::vector<int>{41, 42, 43, 44, 45, 46, 47}));
+  EXPECT_EQ(story.text("MainTextObj"), "ページ46の文");
 }
 
 }  // namespace

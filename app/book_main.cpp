@@ -291,8 +291,9 @@ std::vector<book::Problem> savesMovedAway(const std::filesystem::path& oldFile,
       problem.sheetName = diff.name;
       problem.row = fate.opensAt;
       problem.field = "MainText";
-      problem.message = "a save made at row " + std::to_string(fate.first) + " of " +
-                        oldFile.filename().string() + " opens here: its row is gone";
+      problem.message =
+          "a save made at row " + std::to_string(fate.first) + " of " + oldFile.filename().string() +
+          (fate.opensAt >= 0 ? " opens here: its row is gone" : " opens nowhere: its chapter is gone");
       warnings.push_back(std::move(problem));
     }
   }

@@ -110,11 +110,12 @@ void followSaves(const scenario::Entity_Sheet& before, const scenario::Entity_Sh
     const RowFound how = found ? found->how : RowFound::Fallback;
     if (how == RowFound::Same) continue;
     const std::string notice = found ? found->notice : "";
-    // Moved by the same rows as the save above: one line for both.
+    // Moved by the same rows as the save above, or gone with it: one line for both.
     if (!diff.saves.empty()) {
       SaveFate& last = diff.saves.back();
-      const bool alongside = last.last == row - 1 && last.how == how && how == RowFound::Moved &&
-                             last.opensAt + (row - last.first) == opensAt;
+      const bool shifted = how == RowFound::Moved && last.opensAt + (row - last.first) == opensAt;
+      const bool gone = opensAt < 0 && last.opensAt < 0;
+      const bool alongside = last.last == row - 1 && last.how == how && (shifted || gone);
       if (alongside) {
         last.last = row;
         continue;

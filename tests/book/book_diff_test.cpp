@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "book/book_json.h"
@@ -34,6 +35,18 @@ TEST(BookDiff, ABookAgainstItselfHasNoChanges) {
   const CommandRun run = runBookTool("diff " + kFixtures + "old.json " + kFixtures + "old.json");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "no changes\n");
+}
+
+TEST(BookDiff, ASheetGoneLeavesItsSavesNowhereInOneLine) {
+  testing_support::TempContent dir;
+  auto book = nlohmann::json::parse(testing_support::readFile(kFixtures + "old.json"));
+  book["sheets"].erase(1);
+  testing_support::writeFile(dir.dir() / "short.json", book.dump());
+  const CommandRun run = runBookTool("diff " + kFixtures + "old.json " + (dir.dir() / "short.json").string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("1 (MTR): 10 rows, now 0: 0 added, 10 removed, 0 changed, 0 moved\n"
+                                 "  removed  old rows 0-9\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n    0-9              nowhere    fallback\n"));
 }
 
 TEST(BookDiff, ABookThatCannotBeReadExitsWith2NamingIt) {

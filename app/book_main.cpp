@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/command_line.h"
 #include "book/asset_list.h"
 #include "book/book_check.h"
+#include "book/book_diff.h"
 #include "book/book_json.h"
 #include "book/charset/icu_charsets.h"
 #include "book/check_json.h"
@@ -34,7 +37,9 @@ constexpr int kBadArguments = 2;
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
-       yamitsubaki-book check [FILE] [--unreached] [--strict] [--format plain|json] [--content DIR]
+       yamitsubaki-book check [FILE] [--against OLD] [--unreached] [--strict] [--format plain|json]
+                              [--content DIR]
+       yamitsubaki-book diff OLD NEW
        yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
        yamitsubaki-book assets [FILE] [--strict] [--content DIR]
 
@@ -61,6 +66,14 @@ constexpr std::string_view kUsage =
            game's line breaker and the window's font: a text that needs more lines than the box holds,
            a piece too wide to break, or a line that starts with a letter kinsoku forbids there is an
            error.
+           With --against OLD, the book OLD is the one the players have now: check also warns at each
+           row where a save made in OLD would open elsewhere, its row being gone from its chapter.
+  diff     compares the book OLD with the book NEW, sheet by sheet: the rows added, removed, changed
+           (with their fields) and moved, and then what becomes of a save made at each place that
+           changed, as the game finds its row again: by its text, moved with the rows around it; by
+           the rows beside it, where its own text was rewritten (edited); or else at the nearest
+           earlier row of its chapter that is still there (fallback), with the notice the player sees.
+           A book that cannot be read exits with 2, naming it.
   map      draws the book FILE (default: the content's book1.json) as one self-contained HTML page,
            written to FILE (default: map.html): each route's chapters, the pages between two turns as
            one node, every choice, timed move, jump, ending and way out of the route, and what check
@@ -78,17 +91,20 @@ Options:
                    document: file, sheet, sheetName, row, field, severity, message, hint, source:
                    the export's file, spreadsheet row and line)
   --content DIR    content folder (default: the bundled content)
+  --against OLD    check also warns where saves made in the book OLD would open elsewhere
   --unreached      check also warns about rows no path reaches
   --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
 Exit status: 0 done (check: no errors, and with --strict no warnings), 1 problems found or input
-unusable, 2 bad arguments.
+unusable, 2 bad arguments (and for diff and --against, a book that cannot be read).
 )";
 
 struct Arguments {
   std::string command;
   std::optional<std::string> input;
+  std::optional<std::string> second;   // diff: the new book
+  std::optional<std::string> against;  // check: the book the players have now
   std::optional<std::string> output;
   std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
@@ -98,18 +114,21 @@ struct Arguments {
 };
 
 std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
-  const app::CommandLine line(argc, argv, {"-o", "--content", "--format"},
+  const app::CommandLine line(argc, argv, {"-o", "--content", "--format", "--against"},
                               {"--help", "-h", "--strict", "--unreached"}, app::CommandLine::Words::Kept);
   if (!line.error().empty() && line.missingValue().empty()) return line.error();
   for (const std::string& arg : line.rest()) {
     if (arg.starts_with("-")) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
-      if (arg != "import" && arg != "export" && arg != "check" && arg != "map" && arg != "assets")
+      if (arg != "import" && arg != "export" && arg != "check" && arg != "map" && arg != "assets" &&
+          arg != "diff")
         return "unknown command \"" + arg + "\"";
       args.command = arg;
     } else if (!args.input) {
       args.input = arg;
+    } else if (args.command == "diff" && !args.second) {
+      args.second = arg;
     } else {
       return "one " + std::string(args.command == "import" ? "folder" : "book") + " at a time, got also \"" +
              arg + "\"";
@@ -125,8 +144,12 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   args.json = format == "json";
   args.strict = line.flag("--strict");
   args.unreached = line.flag("--unreached");
+  args.against = line.value("--against");
   if (args.help) return std::nullopt;
   if (args.command.empty()) return "no command given";
+  if (args.command == "diff" && !args.second) return "diff needs two books, the old one and the new";
+  if (args.command == "diff" && args.output) return "diff writes nothing; -o is for import, export and map";
+  if (args.command != "check" && args.against) return "--against is for check";
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
   if (args.command != "check" && args.json) return "--format is for check";
@@ -233,6 +256,50 @@ int runAssets(const Arguments& args) {
   return args.strict && missing > 0 ? kProblems : kDone;
 }
 
+// A book the comparison cannot do without: one that cannot be read ends it, naming the file.
+class UnreadableBook : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::shared_ptr<const scenario::Entity_Sheet> comparedBook(const std::filesystem::path& file) {
+  try {
+    return scenario::loadBook(file);
+  } catch (const platform::ContentError& e) {
+    throw UnreadableBook(e.what());
+  }
+}
+
+int runDiff(const Arguments& args) {
+  const auto before = comparedBook(*args.input);
+  const auto after = comparedBook(*args.second);
+  std::cout << book::diffText(book::diffBooks(*before, *after));
+  return kDone;
+}
+
+// Where a save made in the players' book would open elsewhere in this one.
+std::vector<book::Problem> savesMovedAway(const std::filesystem::path& oldFile,
+                                          const scenario::Entity_Sheet& book) {
+  const auto before = comparedBook(oldFile);
+  std::vector<book::Problem> warnings;
+  for (const book::SheetDiff& diff : book::diffBooks(*before, book)) {
+    for (const book::SaveFate& fate : diff.saves) {
+      if (fate.how != scenario::RowFound::Fallback) continue;
+      book::Problem problem;
+      problem.severity = book::Severity::Warning;
+      problem.sheet = diff.sheet;
+      problem.sheetName = diff.name;
+      problem.row = fate.opensAt;
+      problem.field = "MainText";
+      problem.message =
+          "a save made at row " + std::to_string(fate.first) + " of " + oldFile.filename().string() +
+          (fate.opensAt >= 0 ? " opens here: its row is gone" : " opens nowhere: its chapter is gone");
+      warnings.push_back(std::move(problem));
+    }
+  }
+  return warnings;
+}
+
 int runCheck(const Arguments& args) {
   const std::filesystem::path file = args.input.value_or((args.content / "book1.json").string());
   // What the sheets build, where book1.json is not that: the game's live reload reads them too.
@@ -240,6 +307,7 @@ int runCheck(const Arguments& args) {
   const scenario::Entity_Sheet& book = *checked.book;
   book::CheckReport report = checkWithTexts(args, book, checked.built.get());
   book::addProblems(report, checked.warnings);
+  if (args.against) book::addProblems(report, savesMovedAway(*args.against, book));
   if (args.json) {
     std::cout << book::checkJson(report, file, book, file.parent_path() / "book") << '\n';
   } else {
@@ -270,7 +338,11 @@ int main(int argc, char** argv) {
     if (args.command == "export") return runExport(args);
     if (args.command == "map") return runMap(args);
     if (args.command == "assets") return runAssets(args);
+    if (args.command == "diff") return runDiff(args);
     return runCheck(args);
+  } catch (const UnreadableBook& e) {
+    std::cerr << "yamitsubaki-book: " << e.what() << '\n';
+    return kBadArguments;
   } catch (const platform::ContentError& e) {
     std::cerr << "yamitsubaki-book: " << e.what() << '\n';
   } catch (const std::filesystem::filesystem_error& e) {

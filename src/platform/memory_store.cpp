@@ -50,7 +50,9 @@ void MemoryStore::set(std::string_view key, StoredValue value) {
 
 bool MemoryStore::deleteAll() {
   values_.clear();
-  read_.clear();
+  readRows_.clear();
+  readMarks_.clear();
+  markedAt_.clear();
   resume_.reset();
   saves_.clear();
   return true;
@@ -61,6 +63,22 @@ std::vector<StoredEntry> MemoryStore::entries() const {
   result.reserve(values_.size());
   for (const auto& [key, value] : values_) result.push_back({key, value});
   return result;
+}
+
+bool MemoryStore::isRead(PageRef page) const {
+  if (readRows_.count({page.sheet, page.row}) != 0) return true;
+  // By position only: whatever was read at the row.
+  return page.mark != 0 ? readMarks_.count({page.sheet, page.mark}) != 0
+                        : markedAt_.count({page.sheet, page.row}) != 0;
+}
+
+void MemoryStore::markRead(PageRef page) {
+  if (page.mark != 0) {
+    readMarks_.emplace(page.sheet, page.mark);
+    markedAt_.emplace(page.sheet, page.row);
+  } else {
+    readRows_.emplace(page.sheet, page.row);
+  }
 }
 
 }  // namespace platform

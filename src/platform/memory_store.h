@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/key_value_store.h"
@@ -29,8 +30,8 @@ class MemoryStore final : public KeyValueStore, public ReadingStore {
 
   std::vector<StoredEntry> entries() const override;
 
-  bool isRead(PageRef page) const override { return read_.count(page) != 0; }
-  void markRead(PageRef page) override { read_.insert(page); }
+  bool isRead(PageRef page) const override;
+  void markRead(PageRef page) override;
   std::optional<ResumeValues> resumePoint() const override { return resume_; }
   void setResumePoint(ResumeValues values) override { resume_ = std::move(values); }
   void clearResumePoint() override { resume_.reset(); }
@@ -50,7 +51,9 @@ class MemoryStore final : public KeyValueStore, public ReadingStore {
   void set(std::string_view key, StoredValue value);
 
   std::map<std::string, StoredValue, std::less<>> values_;
-  std::set<PageRef> read_;
+  std::set<std::pair<int, int>> readRows_;             // marks by position only: sheet, row
+  std::set<std::pair<int, std::uint64_t>> readMarks_;  // sheet, page mark
+  std::set<std::pair<int, int>> markedAt_;             // sheet, row where each page mark was made
   std::optional<ResumeValues> resume_;
   std::map<int, SavedGame> saves_;
 };

@@ -12,10 +12,13 @@
 
 namespace platform {
 
-// A page by its sheet and row.
+// A page by its sheet and row, and by what its row says (the story engine's page mark: its text with
+// the rows beside it), so that its read mark follows the row when the book is edited. A mark of 0 is a
+// page by position only, as every mark kept before there were page marks.
 struct PageRef {
   int sheet = 0;
   int row = 0;
+  std::uint64_t mark = 0;
   friend auto operator<=>(const PageRef&, const PageRef&) = default;
 };
 
@@ -41,6 +44,9 @@ class ReadingStore {
  public:
   virtual ~ReadingStore() = default;
 
+  // Read: a mark of the same sheet with the same page mark, wherever its row stood, or a mark by
+  // position only at the page's row. A rewritten row has another page mark, so it counts as unread. A
+  // page asked by position only is read when anything was read at its row.
   virtual bool isRead(PageRef page) const = 0;
   virtual void markRead(PageRef page) = 0;
 

@@ -13,6 +13,12 @@ constexpr std::array<Column, 2> kReadPagesColumns = {{
     {"sheet", "INTEGER", true, 1},
     {"row", "INTEGER", true, 2},
 }};
+// Marks that know their row's page mark, so they follow it; the row is where it stood when read.
+constexpr std::array<Column, 3> kReadMarksColumns = {{
+    {"sheet", "INTEGER", true, 1},
+    {"mark", "INTEGER", true, 2},
+    {"row", "INTEGER", true, 0},
+}};
 constexpr std::array<Column, 2> kResumeColumns = {{
     {"name", "TEXT", false, 1},
     {"value", "TEXT", true, 0},
@@ -30,11 +36,17 @@ constexpr std::array<Column, 3> kSaveValuesColumns = {{
     {"value", "TEXT", true, 0},
 }};
 
-constexpr std::array<TableLayout, 4> kTables = {{
+// read_pages holds the marks by position only, from before there were page marks: they stay where they
+// are. Every new mark goes to read_marks.
+constexpr std::array<TableLayout, 5> kTables = {{
     {"read_pages",
      "CREATE TABLE IF NOT EXISTS read_pages(sheet INTEGER NOT NULL, row INTEGER NOT NULL, "
      "PRIMARY KEY(sheet, row)) WITHOUT ROWID",
      kReadPagesColumns},
+    {"read_marks",
+     "CREATE TABLE IF NOT EXISTS read_marks(sheet INTEGER NOT NULL, mark INTEGER NOT NULL, "
+     "row INTEGER NOT NULL, PRIMARY KEY(sheet, mark)) WITHOUT ROWID",
+     kReadMarksColumns},
     {"resume", "CREATE TABLE IF NOT EXISTS resume(name TEXT PRIMARY KEY, value TEXT NOT NULL)",
      kResumeColumns},
     {"saves",
@@ -87,15 +99,38 @@ bool createReadingTables(sqlite3* db, std::string& reason) {
   return true;
 }
 
-PageLookup lookUpPage(sqlite3* db, PageRef page) {
-  Statement row = prepare(db, "SELECT 1 FROM read_pages WHERE sheet = ?1 AND row = ?2");
+namespace {
+
+// One row of `sql` with the sheet and the second number bound.
+PageLookup lookUp(sqlite3* db, const char* sql, int sheet, sqlite3_int64 second) {
+  Statement row = prepare(db, sql);
   // A file without the table yet fails to prepare: nothing read so far.
   if (!row) return busy(db) ? PageLookup::Busy : PageLookup::NotRead;
-  sqlite3_bind_int(row.get(), 1, page.sheet);
-  sqlite3_bind_int(row.get(), 2, page.row);
+  sqlite3_bind_int(row.get(), 1, sheet);
+  sqlite3_bind_int64(row.get(), 2, second);
   const int rc = sqlite3_step(row.get());
   if (rc == SQLITE_ROW) return PageLookup::Read;
   return rc != SQLITE_DONE && busy(db) ? PageLookup::Busy : PageLookup::NotRead;
+}
+
+// SQLite's integers are signed: the mark's bits as they are.
+sqlite3_int64 storedMark(std::uint64_t mark) {
+  return static_cast<sqlite3_int64>(mark);
+}
+
+}  // namespace
+
+PageLookup lookUpPage(sqlite3* db, PageRef page) {
+  if (page.mark != 0) {
+    const PageLookup byMark = lookUp(db, "SELECT 1 FROM read_marks WHERE sheet = ?1 AND mark = ?2",
+                                     page.sheet, storedMark(page.mark));
+    if (byMark != PageLookup::NotRead) return byMark;
+  }
+  const PageLookup byRow =
+      lookUp(db, "SELECT 1 FROM read_pages WHERE sheet = ?1 AND row = ?2", page.sheet, page.row);
+  if (byRow != PageLookup::NotRead || page.mark != 0) return byRow;
+  // Asked by position only: whatever was read there.
+  return lookUp(db, "SELECT 1 FROM read_marks WHERE sheet = ?1 AND row = ?2", page.sheet, page.row);
 }
 
 StoredResume readResumePoint(sqlite3* db) {
@@ -128,16 +163,22 @@ bool writeReading(sqlite3* db, const std::set<PageRef>& pages,
                   const std::optional<std::optional<ResumeValues>>& resume, std::string& reason) {
   if (!createReadingTables(db, reason)) return false;
   if (!pages.empty()) {
-    Statement insert = prepare(db, "INSERT OR IGNORE INTO read_pages(sheet, row) VALUES(?1, ?2)");
-    if (!insert) {
+    Statement byRow = prepare(db, "INSERT OR IGNORE INTO read_pages(sheet, row) VALUES(?1, ?2)");
+    Statement byMark = prepare(db, "INSERT OR REPLACE INTO read_marks(sheet, mark, row) VALUES(?1, ?2, ?3)");
+    if (!byRow || !byMark) {
       reason = sqlite3_errmsg(db);
       return false;
     }
     for (const PageRef& page : pages) {
-      sqlite3_reset(insert.get());
-      if (sqlite3_bind_int(insert.get(), 1, page.sheet) != SQLITE_OK ||
-          sqlite3_bind_int(insert.get(), 2, page.row) != SQLITE_OK ||
-          sqlite3_step(insert.get()) != SQLITE_DONE) {
+      sqlite3_stmt* insert = page.mark != 0 ? byMark.get() : byRow.get();
+      sqlite3_reset(insert);
+      bool bound = sqlite3_bind_int(insert, 1, page.sheet) == SQLITE_OK;
+      if (page.mark != 0)
+        bound = bound && sqlite3_bind_int64(insert, 2, storedMark(page.mark)) == SQLITE_OK &&
+                sqlite3_bind_int(insert, 3, page.row) == SQLITE_OK;
+      else
+        bound = bound && sqlite3_bind_int(insert, 2, page.row) == SQLITE_OK;
+      if (!bound || sqlite3_step(insert) != SQLITE_DONE) {
         reason = sqlite3_errmsg(db);
         return false;
       }
@@ -167,7 +208,8 @@ bool writeReading(sqlite3* db, const std::set<PageRef>& pages,
 
 bool dropReading(sqlite3* db, std::string& reason) {
   return exec(db,
-              "DROP TABLE IF EXISTS read_pages; DROP TABLE IF EXISTS resume; DROP TABLE IF EXISTS saves; "
+              "DROP TABLE IF EXISTS read_pages; DROP TABLE IF EXISTS read_marks; DROP TABLE IF EXISTS "
+              "resume; DROP TABLE IF EXISTS saves; "
               "DROP TABLE IF EXISTS save_values",
               reason);
 }

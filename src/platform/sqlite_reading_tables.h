@@ -23,8 +23,9 @@ std::span<const TableLayout> readingTables();
 // Creates whichever of them is missing; inside a write transaction.
 bool createReadingTables(sqlite3* db, std::string& reason);
 
-// Whether the file holds `page`; Busy while another connection holds the lock. Only the row asked for
-// is looked at, however many the table holds.
+// Whether the file holds `page` (by its page mark, or by position among the old marks; a page asked by
+// position only is read when anything was read at its row); Busy while
+// another connection holds the lock. Only the rows asked for are looked at, however many the tables hold.
 enum class PageLookup { Read, NotRead, Busy };
 PageLookup lookUpPage(sqlite3* db, PageRef page);
 

@@ -346,6 +346,11 @@ void SqliteStore::readResume() const {
 bool SqliteStore::isRead(PageRef page) const {
   const Lock lock(mutex_);
   if (const auto it = pagesKnown_.find(page); it != pagesKnown_.end()) return it->second;
+  // Marked at another row (before the book was reloaded), or asked by position only, and not yet in
+  // the file.
+  for (const PageRef& pending : pendingPages_)
+    if (pending.sheet == page.sheet && (page.mark != 0 ? pending.mark == page.mark : pending.row == page.row))
+      return true;
   if (!lookUpPages_ || !db_ || !checked_) return false;
   sqlite3_busy_timeout(db_.get(), 0);
   const sqlite::PageLookup found = sqlite::lookUpPage(db_.get(), page);

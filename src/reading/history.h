@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include "scenario/entity_sheet.h"
 
 namespace reading {
 
@@ -15,6 +18,7 @@ struct HistoryPage {
   std::u16string text;             // as shown: the story text, a centred text, or a choice's options
   std::vector<std::string> voice;  // the clips of the page's voice line; empty: none
   bool choice = false;             // the page offered a choice
+  std::uint64_t mark = 0;          // what its row says (scenario::pageMark), to follow it; 0: unknown
 
   bool samePlace(const HistoryPage& other) const { return route == other.route && row == other.row; }
 };
@@ -32,6 +36,9 @@ class History {
   // The page read just before the one on screen; null when there is none.
   const HistoryPage* beforeLast() const;
   void clear() { pages_.clear(); }
+  // The book was edited under the pages (live reload): each page takes the row of its sheet that says
+  // what its row said, the nearest its old one; a page whose row is gone keeps its old number.
+  void follow(const scenario::Entity_Sheet& book);
 
  private:
   std::deque<HistoryPage> pages_;

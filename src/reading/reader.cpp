@@ -1,6 +1,7 @@
 #include "reading/reader.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,7 @@
 #include "scenario/main.h"
 #include "scenario/page_turn.h"
 #include "scenario/routes.h"
+#include "scenario/row_fingerprint.h"
 #include "scenario/scenario_book.h"
 #include "state/process_state.h"
 #include "state/scene_names.h"
@@ -107,7 +109,7 @@ void Reader::continueReading() {
   state::ProcessState& state = state::of(engine_);
   restoreResumePoint(*place, state);
   engine_.log().write("reading: back to route " + std::to_string(state.Main.RootInt) + ", row " +
-                      std::to_string(state.Main.I));
+                      std::to_string(state.Main.I) + (place->notice.empty() ? "" : ": " + place->notice));
   bringBackMusic(std::move(place->music));
   scenario::GoMain(engine_);
 }
@@ -212,7 +214,8 @@ void Reader::enterPage() {
   // A page that moved on during its own start (a row command's jump) was never really shown.
   if (engine_.loadPending() || storyPage() == nullptr) return;
   const state::MainStatics& main = state::of(engine_).Main;
-  const platform::PageRef page{main.RootInt, main.I};
+  const std::uint64_t mark = main.Es ? scenario::pageMark(*main.Es, main.RootInt, main.I) : 0;
+  const platform::PageRef page{main.RootInt, main.I, mark};
   pageRead_ = store_.isRead(page);
   if (!pageRead_) {
     store_.markRead(page);
@@ -259,7 +262,9 @@ bool Reader::turnPage() {
 void Reader::notePendingLoad() {
   const auto& pending = engine_.pendingScene();
   if (!pending || !isRouteScene(*pending)) return;
-  store_.setResumePoint(captureResumePoint(engine_));
+  // The page loads the book anyway (the title has not): loaded now, the point knows its row's
+  // fingerprint.
+  store_.setResumePoint(captureResumePoint(engine_, scenario::loadScenarioBook(engine_).get()));
   dayOpen_ = true;
   changed_ = true;
 }

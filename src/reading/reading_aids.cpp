@@ -18,6 +18,7 @@
 #include "reading/screen_controls.h"
 #include "reading/story_controls.h"
 #include "scenario/routes.h"
+#include "scenario/row_fingerprint.h"
 #include "scenario/scenario_book.h"
 #include "scenario/tables/voice_table.h"
 #include "state/process_state.h"
@@ -145,9 +146,15 @@ void ReadingAids::afterStart() {
 
 void ReadingAids::pageShown() {
   const auto& state = state::of(engine_);
+  // A book edited under the pages read (live reload): they follow their rows.
+  if (state.Main.Es != historyBook_) {
+    if (historyBook_ && state.Main.Es) history_.follow(*state.Main.Es);
+    historyBook_ = state.Main.Es;
+  }
   HistoryPage page;
   page.route = state.Main.RootInt;
   page.row = state.Main.I;
+  if (state.Main.Es) page.mark = scenario::pageMark(*state.Main.Es, page.route, page.row);
   std::u16string options;
   forEachActiveInScene(engine_, [&](platform::GameObject& o) {
     for (std::string_view handler : kChoiceHandlers)

@@ -114,6 +114,7 @@ class ReadingAids final {
   ReadingModes* modes_ = nullptr;
   Preferences preferences_;
   History history_;
+  std::shared_ptr<const scenario::Entity_Sheet> historyBook_;  // the book the history's rows are of
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;

@@ -12,6 +12,7 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "scenario/routes.h"
+#include "scenario/row_fingerprint.h"
 #include "state/process_state.h"
 
 namespace reading {
@@ -63,7 +64,8 @@ std::optional<bool> parseFlag(const std::string& text) {
 
 }  // namespace
 
-platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
+platform::ResumeValues captureResumePoint(const platform::Engine& engine,
+                                          const scenario::Entity_Sheet* book) {
   const state::ProcessState& s = state::of(engine);
   platform::ResumeValues values;
   for (const auto& [name, field] : numbers(s.Main, s.Title))
@@ -73,6 +75,10 @@ platform::ResumeValues captureResumePoint(const platform::Engine& engine) {
     values.emplace_back(std::string(kFadePrefix) + std::string(className),
                         std::string(pair.FadeStart ? "1" : "0") + (pair.FadeIn ? "1" : "0"));
   });
+  if (book == nullptr) book = s.Main.Es.get();
+  if (book != nullptr)
+    values.emplace_back(kRowFingerprint,
+                        scenario::fingerprintText(scenario::fingerprintOf(*book, s.Main.RootInt, s.Main.I)));
   auto live = s.Sound.Instance.lock();
   if (live && !live->destroyed() && !live->destroyRequested()) {
     values.emplace_back(kMusic, live->name());
@@ -129,11 +135,27 @@ std::variant<ResumePlace, std::string> readResumePoint(const platform::ResumeVal
     }
   }
 
+  std::optional<scenario::RowFingerprint> fingerprint;
+  if (auto it = byName.find(kRowFingerprint); it != byName.end()) {
+    fingerprint = scenario::parseFingerprint(*it->second);
+    if (!fingerprint || fingerprint->sheet != main.RootInt || fingerprint->row != main.I)
+      return quoted(kRowFingerprint, *it->second);
+  }
+
   const bool routeKnown =
       std::any_of(scenario::kRoutes.begin(), scenario::kRoutes.end(),
                   [&](const scenario::Route& route) { return route.number == main.RootInt; });
   if (!routeKnown || static_cast<std::size_t>(main.RootInt) >= book.sheets.size())
     return "the book has no route " + std::to_string(main.RootInt);
+  if (fingerprint) {
+    auto found = scenario::findRow(book, *fingerprint);
+    if (!found)
+      return "route " + std::to_string(main.RootInt) +
+             " of the book has no rows left in the chapter of row " + std::to_string(main.I);
+    main.I = found->row;
+    place.how = found->how;
+    place.notice = std::move(found->notice);
+  }
   const auto& rows = book.sheets[static_cast<std::size_t>(main.RootInt)].list;
   if (main.I < 0 || static_cast<std::size_t>(main.I) >= rows.size())
     return "route " + std::to_string(main.RootInt) + " of the book has no row " + std::to_string(main.I) +
@@ -141,6 +163,17 @@ std::variant<ResumePlace, std::string> readResumePoint(const platform::ResumeVal
   place.route = main.RootInt;
   place.row = main.I;
   return place;
+}
+
+std::optional<scenario::FoundRow> relocateResumeRow(const platform::ResumeValues& values,
+                                                    const scenario::Entity_Sheet& book) {
+  for (const auto& [name, value] : values) {
+    if (name != kRowFingerprint) continue;
+    const auto fingerprint = scenario::parseFingerprint(value);
+    if (!fingerprint) return std::nullopt;
+    return scenario::findRow(book, *fingerprint);
+  }
+  return std::nullopt;
 }
 
 void restoreResumePoint(const ResumePlace& place, state::ProcessState& state) {

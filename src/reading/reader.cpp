@@ -104,11 +104,22 @@ void Reader::continueReading() {
   continueOffered_ = true;
   auto place = placeToComeBackTo();
   if (!place) return;
+  open(std::move(*place));
+}
+
+std::optional<std::string> Reader::openPlace(const platform::ResumeValues& values) {
+  auto place = readResumePoint(values, *scenario::loadScenarioBook(engine_));
+  if (auto* problem = std::get_if<std::string>(&place)) return *problem;
+  open(std::get<ResumePlace>(std::move(place)));
+  return std::nullopt;
+}
+
+void Reader::open(ResumePlace place) {
   state::ProcessState& state = state::of(engine_);
-  restoreResumePoint(*place, state);
+  restoreResumePoint(place, state);
   engine_.log().write("reading: back to route " + std::to_string(state.Main.RootInt) + ", row " +
                       std::to_string(state.Main.I));
-  bringBackMusic(std::move(place->music));
+  bringBackMusic(std::move(place.music));
   scenario::GoMain(engine_);
 }
 
@@ -184,6 +195,7 @@ void Reader::sceneLoaded() {
     return;
   }
   pageFresh_ = false;
+  entered_.reset();
   if (scene != state::kTitleScene) return;
   // Back on the title from a day: the day is over, finished or left.
   if (dayOpen_) {
@@ -259,7 +271,8 @@ bool Reader::turnPage() {
 void Reader::notePendingLoad() {
   const auto& pending = engine_.pendingScene();
   if (!pending || !isRouteScene(*pending)) return;
-  store_.setResumePoint(captureResumePoint(engine_));
+  entered_ = captureResumePoint(engine_);
+  store_.setResumePoint(*entered_);
   dayOpen_ = true;
   changed_ = true;
 }

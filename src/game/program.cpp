@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-
 // SOURCE_DATE_EPOCH, where it is set, dates every save: screenshots and scripted runs come out the same
 // each time.
 reading::SavedGames::Clock savedGamesClock(reading::SavedGames::Clock given, platform::Log& log) {
@@ -24,7 +23,8 @@ reading::SavedGames::Clock savedGamesClock(reading::SavedGames::Clock given, pla
     errno = 0;
     const long long seconds = std::strtoll(fixed, &end, 10);
     if (*fixed != '\0' && *end == '\0' && errno == 0) return [seconds] { return std::int64_t{seconds}; };
-    log.write(std::string("saves: SOURCE_DATE_EPOCH \"") + fixed + "\" is no number of seconds; saves take the clock's time");
+    log.write(std::string("saves: SOURCE_DATE_EPOCH \"") + fixed +
+              "\" is no number of seconds; saves take the clock's time");
   }
   return [] {
     return std::int64_t{
@@ -73,7 +73,8 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   // Skip and auto-reading go at the pace the player has set, and are switched by the reading aids' keys.
   reader_->setPace(&reading_->preferences().pace);
   reading_->setModes(reader_.get());
-  saves_ = std::make_unique<reading::SavedGames>(*engine_, *readingStore_, *reader_, savedGamesClock(options.clock, backend.log));
+  saves_ = std::make_unique<reading::SavedGames>(*engine_, *readingStore_, *reader_,
+                                                 savedGamesClock(options.clock, backend.log));
   saves_->setPictures(backend.pictures);
   reading_->setSavedGames(saves_.get());
   engine_->loadScene(options.startScene.value_or(settings().startupScene));

@@ -47,7 +47,7 @@ struct Backend {
   platform::AudioOutput& audio;
   platform::FontMetrics& fonts;
   platform::Renderer* renderer = nullptr;
-  platform::ScreenMode* screen = nullptr;  // a window that can fill the screen
+  platform::ScreenMode* screen = nullptr;       // a window that can fill the screen
   platform::FramePictures* pictures = nullptr;  // the stage as a small picture, for save slots
 };
 

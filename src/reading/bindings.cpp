@@ -37,9 +37,11 @@ constexpr std::array<ActionRow, 27> kRows = {{
     {a::kSkip, "skip read pages on and off"},
     {a::kAuto, "auto-reading on and off"},
     {a::kPreferences, "preferences (where the page offers 設定)", "", "設定 in the menu and on the title"},
-    {a::kSave, "the save screen (where the page offers the menu: not on a choice, which the game saves itself)",
-     "", "セーブ in the menu"},
-    {a::kLoad, "the load screen (where the page offers the menu, and on the title)", "", "ロード in the menu"},
+    {a::kSave,
+     "the save screen (where the page offers the menu: not on a choice, which the game saves itself)", "",
+     "セーブ in the menu"},
+    {a::kLoad, "the load screen (where the page offers the menu, and on the title)", "",
+     "ロード in the menu"},
     {a::kQuickSave, "save into the quick slot at once (where the save screen is offered)"},
     {a::kQuickLoad, "open the quick slot at once (where the load screen is offered)"},
     {a::kFullScreen, "full screen", "F11, Alt+Enter"},
@@ -50,7 +52,8 @@ constexpr std::array<ActionRow, 27> kRows = {{
      "a choice, the menu, a panel; on a story page → turns the page)"},
     {a::kFocusPrevious, "move the focus ring to the previous button (on a story page ← goes back)"},
     {a::kPressFocus, "press the button the focus ring is on (with none, Enter turns the page)"},
-    {a::kClose, "close the history, the preferences, the save screen (or its question: no) or the quit question (no)"},
+    {a::kClose,
+     "close the history, the preferences, the save screen (or its question: no) or the quit question (no)"},
     {a::kScrollUp, "scroll the history up a line"},
     {a::kScrollDown, "scroll the history down a line"},
     {a::kScrollPageUp, "scroll the history up a page"},
@@ -218,8 +221,8 @@ platform::InputMap defaultInputMap() {
                                               on(Gesture::PadB, a::kClose, kPreferencesPanel),
                                           });
   addFocusBindings(map, kPreferencesPanel);
-  for (platform::Input close : {platform::Input(Key::Escape), platform::Input(Gesture::RightClick),
-                                platform::Input(Gesture::PadB)})
+  for (platform::Input close :
+       {platform::Input(Key::Escape), platform::Input(Gesture::RightClick), platform::Input(Gesture::PadB)})
     map.bindings.push_back(on(close, a::kClose, kSavePanel));
   addFocusBindings(map, kSavePanel);
   // The page.

@@ -26,7 +26,8 @@ bool ReadingAids::loadOffered() const {
 }
 
 Result ReadingAids::openSaves(SaveScreen::Mode mode) {
-  const bool offered = mode == SaveScreen::Mode::Save ? saves_ != nullptr && saves_->saveOffered() : loadOffered();
+  const bool offered =
+      mode == SaveScreen::Mode::Save ? saves_ != nullptr && saves_->saveOffered() : loadOffered();
   if (!offered) return Result::Ignored;
   const bool again = saveScreen_->isOpen() && saveScreen_->mode() == mode;
   closePanels();

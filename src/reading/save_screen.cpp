@@ -43,7 +43,8 @@ SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
   title_ = &addLabel(*panel_, "SaveTitle", {-620, 380}, {300, 0}, u"", 40, false);
   addButton(*panel_, "SaveClose", {620, 380}, {260, 80}, "Reading.CloseSaves", u"とじる");
   // The pages: the game's own slots first, then the player's ten.
-  auto& own = addButton(*panel_, "SavePage0", {-560, 280}, {300, 70}, "Reading.SavePage", u"オート・クイック");
+  auto& own =
+      addButton(*panel_, "SavePage0", {-560, 280}, {300, 70}, "Reading.SavePage", u"オート・クイック");
   own.addComponent<ReadingButton>().line = 0;
   for (int page = 1; page <= kLastPage; ++page) {
     auto& tab = addButton(*panel_, "SavePage" + std::to_string(page),
@@ -130,7 +131,16 @@ void SaveScreen::show() {
     setText(*slot.date, held ? words(localDate(it->second.savedAt)) : u"— 空き —");
     setText(*slot.words, held ? words(it->second.words) : u"");
     setText(*slot.notice, u"");
-    slot.picture->setActive(held && !it->second.picture.empty());
+    const bool pictured = held && !it->second.picture.empty();
+    slot.picture->setActive(pictured);
+    auto* picture = slot.picture->getComponent<platform::Image>();
+    if (pictured) {
+      picture->png = std::make_shared<const std::vector<std::uint8_t>>(it->second.picture);
+      picture->pngName = "saved/" + std::to_string(*number) + "/" + std::to_string(it->second.savedAt) + "/" +
+                         std::to_string(it->second.picture.size());
+    } else {
+      picture->png.reset();
+    }
     // The game's own slots are filled by the game, and emptied by the player.
     slot.remove->setActive(held);
   }

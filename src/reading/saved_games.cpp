@@ -102,7 +102,7 @@ bool SavedGames::write(int slot, platform::SavedGame game) {
     platform::Stage stage(engine_);
     std::vector<std::pair<platform::GameObject*, platform::Vec2>> moved;
     for (std::string_view name : kOverPage)
-      if (platform::GameObject* o = stage.object(name)) {
+      if (platform::GameObject* o = stage.object(name) != nullptr ? stage.object(name) : engine_.find(name)) {
         moved.emplace_back(o, o->rect.position);
         o->rect.position = {o->rect.position.x + kOutOfView.x, o->rect.position.y + kOutOfView.y};
       }

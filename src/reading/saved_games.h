@@ -68,10 +68,10 @@ class SavedGames final : public platform::FrameHooks {
   Reader& reader_;
   Clock clock_;
   platform::FramePictures* pictures_ = nullptr;
-  bool dayStarting_ = false;  // the title was left and no story page shown since
-  bool pageFresh_ = false;    // a route scene was loaded and has not been looked at yet
+  bool dayStarting_ = false;                        // the title was left and no story page shown since
+  bool pageFresh_ = false;                          // a route scene was loaded and has not been looked at yet
   std::optional<platform::SavedGame> autoSaveDue_;  // saved once its page's first frame is drawn
-  bool restoring_ = false;    // the next page is a save opened: no day starts there
+  bool restoring_ = false;                          // the next page is a save opened: no day starts there
 };
 
 }  // namespace reading

@@ -13,7 +13,8 @@ namespace {
 
 // By route number, in the order of scenario::kRoutes.
 constexpr std::array<std::string_view, 9> kRouteNames = {
-    "プロローグ", "まつり編", "みほみ編", "もえこ編", "あゆめ編", "ねねね編", "番外編 TEA", "番外編 YKM", "GRD編",
+    "プロローグ", "まつり編",   "みほみ編",   "もえこ編", "あゆめ編",
+    "ねねね編",   "番外編 TEA", "番外編 YKM", "GRD編",
 };
 
 // By chapter value, as the title's day buttons say them.

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "game/program.h"
 #include "platform/button.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
@@ -20,7 +21,6 @@
 #include "reading/bindings.h"
 #include "reading/saved_games.h"
 #include "runner/headless_session.h"
-#include "game/program.h"
 #include "runner/state_dump.h"
 
 namespace runner {
@@ -202,10 +202,9 @@ void ScriptRunner::execute(std::string_view rawLine) {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait",  "key",   "hold",   "release",
-                                                       "tap",    "wheel", "press", "action", "call",
-                                                       "type",   "set",   "store", "load",   "dump",
-                                                       "save",   "restore", "quicksave", "quickload"};
+    static const std::vector<std::string> kCommands = {
+        "frames", "wait", "key",   "hold", "release", "tap",  "wheel",   "press",     "action",   "call",
+        "type",   "set",  "store", "load", "dump",    "save", "restore", "quicksave", "quickload"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
@@ -218,7 +217,8 @@ void ScriptRunner::execute(std::string_view rawLine) {
 void ScriptRunner::slotCommand(std::string_view command, std::string_view argument) {
   int slot = 0;
   if (!parseNumber(argument, slot))
-    throw ScriptError(std::string(command) + ": expected a slot number, got \"" + std::string(argument) + "\"");
+    throw ScriptError(std::string(command) + ": expected a slot number, got \"" + std::string(argument) +
+                      "\"");
   if (!reading::SavedGames::isSlot(slot))
     throw ScriptError(std::string(command) + " " + std::string(argument) + ": no such slot (" +
                       std::to_string(platform::kQuickSaveSlot) + " to " +
@@ -231,7 +231,8 @@ void ScriptRunner::slotCommand(std::string_view command, std::string_view argume
     if (!games.save(slot)) throw ScriptError("save " + std::string(argument) + ": the store refused it");
     return;
   }
-  if (auto problem = games.restore(slot)) throw ScriptError("restore " + std::string(argument) + ": " + *problem);
+  if (auto problem = games.restore(slot))
+    throw ScriptError("restore " + std::string(argument) + ": " + *problem);
 }
 
 void ScriptRunner::runFrames(long long count) {

@@ -175,6 +175,7 @@ class SdlRenderer final : public Renderer {
   int pixelsOf(float units) const;
 
   SDL_Texture* picture(const std::string& name);
+  SDL_Texture* madePicture(const std::string& name, const std::vector<std::uint8_t>& png);
   template <class Make>
   SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make,
                            std::optional<SDL_ScaleMode> scale = std::nullopt);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/image.h"
+#include "platform/line_breaking_text.h"
 #include "platform/utf.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_button.h"
@@ -63,11 +64,14 @@ SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
     slot.picture->rect.position = slot.picture->rect.authoredPosition = {-115, 50};
     slot.picture->rect.size = kPictureSize;
     slot.picture->addComponent<platform::Image>().picture = "ui/SavePicture";
-    slot.heading = &addSlotLabel(b, "SaveSlotHeading" + n, {130, 95}, 220, 24);
-    slot.date = &addSlotLabel(b, "SaveSlotDate" + n, {130, 40}, 220, 22);
-    slot.words = &addSlotLabel(b, "SaveSlotWords" + n, {0, -70}, 470, 22);
-    slot.notice = &addSlotLabel(b, "SaveSlotNotice" + n, {0, -115}, 470, 20);
-    slot.remove = &addButton(b, "SaveSlotDelete" + n, {190, -10}, {100, 56}, "Reading.DeleteSlot", u"削除");
+    slot.number = &addSlotLabel(b, "SaveSlotNumber" + n, {130, 100}, 220, 24);
+    slot.place = &addSlotLabel(b, "SaveSlotPlace" + n, {130, 62}, 220, 24);
+    slot.date = &addSlotLabel(b, "SaveSlotDate" + n, {130, 24}, 220, 20);
+    // Two lines of the page's words, broken where Japanese breaks.
+    slot.words = &addLabel(b, "SaveSlotWords" + n, {0, -75}, {470, 60}, u"", 22, false);
+    slot.words->addComponent<platform::LineBreakingText>();
+    slot.notice = &addSlotLabel(b, "SaveSlotNotice" + n, {0, -128}, 470, 20);
+    slot.remove = &addButton(b, "SaveSlotDelete" + n, {190, -22}, {100, 48}, "Reading.DeleteSlot", u"削除");
     slot.remove->addComponent<ReadingButton>().line = static_cast<int>(i);
   }
   message_ = &addLabel(*panel_, "SaveMessage", {0, -400}, {1400, 0}, u"", 28, true);
@@ -125,11 +129,10 @@ void SaveScreen::show() {
     if (!number) continue;
     const auto it = games.find(*number);
     const bool held = it != games.end();
-    std::u16string heading = slotNumber(*number);
-    if (held) heading += u"　" + words(routeAndDay(it->second.values));
-    setText(*slot.heading, heading);
-    setText(*slot.date, held ? words(localDate(it->second.savedAt)) : u"— 空き —");
-    setText(*slot.words, held ? words(it->second.words) : u"");
+    setText(*slot.number, slotNumber(*number));
+    setText(*slot.place, held ? words(routeAndDay(it->second.values)) : u"— 空き —");
+    setText(*slot.date, held ? words(localDate(it->second.savedAt)) : u"");
+    slot.words->getComponent<platform::LineBreakingText>()->setSource(held ? words(it->second.words) : u"");
     setText(*slot.notice, u"");
     const bool pictured = held && !it->second.picture.empty();
     slot.picture->setActive(pictured);

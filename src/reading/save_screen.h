@@ -56,7 +56,8 @@ class SaveScreen {
   struct Slot {
     platform::GameObject* button = nullptr;
     platform::GameObject* picture = nullptr;
-    platform::GameObject* heading = nullptr;  // number, route and day
+    platform::GameObject* number = nullptr;
+    platform::GameObject* place = nullptr;  // route and day
     platform::GameObject* date = nullptr;
     platform::GameObject* words = nullptr;
     platform::GameObject* notice = nullptr;  // what became of the slot's place, where something did

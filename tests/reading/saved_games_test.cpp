@@ -175,7 +175,8 @@ TEST(SaveScreen, OverwritingAndDeletingAskFirstAndNoLeavesTheSlotAsItWas) {
   EXPECT_EQ(p.slot(1)["row"], 40);
   p.run("press Reading.SaveSlot\npress Reading.AnswerYes");
   EXPECT_EQ(p.slot(1)["row"], 41);
-  EXPECT_EQ(p.text("SaveSlotHeading1"), "No.01　まつり編 一日目");
+  EXPECT_EQ(p.text("SaveSlotNumber1"), "No.01");
+  EXPECT_EQ(p.text("SaveSlotPlace1"), "まつり編 一日目");
 
   p.run("press Reading.DeleteSlot");
   EXPECT_EQ(p.text("SaveQuestion"), "削除しますか？");
@@ -192,9 +193,15 @@ TEST(SaveScreen, TheLoadScreenOpensASlotOfAnyPage) {
   ASSERT_TRUE(p.story.on("SavePanel"));
   EXPECT_EQ(p.text("SaveTitle"), "ロード");
   // Slot 14 is the second of page three.
-  p.run("call Reading.SavePage");  // a page button's own argument: the first, the game's own slots
-  EXPECT_EQ(p.text("SaveSlotHeading1"), "オート　まつり編 一日目");
-  EXPECT_EQ(p.text("SaveSlotHeading2"), "クイック");
+  p.run("tap -110 280");
+  EXPECT_EQ(p.text("SaveSlotNumber2"), "No.14");
+  EXPECT_EQ(p.text("SaveSlotPlace2"), "まつり編 一日目");
+  EXPECT_EQ(p.text("SaveSlotNumber1"), "No.13");
+  p.run("call Reading.SavePage");  // the first page button: the game's own slots
+  EXPECT_EQ(p.text("SaveSlotNumber1"), "オート");
+  EXPECT_EQ(p.text("SaveSlotPlace1"), "まつり編 一日目");
+  EXPECT_EQ(p.text("SaveSlotNumber2"), "クイック");
+  EXPECT_EQ(p.text("SaveSlotPlace2"), "— 空き —");
   EXPECT_FALSE(p.story.on("SaveSlot3"));
   p.run("press Reading.SaveSlot\nframes 30");  // the auto-save of the day's start
   EXPECT_FALSE(p.story.on("SavePanel"));

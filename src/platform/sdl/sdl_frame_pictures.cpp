@@ -36,9 +36,13 @@ SDL_RWops* streamInto(std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 std::vector<std::uint8_t> SdlFramePictures::stagePicture(const Engine& engine, int maxWidth, int maxHeight) {
+  // Drawn even while a script holds the window's drawing: the slot wants the page, not what was last shown.
+  const bool held = renderer_.drawingHeld();
+  renderer_.holdDrawing(false);
   renderer_.invalidate();
   renderer_.render(engine);
   SurfacePtr shot = window_.capture();
+  renderer_.holdDrawing(held);
   // What the window presents next is drawn whole, as it stands then.
   renderer_.invalidate();
   if (!shot) return {};

@@ -22,7 +22,8 @@ void ReadingAids::setSavedGames(SavedGames* games) {
 bool ReadingAids::loadOffered() const {
   if (saves_ == nullptr || engine_.loadPending()) return false;
   if (engine_.sceneName() == state::kTitleScene) return true;
-  return onStoryPage() && engine_.scene() != nullptr && engine_.scene()->findAny(kMenuButton) != nullptr;
+  platform::GameObject* menu = engine_.scene() != nullptr ? engine_.scene()->findAny(kMenuButton) : nullptr;
+  return onStoryPage() && menu != nullptr && menu->activeInHierarchy();
 }
 
 Result ReadingAids::openSaves(SaveScreen::Mode mode) {

@@ -40,7 +40,7 @@ platform::GameObject& addSlotLabel(platform::GameObject& slot, std::string name,
 }  // namespace
 
 SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
-    : engine_(engine), games_(games), panel_(makePanel(engine, std::string(kPanel))) {
+    : games_(games), panel_(makePanel(engine, std::string(kPanel))) {
   title_ = &addLabel(*panel_, "SaveTitle", {-620, 380}, {300, 0}, u"", 40, false);
   addButton(*panel_, "SaveClose", {620, 380}, {260, 80}, "Reading.CloseSaves", u"とじる");
   // The pages: the game's own slots first, then the player's ten.
@@ -89,6 +89,7 @@ SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
 
 void SaveScreen::open(Mode mode) {
   mode_ = mode;
+  games_.showing();
   setText(*title_, mode == Mode::Save ? u"セーブ" : u"ロード");
   setText(*message_, u"");
   confirm_->setActive(false);

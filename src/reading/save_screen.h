@@ -46,7 +46,6 @@ class SaveScreen {
   void ask(Question question, int slot);
   void saveInto(int slot);
 
-  platform::Engine& engine_;
   SavedGames& games_;
   std::shared_ptr<platform::GameObject> panel_;
   platform::GameObject* title_ = nullptr;

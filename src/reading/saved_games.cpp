@@ -63,6 +63,7 @@ bool choiceShown(const platform::Engine& engine) {
 
 SavedGames::SavedGames(platform::Engine& engine, platform::ReadingStore& store, Reader& reader, Clock clock)
     : engine_(engine), store_(store), reader_(reader), clock_(std::move(clock)) {
+  shown_ = !store_.savedGames().empty();
   engine_.addFrameHooks(*this);
 }
 
@@ -73,7 +74,7 @@ SavedGames::~SavedGames() {
 bool SavedGames::saveOffered() const {
   if (engine_.loadPending() || !onRouteScene(engine_) || !reader_.pageEntry()) return false;
   platform::GameObject* menu = platform::Stage(engine_).object(kMenuButton);
-  return menu != nullptr && !choiceShown(engine_);
+  return menu != nullptr && menu->activeInHierarchy() && !choiceShown(engine_);
 }
 
 std::optional<platform::SavedGame> SavedGames::game(int slot) const {
@@ -85,6 +86,7 @@ std::optional<platform::SavedGame> SavedGames::game(int slot) const {
 
 bool SavedGames::save(int slot) {
   if (!isSlot(slot) || !saveOffered()) return false;
+  shown_ = true;
   return write(slot, ofThisPage());
 }
 
@@ -117,6 +119,7 @@ bool SavedGames::write(int slot, platform::SavedGame game) {
 }
 
 std::optional<std::string> SavedGames::restore(int slot) {
+  shown_ = true;
   auto saved = game(slot);
   if (!saved) return "slot " + std::to_string(slot) + " is empty";
   auto problem = reader_.openPlace(saved->values);
@@ -129,6 +132,7 @@ std::optional<std::string> SavedGames::restore(int slot) {
 }
 
 bool SavedGames::remove(int slot) {
+  shown_ = true;
   return isSlot(slot) && store_.deleteSavedGame(slot);
 }
 

@@ -48,6 +48,11 @@ class SavedGames final : public platform::FrameHooks {
   std::map<int, platform::SavedGame> games() const { return store_.savedGames(); }
   std::optional<platform::SavedGame> game(int slot) const;
 
+  // Whether the player has had to do with saves in this run, or found some from before: a run that never
+  // did shows nothing of the game's own auto-saves where its state is printed.
+  bool shown() const { return shown_; }
+  void showing() { shown_ = true; }
+
   // False where no save is offered or the store refused it; the slot is then as it was.
   bool save(int slot);
   // Opens the slot's page; the reason where it cannot (an empty slot, a place the book no longer has).
@@ -68,6 +73,7 @@ class SavedGames final : public platform::FrameHooks {
   Reader& reader_;
   Clock clock_;
   platform::FramePictures* pictures_ = nullptr;
+  bool shown_ = false;
   bool dayStarting_ = false;                        // the title was left and no story page shown since
   bool pageFresh_ = false;                          // a route scene was loaded and has not been looked at yet
   std::optional<platform::SavedGame> autoSaveDue_;  // saved once its page's first frame is drawn

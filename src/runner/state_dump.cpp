@@ -93,9 +93,11 @@ json storeEntries(const platform::KeyValueStore& store) {
   return out;
 }
 
-// Only when something is saved: a run that saves nothing dumps what it always has.
-void addSaves(json& out, platform::ReadingStore& store) {
-  const auto games = store.savedGames();
+// Only when something is saved and the run has had to do with saves (the game's own auto-saves alone
+// do not count): a run that never saves dumps what it always has.
+void addSaves(json& out, const reading::SavedGames& saved) {
+  if (!saved.shown()) return;
+  const auto games = saved.games();
   if (games.empty()) return;
   json saves = json::array();
   for (const auto& [slot, game] : games)
@@ -163,7 +165,7 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"preferences", reading::toJson(program.reading().preferences())},
       {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
-  addSaves(out, program.readingStore());
+  addSaves(out, program.savedGames());
   return out;
 }
 

@@ -44,7 +44,7 @@ constexpr const char* kIntoTheDay =
 constexpr const char* kTurn = "key space\nkey space\nframes 30\n";
 
 struct Play {
-  Play() : story(pages(), "Title") {}
+  explicit Play(const FixtureBook& book = pages()) : story(book, "Title") {}
   void run(const std::string& script) {
     runner::ScriptRunner runner(story.session(), kDt, out);
     std::istringstream lines(script);
@@ -55,7 +55,9 @@ struct Play {
     run("dump");
     return json::parse(out.str());
   }
+  // A slot as the dump lists it; null when empty. Looking at it counts as having to do with saves.
   json slot(int number) {
+    story.session().program().savedGames().showing();
     json d = dump();
     for (const json& s : d.value("saves", json::array()))
       if (s["slot"] == number) return s;
@@ -95,14 +97,34 @@ TEST(SavedGames, ASaveOpensItsPageAsItWasEnteredWithItsMusicAndTheDumpListsIt) {
   EXPECT_FALSE(slot["date"].get<std::string>().empty());
 }
 
-TEST(SavedGames, ARunThatSavesNothingDumpsNoSaves) {
+TEST(SavedGames, ARunThatNeverSavesDumpsNoSavesThoughTheGameSavedItself) {
   Play p;
-  p.run(std::string(kIntoTheDay));
-  // The day's start was saved by the game itself; emptied, the dump is as it always was.
-  p.run("frames 2");
-  ASSERT_TRUE(p.dump().contains("saves"));
-  p.story.session().program().readingStore().deleteSavedGame(platform::kAutoSaveSlot);
+  p.run(std::string(kIntoTheDay) + kTurn + kTurn + kTurn + kTurn + "frames 2");
+  ASSERT_EQ(p.dump()["state"]["Main.I"], kChoiceRow);
+  ASSERT_EQ(p.story.session().program().savedGames().games().count(platform::kAutoSaveSlot), 1u);
   EXPECT_FALSE(p.dump().contains("saves"));
+  // Once the player looks, they are listed.
+  p.run("action load\nkey escape");
+  ASSERT_TRUE(p.dump().contains("saves"));
+  EXPECT_EQ(p.dump()["saves"][0]["slot"], platform::kAutoSaveSlot);
+}
+
+TEST(SavedGames, SavesFromAnEarlierRunAreListedAtOnce) {
+  testing_support::TempDir dir;
+  const auto store = (dir.path() / "progress.db").string();
+  const auto script = dir.path() / "script.txt";
+  std::ofstream(script) << kIntoTheDay << "save 3\n";
+  ASSERT_EQ(testing_support::runCommand(std::string(YAMI_RUN_EXE) + " --store " + store +
+                                        " --start Title --script " + script.string())
+                .status,
+            0);
+  std::ofstream(script) << "frames 1\ndump\n";
+  const auto run = testing_support::runCommand(
+      std::string(YAMI_RUN_EXE) + " --store " + store + " --start Title --script " + script.string(),
+      testing_support::ErrorOutput::Dropped);
+  const json dumped = json::parse(run.out, nullptr, false);
+  ASSERT_TRUE(dumped.contains("saves")) << run.out;
+  EXPECT_EQ(dumped["saves"].back()["slot"], 3);
 }
 
 TEST(SavedGames, SavingAndOpeningWriteNoProgressKeyAndTheVoiceSettingStays) {
@@ -115,6 +137,19 @@ TEST(SavedGames, SavingAndOpeningWriteNoProgressKeyAndTheVoiceSettingStays) {
   EXPECT_EQ(after["store"], before);
   EXPECT_EQ(after["state"]["Main.VoiceF"], false);
   EXPECT_EQ(after["state"]["Main.I"], 41);
+}
+
+TEST(SavedGames, APageSavedWhileTimedReopensWithItsTimerStartedAgain) {
+  FixtureBook book = pages();
+  // A full-screen picture that moves on by itself after 3 s, with the menu offered meanwhile.
+  book.row(kSheet, 41, {{"MainText", "ページ41の文"}, {"ManageScene", "CGS"}});
+  Play p(book);
+  p.run(std::string(kIntoTheDay) + kTurn + "wait 2\nsave 2\nwait 2");
+  ASSERT_EQ(p.dump()["state"]["Main.I"], 42);
+  p.run("restore 2\nframes 1\nwait 2");
+  EXPECT_EQ(p.dump()["state"]["Main.I"], 41) << "the wait went on from where it was saved";
+  p.run("wait 1.5");
+  EXPECT_EQ(p.dump()["state"]["Main.I"], 42);
 }
 
 TEST(SavedGames, TheQuickSlotTakesThePageAndItsKeysBringItBack) {

@@ -180,6 +180,23 @@ TEST(SavedGames, TheGameSavesItselfAtTheStartOfADayAndOnEnteringAChoice) {
   EXPECT_EQ(p.dump()["state"]["Main.I"], kChoiceRow);
 }
 
+// Opened from the title, a save is no start of a day: the auto slot keeps the day's real start.
+TEST(SavedGames, OpenedFromTheTitleASaveLeavesTheAutoSlotAsItWas) {
+  Play p;
+  p.run(std::string(kIntoTheDay) + kTurn + kTurn + "save 9\ncall BTN.TitleBack\nframes 120");
+  ASSERT_EQ(p.dump()["scene"], "Title");
+  const json before = p.slot(platform::kAutoSaveSlot);
+  ASSERT_EQ(before["row"], 40);
+  // Slot 9 is the third of page two.
+  p.run("action load\ntap -220 280\nframes 1");
+  EXPECT_EQ(p.text("SaveSlotNumber3"), "No.09");
+  p.run("key escape");
+  p.run("restore 9\nframes 30");
+  EXPECT_EQ(p.dump()["scene"], "MainMTR");
+  EXPECT_EQ(p.dump()["state"]["Main.I"], 42);
+  EXPECT_EQ(p.slot(platform::kAutoSaveSlot), before);
+}
+
 TEST(SavedGames, NoSaveIsOfferedOffTheStoryPagesNorOnAChoice) {
   Play p;
   p.run("frames 2\naction save");

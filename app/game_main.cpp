@@ -50,7 +50,8 @@ Options:
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
   --script FILE      first play a yamitsubaki-run script (frames, wait, key, hold, release, tap, wheel,
-                     press, call, type, set, store, load, dump) in the window; dump prints JSON to
+                     press, call, type, set, store, load, save, restore, quicksave, quickload, dump)
+                     in the window; dump prints JSON to
                      standard output. Its taps, keys and wheel go where the player's would
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit

@@ -44,8 +44,14 @@ Runs the game without a window. The script (from --script, else standard input) 
   set NAME VALUE      set a process-wide value (set Main.I 134, set Title.ProBool true)
   store KEY VALUE     write the progress store (an integer, true or false) and save
   load SCENE          request a scene load
+  save N              save the story page showing into slot N (1 to 60 the player's, 0 the auto-save,
+                      -1 the quick save); an error where the page offers no save
+  restore N           open slot N's page as it was entered; an error for an empty slot or no slot
+  quicksave           save -1
+  quickload           restore -1
   dump                print the state as one line of JSON (with skip and auto: whether skip or
-                      auto-reading is on; history: the pages in the history; preferences)
+                      auto-reading is on; history: the pages in the history; preferences; saves:
+                      the slots, only where there are any)
 
 Options:
   --content DIR   content folder (default: the bundled content)

@@ -13,6 +13,7 @@
 #include "platform/sdl/movie_frames.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_metrics.h"
+#include "platform/sdl/sdl_frame_pictures.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
@@ -40,6 +41,7 @@ class WindowGame {
   platform::sdl::SdlRenderer renderer;
   platform::sdl::SdlAudio audio;
   std::unique_ptr<platform::sdl::MovieFrames> movies;
+  platform::sdl::SdlFramePictures pictures;  // for the save slots
   game::Program program;
   platform::sdl::SdlInput input;
   platform::sdl::FrameLoop loop;

@@ -1,5 +1,10 @@
 #include "game/program.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
 #include "game/registration.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
@@ -7,6 +12,28 @@
 #include "platform/sqlite_store.h"
 
 namespace game {
+namespace {
+
+// SOURCE_DATE_EPOCH, where it is set, dates every save: screenshots and scripted runs come out the same
+// each time.
+reading::SavedGames::Clock savedGamesClock(reading::SavedGames::Clock given, platform::Log& log) {
+  if (given) return given;
+  if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(fixed, &end, 10);
+    if (*fixed != '\0' && *end == '\0' && errno == 0) return [seconds] { return std::int64_t{seconds}; };
+    log.write(std::string("saves: SOURCE_DATE_EPOCH \"") + fixed +
+              "\" is no number of seconds; saves take the clock's time");
+  }
+  return [] {
+    return std::int64_t{
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count()};
+  };
+}
+
+}  // namespace
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,
                                                    platform::Log& log, platform::Log* notices) {
@@ -46,6 +73,10 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   // Skip and auto-reading go at the pace the player has set, and are switched by the reading aids' keys.
   reader_->setPace(&reading_->preferences().pace);
   reading_->setModes(reader_.get());
+  saves_ = std::make_unique<reading::SavedGames>(*engine_, *readingStore_, *reader_,
+                                                 savedGamesClock(options.clock, backend.log));
+  saves_->setPictures(backend.pictures);
+  reading_->setSavedGames(saves_.get());
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/scene_library.h"
 #include "reading/reader.h"
 #include "reading/reading_aids.h"
+#include "reading/saved_games.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -36,6 +37,8 @@ struct ProgramOptions {
   std::function<void()> afterDurableWrite;
   // The player's preferences file; none: the defaults, kept for the run only.
   std::optional<std::filesystem::path> preferences;
+  // The time a game is saved at, in seconds since 1970 (UTC); none: the system's clock.
+  std::function<std::int64_t()> clock;
 };
 
 struct Backend {
@@ -44,7 +47,8 @@ struct Backend {
   platform::AudioOutput& audio;
   platform::FontMetrics& fonts;
   platform::Renderer* renderer = nullptr;
-  platform::ScreenMode* screen = nullptr;  // a window that can fill the screen
+  platform::ScreenMode* screen = nullptr;       // a window that can fill the screen
+  platform::FramePictures* pictures = nullptr;  // the stage as a small picture, for save slots
 };
 
 class Program {
@@ -62,6 +66,7 @@ class Program {
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
   reading::ReadingAids& reading() { return *reading_; }
+  reading::SavedGames& savedGames() { return *saves_; }
 
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
@@ -81,6 +86,7 @@ class Program {
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
   std::unique_ptr<reading::Reader> reader_;        // gone first: it presses the page and reads the pace
+  std::unique_ptr<reading::SavedGames> saves_;     // before that: it opens pages through the reader
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

@@ -1,9 +1,12 @@
 // platform/image.h — a picture, drawn multiplied by its tint colour.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -32,6 +35,10 @@ class Image final : public ComponentOf<Image> {
   // For a control that is one of a pair of choices (the menu's ボイス ON and OFF): it looks chosen while
   // this object is on, and not chosen while it is off, so that the choice in force can be seen.
   ObjectRef chosenWhile;
+  // Drawn instead of the named picture where set: a picture made while playing (a save slot's), as PNG
+  // bytes, under a name that changes whenever the bytes do.
+  std::shared_ptr<const std::vector<std::uint8_t>> png;
+  std::string pngName;
 
   static constexpr auto kFields = std::tuple{
       asset("picture", &Image::picture),

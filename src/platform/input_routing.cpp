@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 14> kKeys = {{
+constexpr std::array<WordEntry<Key>, 16> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
@@ -31,6 +31,8 @@ constexpr std::array<WordEntry<Key>, 14> kKeys = {{
     {"tab", Key::Tab},
     {"a", Key::A},
     {"ctrl", Key::Ctrl},
+    {"f6", Key::F6},
+    {"f9", Key::F9},
 }};
 
 bool liveButton(const GameObject& o) {

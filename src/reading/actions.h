@@ -18,6 +18,11 @@ inline constexpr std::string_view kSkip = "skip";
 inline constexpr std::string_view kSkipHeld = "skip-held";
 inline constexpr std::string_view kAuto = "auto";
 inline constexpr std::string_view kPreferences = "preferences";
+// The save and load screens, and the quick slot, where the page offers the menu (load: the title too).
+inline constexpr std::string_view kSave = "save";
+inline constexpr std::string_view kLoad = "load";
+inline constexpr std::string_view kQuickSave = "quicksave";
+inline constexpr std::string_view kQuickLoad = "quickload";
 inline constexpr std::string_view kFullScreen = "fullscreen";
 inline constexpr std::string_view kQuit = "quit";
 // On the screens of buttons (the title, a choice, a panel, …): the focus ring, in reading order.

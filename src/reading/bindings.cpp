@@ -15,8 +15,9 @@ namespace a = actions;
 constexpr std::string_view kQuitQuestion = "QuitQuestion";
 constexpr std::string_view kHistoryPanel = "HistoryPanel";
 constexpr std::string_view kPreferencesPanel = "PreferencesPanel";
+constexpr std::string_view kSavePanel = "SavePanel";
 
-constexpr std::array<ActionRow, 23> kRows = {{
+constexpr std::array<ActionRow, 27> kRows = {{
     {a::kAdvance,
      "turn the page (the first press shows a page still being written whole); skip a movie "
      "where its スキップ is on",
@@ -36,6 +37,13 @@ constexpr std::array<ActionRow, 23> kRows = {{
     {a::kSkip, "skip read pages on and off"},
     {a::kAuto, "auto-reading on and off"},
     {a::kPreferences, "preferences (where the page offers 設定)", "", "設定 in the menu and on the title"},
+    {a::kSave,
+     "the save screen (where the page offers the menu: not on a choice, which the game saves itself)", "",
+     "セーブ in the menu"},
+    {a::kLoad, "the load screen (where the page offers the menu, and on the title)", "",
+     "ロード in the menu"},
+    {a::kQuickSave, "save into the quick slot at once (where the save screen is offered)"},
+    {a::kQuickLoad, "open the quick slot at once (where the load screen is offered)"},
     {a::kFullScreen, "full screen", "F11, Alt+Enter"},
     {a::kQuit, "quit, asking first (where nothing else takes Esc, as on the title)", "",
      "close the window (at once)"},
@@ -44,7 +52,8 @@ constexpr std::array<ActionRow, 23> kRows = {{
      "a choice, the menu, a panel; on a story page → turns the page)"},
     {a::kFocusPrevious, "move the focus ring to the previous button (on a story page ← goes back)"},
     {a::kPressFocus, "press the button the focus ring is on (with none, Enter turns the page)"},
-    {a::kClose, "close the history, the preferences or the quit question (no)"},
+    {a::kClose,
+     "close the history, the preferences, the save screen (or its question: no) or the quit question (no)"},
     {a::kScrollUp, "scroll the history up a line"},
     {a::kScrollDown, "scroll the history down a line"},
     {a::kScrollPageUp, "scroll the history up a page"},
@@ -86,6 +95,10 @@ std::string_view keyWord(Key key) {
       return "A";
     case Key::Ctrl:
       return "Ctrl";
+    case Key::F6:
+      return "F6";
+    case Key::F9:
+      return "F9";
   }
   return "";
 }
@@ -136,6 +149,7 @@ std::string placeWord(std::string_view panel) {
   if (panel == kQuitQuestion) return "the quit question";
   if (panel == kHistoryPanel) return "the history";
   if (panel == kPreferencesPanel) return "the preferences";
+  if (panel == kSavePanel) return "the save screen";
   return std::string(panel);
 }
 
@@ -207,6 +221,10 @@ platform::InputMap defaultInputMap() {
                                               on(Gesture::PadB, a::kClose, kPreferencesPanel),
                                           });
   addFocusBindings(map, kPreferencesPanel);
+  for (platform::Input close :
+       {platform::Input(Key::Escape), platform::Input(Gesture::RightClick), platform::Input(Gesture::PadB)})
+    map.bindings.push_back(on(close, a::kClose, kSavePanel));
+  addFocusBindings(map, kSavePanel);
   // The page.
   addFocusBindings(map);
   map.bindings.insert(map.bindings.end(), {
@@ -231,6 +249,8 @@ platform::InputMap defaultInputMap() {
                                               on(Key::Tab, a::kSkip),
                                               on(Gesture::PadRightShoulder, a::kSkip),
                                               on(Key::A, a::kAuto),
+                                              on(Key::F6, a::kQuickSave),
+                                              on(Key::F9, a::kQuickLoad),
                                           });
   map.bindings.push_back({Key::Ctrl, std::string(a::kSkipHeld), "", true});
   return map;

@@ -106,11 +106,22 @@ void Reader::continueReading() {
   continueOffered_ = true;
   auto place = placeToComeBackTo();
   if (!place) return;
+  open(std::move(*place));
+}
+
+std::optional<std::string> Reader::openPlace(const platform::ResumeValues& values) {
+  auto place = readResumePoint(values, *scenario::loadScenarioBook(engine_));
+  if (auto* problem = std::get_if<std::string>(&place)) return *problem;
+  open(std::get<ResumePlace>(std::move(place)));
+  return std::nullopt;
+}
+
+void Reader::open(ResumePlace place) {
   state::ProcessState& state = state::of(engine_);
-  restoreResumePoint(*place, state);
+  restoreResumePoint(place, state);
   engine_.log().write("reading: back to route " + std::to_string(state.Main.RootInt) + ", row " +
-                      std::to_string(state.Main.I) + (place->notice.empty() ? "" : ": " + place->notice));
-  bringBackMusic(std::move(place->music));
+                      std::to_string(state.Main.I) + (place.notice.empty() ? "" : ": " + place.notice));
+  bringBackMusic(std::move(place.music));
   scenario::GoMain(engine_);
 }
 
@@ -186,6 +197,7 @@ void Reader::sceneLoaded() {
     return;
   }
   pageFresh_ = false;
+  entered_.reset();
   if (scene != state::kTitleScene) return;
   // Back on the title from a day: the day is over, finished or left.
   if (dayOpen_) {
@@ -264,7 +276,8 @@ void Reader::notePendingLoad() {
   if (!pending || !isRouteScene(*pending)) return;
   // The page loads the book anyway (the title has not): loaded now, the point knows its row's
   // fingerprint.
-  store_.setResumePoint(captureResumePoint(engine_, scenario::loadScenarioBook(engine_).get()));
+  entered_ = captureResumePoint(engine_, scenario::loadScenarioBook(engine_).get());
+  store_.setResumePoint(*entered_);
   dayOpen_ = true;
   changed_ = true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/engine.h"
@@ -58,6 +59,10 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   // The music live on the next story page before its own steps run, as つづきから brings it back: for a
   // page opened directly with the music a reader would have there.
   void enterNextPageWith(LiveMusic music) { musicToRestore_ = std::move(music); }
+  // The values the page showing was entered with, as a resume point keeps them; none off the story.
+  const std::optional<platform::ResumeValues>& pageEntry() const { return entered_; }
+  // Opens the page `values` name as つづきから does, or says why they name none of the book.
+  std::optional<std::string> openPlace(const platform::ResumeValues& values);
 
   // Makes the pages read and the place to come back to durable: at quit, and from the signal path.
   bool keep();
@@ -70,6 +75,7 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   static constexpr ReadingPace kDefaultPace{};
 
   std::optional<ResumePlace> placeToComeBackTo();
+  void open(ResumePlace place);
   void offerContinue();
   void bringBackMusic(std::optional<LiveMusic> music);
   scenario::Main* storyPage() const;
@@ -103,6 +109,7 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   bool changed_ = false;             // something to keep
   bool continueOffered_ = false;     // つづきから was offered on this title, or pressed
   std::optional<LiveMusic> musicToRestore_;
+  std::optional<platform::ResumeValues> entered_;  // of the page showing, or the one about to be
 };
 
 }  // namespace reading

@@ -77,6 +77,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
   addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
   addActions();
+  addSaveActions();
   // Every key goes to the 操作 page; the panel's way out by pointer and gamepad stays.
   for (const std::string& name : platform::keyNames())
     keyCapture_.bindings.push_back(
@@ -208,11 +209,16 @@ bool ReadingAids::onStoryPage() const {
 // --- input ---------------------------------------------------------------------------------------------
 
 bool ReadingAids::anyPanelOpen() const {
-  return historyPanel_.isOpen() || preferencesPanel_.isOpen() || quitQuestion_->activeSelf();
+  return historyPanel_.isOpen() || preferencesPanel_.isOpen() || quitQuestion_->activeSelf() ||
+         (saveScreen_ && saveScreen_->isOpen());
 }
 
 void ReadingAids::closePanels() {
   if (quitQuestion_->activeSelf()) quitQuestion_->setActive(false);
+  if (saveScreen_ && saveScreen_->isOpen()) {
+    saveScreen_->close();
+    saveScreen_->close();  // the question first, then the screen
+  }
   if (historyPanel_.isOpen()) historyPanel_.close();
   if (preferencesPanel_.isOpen()) closePreferences();
 }
@@ -226,6 +232,10 @@ Result ReadingAids::closePanel() {
   }
   if (historyPanel_.isOpen()) {
     closeHistory();
+    return Result::Pressed;
+  }
+  if (saveScreen_ && saveScreen_->isOpen()) {
+    saveScreen_->close();
     return Result::Pressed;
   }
   if (preferencesPanel_.isOpen()) closePreferences();

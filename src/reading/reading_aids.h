@@ -18,6 +18,7 @@
 #include "reading/preferences.h"
 #include "reading/preferences_file.h"
 #include "reading/preferences_panel.h"
+#include "reading/save_screen.h"
 
 namespace platform {
 class Engine;
@@ -48,6 +49,9 @@ class ReadingAids final {
   // Skip and auto-reading, where the game has them.
   void setModes(ReadingModes* modes) { modes_ = modes; }
   ReadingModes* modes() const { return modes_; }
+  // The saved games, where the game has them: the save and load screens show them.
+  void setSavedGames(SavedGames* games);
+  const SaveScreen* saveScreen() const { return saveScreen_.get(); }
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
@@ -83,6 +87,9 @@ class ReadingAids final {
 
   using Result = platform::ActionResult;
   void addActions();
+  void addSaveActions();
+  bool loadOffered() const;
+  Result openSaves(SaveScreen::Mode mode);
   void addAction(std::string_view name, platform::Action action);
 
   bool onStoryPage() const;
@@ -118,6 +125,8 @@ class ReadingAids final {
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
+  SavedGames* saves_ = nullptr;
+  std::unique_ptr<SaveScreen> saveScreen_;
   platform::InputMap inputMap_;
   // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
   platform::InputMap keyCapture_;

@@ -17,13 +17,18 @@ namespace reading {
 
 class ReadingButton final : public platform::ComponentOf<ReadingButton> {
  public:
-  int line = 0;  // of a voice button of the history panel
+  int line = 0;  // of a voice button of the history panel; of a slot or page of the save screen
 };
 
 inline constexpr std::array<std::string_view, 8> kPanelButtons = {
     "Reading.Preferences",  "Reading.ClosePreferences", "Reading.History",
     "Reading.CloseHistory", "Reading.ReplayVoice",      "Reading.Quit",
     "Reading.StayInGame",   "Reading.Tsuzuki"};
+
+// The menu's セーブ and ロード, and the save screen's own.
+inline constexpr std::array<std::string_view, 8> kSaveButtons = {
+    "Reading.Save",       "Reading.Load",       "Reading.SavePage",  "Reading.SaveSlot",
+    "Reading.DeleteSlot", "Reading.CloseSaves", "Reading.AnswerYes", "Reading.AnswerNo"};
 
 // The 操作 page's own; its buttons for each action are named by reading/rebinding.h.
 inline constexpr std::array<std::string_view, 3> kControlsButtons = {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "game/program.h"
 #include "platform/button.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
@@ -18,6 +19,7 @@
 #include "platform/utf.h"
 #include "reading/actions.h"
 #include "reading/bindings.h"
+#include "reading/saved_games.h"
 #include "runner/headless_session.h"
 #include "runner/state_dump.h"
 
@@ -191,19 +193,46 @@ void ScriptRunner::execute(std::string_view rawLine) {
     store(argument);
   } else if (command == "load") {
     load(argument);
+  } else if (command == "save" || command == "restore") {
+    slotCommand(command, argument);
+  } else if (command == "quicksave" || command == "quickload") {
+    if (!argument.empty()) throw ScriptError(std::string(command) + " takes no argument");
+    slotCommand(command == "quicksave" ? "save" : "restore", std::to_string(platform::kQuickSaveSlot));
   } else if (command == "dump") {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
-    static const std::vector<std::string> kCommands = {"frames", "wait",  "key",   "hold",   "release",
-                                                       "tap",    "wheel", "press", "action", "call",
-                                                       "type",   "set",   "store", "load",   "dump"};
+    static const std::vector<std::string> kCommands = {
+        "frames", "wait", "key",   "hold", "release", "tap",  "wheel",   "press",     "action",   "call",
+        "type",   "set",  "store", "load", "dump",    "save", "restore", "quicksave", "quickload"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
   }
   // A button of the game's own may end it (the title's question answered yes).
   if (program_.engine().quitRequested()) quit_ = true;
+}
+
+// Slots as the game numbers them: the quick slot, the auto slot, then the player's.
+void ScriptRunner::slotCommand(std::string_view command, std::string_view argument) {
+  int slot = 0;
+  if (!parseNumber(argument, slot))
+    throw ScriptError(std::string(command) + ": expected a slot number, got \"" + std::string(argument) +
+                      "\"");
+  if (!reading::SavedGames::isSlot(slot))
+    throw ScriptError(std::string(command) + " " + std::string(argument) + ": no such slot (" +
+                      std::to_string(platform::kQuickSaveSlot) + " to " +
+                      std::to_string(reading::SavedGames::kLastSlot) + ")");
+  reading::SavedGames& games = program_.savedGames();
+  if (command == "save") {
+    if (!games.saveOffered())
+      throw ScriptError("save " + std::string(argument) + ": no save is offered here (" +
+                        program_.engine().sceneName() + ")");
+    if (!games.save(slot)) throw ScriptError("save " + std::string(argument) + ": the store refused it");
+    return;
+  }
+  if (auto problem = games.restore(slot))
+    throw ScriptError("restore " + std::string(argument) + ": " + *problem);
 }
 
 void ScriptRunner::runFrames(long long count) {

@@ -66,6 +66,7 @@ class ScriptRunner {
   void set(std::string_view rest);
   void store(std::string_view rest);
   void load(std::string_view scene);
+  void slotCommand(std::string_view command, std::string_view argument);
   void dump();
 
   game::Program& program_;

@@ -13,6 +13,7 @@
 #include "platform/text_input.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
+#include "reading/slot_words.h"
 
 namespace runner {
 namespace {
@@ -92,6 +93,24 @@ json storeEntries(const platform::KeyValueStore& store) {
   return out;
 }
 
+// Only when something is saved and the run has had to do with saves (the game's own auto-saves alone
+// do not count): a run that never saves dumps what it always has.
+void addSaves(json& out, const reading::SavedGames& saved) {
+  if (!saved.shown()) return;
+  const auto games = saved.games();
+  if (games.empty()) return;
+  json saves = json::array();
+  for (const auto& [slot, game] : games)
+    saves.push_back({{"slot", slot},
+                     {"route", reading::savedRoute(game.values)},
+                     {"row", reading::savedRow(game.values)},
+                     {"place", reading::routeAndDay(game.values)},
+                     {"date", reading::localDate(game.savedAt)},
+                     {"words", game.words},
+                     {"picture", !game.picture.empty()}});
+  out["saves"] = std::move(saves);
+}
+
 }  // namespace
 
 json dumpState(game::Program& program, platform::headless::RecordingServices& recorded,
@@ -124,7 +143,7 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
   for (const auto* source : engine.playingSounds())
     audio.push_back({{"object", source->gameObject().name()}, {"volume", tidy(source->volume)}});
 
-  return {
+  json out = {
       {"frame", engine.frameCount()},
       {"time", tidy(engine.elapsed())},
       {"scene", engine.sceneName()},
@@ -146,6 +165,8 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"preferences", reading::toJson(program.reading().preferences())},
       {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
+  addSaves(out, program.savedGames());
+  return out;
 }
 
 }  // namespace runner

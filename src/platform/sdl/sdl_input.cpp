@@ -255,6 +255,10 @@ std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
     case SDLK_LCTRL:
     case SDLK_RCTRL:
       return Key::Ctrl;
+    case SDLK_F6:
+      return Key::F6;
+    case SDLK_F9:
+      return Key::F9;
     default:
       return std::nullopt;
   }

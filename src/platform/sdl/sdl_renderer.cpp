@@ -271,7 +271,7 @@ void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
 }
 
 CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, Vec2 centre, Vec2 size) {
-  SDL_Texture* file = picture(image.picture);
+  SDL_Texture* file = image.png ? madePicture(image.pngName, *image.png) : picture(image.picture);
   CanvasRect area{centre, size};
   if (!hasArea(size)) {
     if (image.style == PictureStyle::Background) {
@@ -737,8 +737,13 @@ namespace {
 
 // A picture as a texture with an alpha channel, whatever the file holds: the browser's WebGL draws a
 // texture made from 24-bit pixels (an RGB PNG, every JPEG) black.
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* loaded);
+
 SDL_Texture* loadPicture(SDL_Renderer* renderer, const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  return textureOf(renderer, IMG_Load(file.c_str()));
+}
+
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* loaded) {
   if (loaded == nullptr) return nullptr;
   SDL_Surface* surface = loaded;
   if (!SDL_ISPIXELFORMAT_ALPHA(loaded->format->format)) {
@@ -752,6 +757,20 @@ SDL_Texture* loadPicture(SDL_Renderer* renderer, const std::filesystem::path& fi
 }
 
 }  // namespace
+
+SDL_Texture* SdlRenderer::madePicture(const std::string& name, const std::vector<std::uint8_t>& png) {
+  // Apart from the asset names, which never start with a NUL.
+  const std::string key = std::string(1, '\0') + name;
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    TexturePtr texture(textureOf(renderer_, bytes != nullptr ? IMG_Load_RW(bytes, 1) : nullptr));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    it = pictures_.emplace(key, Kept{std::move(texture), 0}).first;
+  }
+  it->second.lastFrame = frame_;
+  return it->second.texture.get();
+}
 
 SDL_Texture* SdlRenderer::picture(const std::string& name) {
   auto it = pictures_.find(name);

@@ -71,6 +71,7 @@ class SdlRenderer final : public Renderer {
   // While held, render() notes where everything is but draws nothing: frames that will never be presented
   // (a script's) would otherwise pile up in SDL's queue of draw calls. Letting go draws the next frame whole.
   void holdDrawing(bool hold);
+  bool drawingHeld() const { return held_; }
 
   // Each picture's object name in a corner of it, for authors (--show-names, F3); off by default.
   void showNames(bool shown);
@@ -175,6 +176,7 @@ class SdlRenderer final : public Renderer {
   int pixelsOf(float units) const;
 
   SDL_Texture* picture(const std::string& name);
+  SDL_Texture* madePicture(const std::string& name, const std::vector<std::uint8_t>& png);
   template <class Make>
   SDL_Texture* placeholder(const std::string& name, const PlaceholderShape& shape, Make&& make,
                            std::optional<SDL_ScaleMode> scale = std::nullopt);

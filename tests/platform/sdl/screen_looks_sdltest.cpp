@@ -174,6 +174,7 @@ struct PanelCase {
 const PanelCase kPanels[] = {
     {"History", "Reading.History", "HistoryPanel"},
     {"Preferences", "Reading.Preferences", "PreferencesPanel"},
+    {"SaveScreen", "Reading.Save", "SavePanel"},
 };
 
 class PanelOverThePage : public testing::TestWithParam<PanelCase> {};

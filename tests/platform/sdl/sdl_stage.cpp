@@ -19,12 +19,14 @@ SdlStage::SdlStage(int windowWidth, int windowHeight, StageSound sound) {
   if (sound == StageSound::Mixer) mixer = std::make_unique<platform::sdl::SdlAudio>(log, assets);
   movies = std::make_unique<platform::sdl::SdlMovies>(window->renderer(), assets, log, mixer.get());
   renderer->playMovies(movies.get());
+  pictures = std::make_unique<platform::sdl::SdlFramePictures>(*window, *renderer);
 }
 
 SdlStage::~SdlStage() {
   input.reset();
   program.reset();
   movies.reset();
+  pictures.reset();
   mixer.reset();
   shot_.reset();
   renderer.reset();
@@ -42,7 +44,7 @@ void SdlStage::start(const std::string& sceneJson) {
 void SdlStage::start(game::ProgramOptions options) {
   platform::AudioOutput& output = mixer ? static_cast<platform::AudioOutput&>(*mixer) : audio;
   program = std::make_unique<game::Program>(
-      options, game::Backend{log, device, output, *fonts, renderer.get(), window.get()});
+      options, game::Backend{log, device, output, *fonts, renderer.get(), window.get(), pictures.get()});
   program->handlers().add<Tapper>("Test", "Tap", &Tapper::Tap);
   program->handlers().add<Tapper>("BTN", "NextPage", &Tapper::Tap);
   input = std::make_unique<platform::sdl::SdlInput>(program->engine(), *window, renderer->drawn(), log);

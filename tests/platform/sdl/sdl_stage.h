@@ -15,6 +15,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_metrics.h"
+#include "platform/sdl/sdl_frame_pictures.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -62,6 +63,7 @@ class SdlStage {
   std::unique_ptr<platform::sdl::SdlRenderer> renderer;
   std::unique_ptr<platform::sdl::SdlAudio> mixer;  // with StageSound::Mixer
   std::unique_ptr<platform::sdl::SdlMovies> movies;
+  std::unique_ptr<platform::sdl::SdlFramePictures> pictures;  // for the save slots, as the window has
   std::unique_ptr<game::Program> program;
   std::unique_ptr<platform::sdl::SdlInput> input;
 

@@ -134,7 +134,7 @@ void SaveScreen::show() {
     setText(*slot.place, held ? words(routeAndDay(it->second.values)) : u"— 空き —");
     setText(*slot.date, held ? words(localDate(it->second.savedAt)) : u"");
     slot.words->getComponent<platform::LineBreakingText>()->setSource(held ? words(it->second.words) : u"");
-    setText(*slot.notice, u"");
+    setText(*slot.notice, held ? words(games_.updateNotice(it->second)) : u"");
     const bool pictured = held && !it->second.picture.empty();
     slot.picture->setActive(pictured);
     auto* picture = slot.picture->getComponent<platform::Image>();

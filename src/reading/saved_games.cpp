@@ -11,6 +11,7 @@
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "reading/reader.h"
+#include "reading/resume_point.h"
 #include "reading/slot_words.h"
 #include "reading/story_controls.h"
 #include "scenario/routes.h"
@@ -82,6 +83,11 @@ std::optional<platform::SavedGame> SavedGames::game(int slot) const {
   auto it = games.find(slot);
   if (it == games.end()) return std::nullopt;
   return std::move(it->second);
+}
+
+std::string SavedGames::updateNotice(const platform::SavedGame& game) const {
+  const auto found = relocateResumeRow(game.values, *scenario::loadScenarioBook(engine_));
+  return found ? found->notice : std::string();
 }
 
 bool SavedGames::save(int slot) {

@@ -47,6 +47,9 @@ class SavedGames final : public platform::FrameHooks {
   bool saveOffered() const;
   std::map<int, platform::SavedGame> games() const { return store_.savedGames(); }
   std::optional<platform::SavedGame> game(int slot) const;
+  // What became of a save's page since it was made, where the book was edited so that it opens
+  // elsewhere (「物語が更新されました」…); empty when it opens on its own page.
+  std::string updateNotice(const platform::SavedGame& game) const;
 
   // Whether the player has had to do with saves in this run, or found some from before: a run that never
   // did shows nothing of the game's own auto-saves where its state is printed.

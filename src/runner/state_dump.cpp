@@ -100,7 +100,7 @@ void addSaves(json& out, const reading::SavedGames& saved) {
   const auto games = saved.games();
   if (games.empty()) return;
   json saves = json::array();
-  for (const auto& [slot, game] : games)
+  for (const auto& [slot, game] : games) {
     saves.push_back({{"slot", slot},
                      {"route", reading::savedRoute(game.values)},
                      {"row", reading::savedRow(game.values)},
@@ -108,6 +108,9 @@ void addSaves(json& out, const reading::SavedGames& saved) {
                      {"date", reading::localDate(game.savedAt)},
                      {"words", game.words},
                      {"picture", !game.picture.empty()}});
+    // Only where the book was edited under the save: every other dump stays as it was.
+    if (auto notice = saved.updateNotice(game); !notice.empty()) saves.back()["updated"] = std::move(notice);
+  }
   out["saves"] = std::move(saves);
 }
 

@@ -97,6 +97,48 @@ TEST(SavedGames, ASaveOpensItsPageAsItWasEnteredWithItsMusicAndTheDumpListsIt) {
   EXPECT_FALSE(slot["date"].get<std::string>().empty());
 }
 
+// pages() as an update left it: `added` rows written in above row 41, or the rows from `cut` on taken
+// out two at a time (the rows below moving up).
+FixtureBook pagesUpdated(int added, int cut = -1) {
+  FixtureBook book;
+  const json bgm = {{"BGM", 3}};
+  for (int i = 40, row = 40; i < 50; ++i) {
+    if (i == 41)
+      for (int n = 0; n < added; ++n, ++row)
+        book.row(kSheet, row, {{"MainText", "書き足した文" + std::to_string(n)}});
+    if (i == cut || i == cut + 1) continue;
+    book.row(kSheet, row, {{"MainText", "ページ" + std::to_string(i) + "の文"}});
+    if (i == 40) book.row(kSheet, row, bgm);
+    ++row;
+  }
+  return book;
+}
+
+TEST(SavedGames, ASaveFollowsItsPageThroughAnUpdateAndItsSlotSaysWhereThePageIsGone) {
+  Play first(pagesUpdated(0));
+  first.run(std::string(kIntoTheDay) + kTurn + kTurn + kTurn + kTurn + kTurn);  // row 45
+  ASSERT_EQ(first.dump()["state"]["Main.I"], 45);
+  first.run("save 7");
+  const auto saved = first.story.session().program().savedGames().game(7);
+  ASSERT_TRUE(saved);
+
+  const auto restoreIn = [&](const FixtureBook& book) {
+    Play later(book);
+    later.story.session().program().readingStore().writeSavedGame(7, *saved);
+    later.run("frames 2\nrestore 7\nframes 30");
+    return std::pair(later.dump(), later.slot(7));
+  };
+  const auto [moved, movedSlot] = restoreIn(pagesUpdated(3));
+  EXPECT_EQ(moved["state"]["Main.I"], 48);
+  EXPECT_EQ(moved["texts"]["MainTextObj"], "ページ45の文");
+  EXPECT_FALSE(movedSlot.contains("updated")) << movedSlot.dump();
+
+  const auto [gone, goneSlot] = restoreIn(pagesUpdated(0, 45));
+  EXPECT_EQ(gone["state"]["Main.I"], 44);
+  EXPECT_EQ(gone["texts"]["MainTextObj"], "ページ44の文");
+  EXPECT_EQ(goneSlot.value("updated", "").rfind("物語が更新されました", 0), 0u) << goneSlot.dump();
+}
+
 TEST(SavedGames, ARunThatNeverSavesDumpsNoSavesThoughTheGameSavedItself) {
   Play p;
   p.run(std::string(kIntoTheDay) + kTurn + kTurn + kTurn + kTurn + "frames 2");

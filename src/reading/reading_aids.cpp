@@ -71,6 +71,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       historyPanel_(engine),
       preferencesPanel_(engine),
       quitQuestion_(makePanel(engine, "QuitQuestion")),
+      quickMenu_(engine),
       inputMap_(defaultInputMap()) {
   addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
@@ -132,6 +133,11 @@ void ReadingAids::adoptScreenMode() {
 // --- pages -------------------------------------------------------------------------------------------
 
 void ReadingAids::afterStart() {
+  sceneStarted();
+  quickMenu_.update(preferences_.quickMenu && onStoryPage(), modes_);
+}
+
+void ReadingAids::sceneStarted() {
   platform::SceneInstance* scene = engine_.scene();
   if (scene == nullptr || scene->roots().empty()) return;
   if (!sceneMark_.expired() && sceneMark_.lock() == scene->roots().front()) return;

@@ -5,6 +5,7 @@
 // while it is not used.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@
 #include "reading/preferences.h"
 #include "reading/preferences_file.h"
 #include "reading/preferences_panel.h"
+#include "reading/quick_menu.h"
 
 namespace platform {
+class DrawnObjects;
 class Engine;
 class GameObject;
 class InputRouting;
@@ -51,6 +54,10 @@ class ReadingAids final {
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
+  // Where things are on the stage as the player last saw it, for the quick menu's buttons to press
+  // their actions as a key would; without it, as though nothing were drawn.
+  void setStage(std::function<const platform::DrawnObjects&()> stage) { stage_ = std::move(stage); }
+
   // The table of controls in force, on the engine.
   platform::InputMap& inputMap() { return inputMap_; }
 
@@ -74,6 +81,7 @@ class ReadingAids final {
 
  private:
   void afterStart();
+  void sceneStarted();
   void pageShown();
   void applyTextSpeed();
   void applyPreferences();
@@ -111,12 +119,14 @@ class ReadingAids final {
   PreferencesFile file_;
   platform::ScaledAudio* audio_;
   platform::ScreenMode* screen_;
+  std::function<const platform::DrawnObjects&()> stage_;
   ReadingModes* modes_ = nullptr;
   Preferences preferences_;
   History history_;
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
+  QuickMenu quickMenu_;
   platform::InputMap inputMap_;
   // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
   platform::InputMap keyCapture_;

@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/drawn_objects.h"
 #include "platform/engine.h"
 #include "platform/input_routing.h"
 #include "reading/actions.h"
+#include "reading/quick_menu_buttons.h"
 #include "reading/reading_aids.h"
 #include "reading/reading_button.h"
 #include "reading/rebinding.h"
@@ -114,6 +116,15 @@ void ReadingAids::addActions() {
   for (const RebindableAction& row : rebindableActions()) {
     const std::string_view action = row.action;
     button(row.handler, [this, action](int) { waitForKey(action); });
+  }
+  // The quick menu's buttons: each its action, as an input bound to it would run it.
+  for (const QuickMenuButton& row : kQuickMenuButtons) {
+    const std::string_view action = row.action;
+    addAction(quickMenuHandler(action), [this, action](const ActionCall&) {
+      static const platform::DrawnObjects nothingDrawn;
+      platform::InputRouting routing(engine_, stage_ ? stage_() : nothingDrawn, engine_.log());
+      return routing.action(action);
+    });
   }
   // The keys as the 操作 page takes them while it waits for one.
   for (const std::string& name : platform::keyNames()) {

@@ -1,8 +1,11 @@
 #include "reading/bindings.h"
 
 #include <array>
+#include <cctype>
+#include <map>
 #include <utility>
 
+#include "platform/input_routing.h"
 #include "reading/actions.h"
 
 namespace reading {
@@ -56,6 +59,22 @@ platform::InputBinding on(platform::Input input, std::string_view action, std::s
   return {input, std::string(action), std::string(panel), false};
 }
 
+// The keys there for the player to choose among, by their names as scripts give them: a letter in
+// capitals, a digit as it is, "F5", "Home".
+std::string_view otherKeyWord(Key key) {
+  static const std::map<Key, std::string> words = [] {
+    std::map<Key, std::string> out;
+    for (const std::string& name : platform::keyNames()) {
+      std::string word = name;
+      word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+      out.emplace(*platform::keyNamed(name), std::move(word));
+    }
+    return out;
+  }();
+  const auto it = words.find(key);
+  return it != words.end() ? std::string_view(it->second) : std::string_view();
+}
+
 std::string_view keyWord(Key key) {
   switch (key) {
     case Key::Space:
@@ -86,8 +105,10 @@ std::string_view keyWord(Key key) {
       return "A";
     case Key::Ctrl:
       return "Ctrl";
+    default:
+      break;
   }
-  return "";
+  return otherKeyWord(key);
 }
 
 enum Column { Keyboard, Mouse, Gamepad, Touch };

@@ -84,6 +84,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
   for (const platform::InputBinding& binding : inputMap_.bindings)
     if (binding.panel == "PreferencesPanel" && !std::holds_alternative<platform::Key>(binding.input))
       keyCapture_.bindings.push_back(binding);
+  keyCapture_.chord = "rebind-chord";
   engine_.setInputMap(&inputMap_);
   engine_.addAfterStart([this] { afterStart(); });
   applyPreferences();
@@ -408,11 +409,12 @@ void ReadingAids::waitForKey(std::string_view action) {
   showControls(u"");
 }
 
-void ReadingAids::keyPressed(platform::Key key) {
+void ReadingAids::keyPressed(platform::Key key, bool withCtrl) {
   if (waitingFor_.empty()) return;
   const std::string action = waitingFor_;
   stopWaitingForKey();
-  std::u16string refusal = rebindRefusal(inputMap_, action, key);
+  std::u16string refusal =
+      withCtrl ? keptKeyRefusal(kHost, key, true) : rebindRefusal(inputMap_, action, key);
   if (!refusal.empty()) {
     showControls(std::move(refusal));
     return;

@@ -73,7 +73,7 @@ class ReadingAids final {
   void openControls();
   void closeControls();
   void waitForKey(std::string_view action);
-  void keyPressed(platform::Key key);
+  void keyPressed(platform::Key key, bool withCtrl = false);
   void defaultKeys();
   void answerQuit(bool quit);
   // The title's つづきから.

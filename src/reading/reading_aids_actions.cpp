@@ -126,7 +126,11 @@ void ReadingAids::addActions() {
       return routing.action(action);
     });
   }
-  // The keys as the 操作 page takes them while it waits for one.
+  // The keys as the 操作 page takes them while it waits for one; one with Ctrl is refused there.
+  addAction("rebind-chord", [this](const ActionCall& call) {
+    keyPressed(static_cast<platform::Key>(call.argument), true);
+    return Result::Pressed;
+  });
   for (const std::string& name : platform::keyNames()) {
     const platform::Key key = *platform::keyNamed(name);
     addAction("rebind-key-" + name, [this, key](const ActionCall&) {

@@ -14,7 +14,10 @@
 namespace reading {
 namespace {
 
-// Small buttons level with the box's lower edge, right-aligned, clear of the text above them.
+// Small buttons level with the box's lower edge, clear of the text above them, on the right. The row
+// starts where seven buttons would end at the box's right margin, so that buttons added to the table
+// go on at its right end and move none of those before them.
+constexpr std::size_t kRoomFor = 7;
 constexpr platform::Vec2 kButtonSize = {110, 40};
 constexpr float kGap = 8;
 constexpr float kMargin = 16;
@@ -62,8 +65,9 @@ void QuickMenu::build(platform::GameObject& box) {
   row->setActive(false);
   row->rect.size = box.rect.size;
   const float y = -box.rect.size.y / 2 + kRaise;
+  static_assert(kQuickMenuButtons.size() <= kRoomFor, "the quick menu's row has no room for more");
   float x = box.rect.size.x / 2 - kMargin - kButtonSize.x / 2 -
-            static_cast<float>(kQuickMenuButtons.size() - 1) * (kButtonSize.x + kGap);
+            static_cast<float>(kRoomFor - 1) * (kButtonSize.x + kGap);
   for (const QuickMenuButton& button : kQuickMenuButtons) {
     platform::GameObject& made = addButton(*row, quickMenuObject(button.action), {x, y}, kButtonSize,
                                            quickMenuHandler(button.action), std::u16string(button.label));

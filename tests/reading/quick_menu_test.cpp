@@ -37,11 +37,11 @@ struct Place {
   const char* object;
   float x, y;
 };
-constexpr Place kPlaces[] = {{"QuickBack", 213, -400},
-                             {"QuickHistory", 331, -400},
-                             {"QuickSkip", 449, -400},
-                             {"QuickAuto", 567, -400},
-                             {"QuickPreferences", 685, -400}};
+constexpr Place kPlaces[] = {{"QuickBack", -23, -400},
+                             {"QuickHistory", 95, -400},
+                             {"QuickSkip", 213, -400},
+                             {"QuickAuto", 331, -400},
+                             {"QuickPreferences", 449, -400}};
 
 std::string tapAt(const char* object) {
   for (const Place& p : kPlaces)

@@ -88,9 +88,9 @@ async function oneTapBringsUpTheKeyboard(page) {
 // 履歴 brings up the history's opaque sheet, and a tap on オート lights the button while auto reads on.
 async function quickMenuByTaps(page) {
   const sheet = [0, 200];           // the page's picture, under the history once it is open
-  const autoButton = [528, -400];   // オート's plate, beside its letters
+  const autoButton = [292, -400];   // オート's plate, beside its letters
   const [pageBefore, autoOff] = await page.colours([sheet, autoButton]);
-  await page.tap(331, -400);  // 履歴
+  await page.tap(95, -400);  // 履歴
   await sleep(1000);
   const [history] = await page.colours([sheet]);
   if (same(history, pageBefore) || Math.max(...history) > 40)
@@ -100,13 +100,13 @@ async function quickMenuByTaps(page) {
   await sleep(500);
   const [closed] = await page.colours([sheet]);
   if (!same(closed, pageBefore)) fail("the history's とじる left the page covered: " + JSON.stringify(closed));
-  await page.tap(567, -400);  // オート
+  await page.tap(331, -400);  // オート
   await sleep(300);
   const [autoOn] = await page.colours([autoButton]);
   if (!(autoOn[0] - autoOn[2] > autoOff[0] - autoOff[2] + 12))
     fail("a tap on the quick menu's オート did not light it: " + JSON.stringify([autoOff, autoOn]));
   await page.screenshot(join(shots, "quick-menu-auto-phone.png"));
-  await page.tap(567, -400);  // auto off again, so that the page waits as before
+  await page.tap(331, -400);  // auto off again, so that the page waits as before
   await sleep(300);
   step("the quick menu opens the history and turns auto on by taps");
 }

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "platform/input_routing.h"
+#include "platform/utf.h"
 #include "reading/actions.h"
+#include "reading/quick_menu_buttons.h"
 
 namespace reading {
 namespace {
@@ -277,6 +279,9 @@ std::string controlsMarkdown(const platform::InputMap& map) {
         addWord(cells[Keyboard], row.alsoKeyboard);
         addWord(cells[Mouse], row.alsoMouse);
         addWord(cells[Touch], row.alsoTouch);
+        for (const QuickMenuButton& button : kQuickMenuButtons)
+          if (button.action == row.action)
+            addWord(cells[Touch], platform::utf16ToUtf8(button.label) + " in the quick menu");
       }
       for (const platform::InputBinding& binding : map.bindings) {
         if (binding.action != row.action || placeWord(binding.panel) != place) continue;

@@ -30,7 +30,8 @@ Runs the game without a window. The script (from --script, else standard input) 
                       on a story page, skips a movie, closes the gallery's picture, goes back from
                       the gallery and the flower screen, and elsewhere asks whether to quit; left or
                       pageup go back a page, pagedown turns it, h hides the text box, l opens the
-                      history, up and down scroll it; tab switches skip on and off, a auto-reading
+                      history, up and down scroll it; tab switches skip on and off, a auto-reading;
+                      ctrl+NAME presses it with Ctrl held (ctrl+w)
   hold ctrl           hold Ctrl down: skip the pages read before, until release ctrl
   release ctrl        let Ctrl go
   tap X Y             tap the canvas point (X, Y), origin at the centre, y up (tap 0 -330): it presses

@@ -22,7 +22,9 @@ WindowGame::WindowGame(platform::Log& log, platform::DeviceServices& device,
       loop(program.engine(), window, renderer, input) {
   renderer.playMovies(movies.get());
   renderer.showTextEntry(&input.textEntry());
-  program.reader().setStage([this]() -> const platform::DrawnObjects& { return renderer.drawn(); });
+  auto stage = [this]() -> const platform::DrawnObjects& { return renderer.drawn(); };
+  program.reader().setStage(stage);
+  program.reading().setStage(stage);
 }
 
 }  // namespace app

@@ -1,11 +1,14 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/audio_output.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
+#include "platform/canvas_rect.h"
 #include "platform/device_services.h"
+#include "platform/image.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "platform/process_state_base.h"
@@ -300,17 +303,29 @@ void Engine::setFocused(GameObject* object) {
 
 GameObject* Engine::focused() const {
   if (focused_ == nullptr) return nullptr;
-  bool found = false;
-  auto walk = [&](auto& self, const GameObject& o) -> void {
-    if (found || !o.activeInHierarchy()) return;
-    if (&o == focused_ && o.name() == focusedName_) {
-      found = true;
-      return;
+  // Drawn in tree order: a panel that keeps taps from what lies below it, drawn after the focused
+  // button and over its centre, covers it.
+  std::optional<Vec2> at;
+  bool covered = false;
+  auto walk = [&](auto& self, const GameObject& o, Vec2 parentCentre) -> void {
+    if (covered || !o.activeInHierarchy()) return;
+    const Vec2 centre{parentCentre.x + o.rect.position.x, parentCentre.y + o.rect.position.y};
+    if (!at && &o == focused_ && o.name() == focusedName_) {
+      at = centre;
+    } else if (at) {
+      auto* image = o.getComponent<Image>();
+      covered = image != nullptr && image->enabled() && image->blocksTaps &&
+                CanvasRect{centre, o.rect.size}.contains(*at);
     }
-    for (const auto& child : o.children()) self(self, *child);
+    for (const auto& child : o.children()) self(self, *child, centre);
   };
-  forEachRoot([&](GameObject& root) { walk(walk, root); });
-  return found ? focused_ : nullptr;
+  forEachRoot([&](GameObject& root) { walk(walk, root, Vec2{}); });
+  // A button a panel has opened over cannot be reached: its focus is dropped, not kept for later.
+  if (covered) {
+    focused_ = nullptr;
+    focusedName_.clear();
+  }
+  return at && !covered ? focused_ : nullptr;
 }
 
 }  // namespace platform

@@ -140,8 +140,8 @@ class Engine {
   void setInputMap(InputMap* map) { inputMap_ = map; }
   InputMap* inputMap() const { return inputMap_; }
 
-  // The button the keyboard or the pad would press; null when none, or when it is no longer on the
-  // stage (a new scene, say).
+  // The button the keyboard or the pad would press; null when none, when it is no longer on the
+  // stage (a new scene, say), or when a panel that keeps taps from what lies below has opened over it.
   void setFocused(GameObject* object);
   GameObject* focused() const;
 
@@ -190,8 +190,9 @@ class Engine {
 
   InputMap* inputMap_ = nullptr;
   // Kept by address and name, and looked for again on each ask: the object may be gone.
-  GameObject* focused_ = nullptr;
-  std::string focusedName_;
+  // Dropped by focused() once a panel covers the button.
+  mutable GameObject* focused_ = nullptr;
+  mutable std::string focusedName_;
   std::vector<std::function<void()>> afterStart_;
   bool quitRequested_ = false;
 

@@ -10,7 +10,73 @@
 
 namespace platform {
 
-enum class Key { Space, Enter, Right, Escape, Left, Up, Down, PageUp, PageDown, H, L, Tab, A, Ctrl, F6, F9 };
+// The first fourteen are the game's own keys; the rest are there for the player to choose among.
+enum class Key {
+  Space,
+  Enter,
+  Right,
+  Escape,
+  Left,
+  Up,
+  Down,
+  PageUp,
+  PageDown,
+  H,
+  L,
+  Tab,
+  A,
+  Ctrl,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  I,
+  J,
+  K,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Home,
+  End,
+  Insert,
+  Delete,
+  Backspace
+};
 
 // Pointer, gamepad and touch input beyond a tap.
 enum class Gesture {
@@ -52,6 +118,9 @@ struct InputMap {
   std::string beforeInput;
   // Asked before a tap lands: Declined to let it press what lies under it.
   std::string tap;
+  // Asked with a key pressed together with Ctrl (Ctrl+W), the key as the call's argument; without it
+  // such a key does nothing.
+  std::string chord;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 16> kKeys = {{
+constexpr std::array<WordEntry<Key>, 64> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
@@ -31,8 +31,56 @@ constexpr std::array<WordEntry<Key>, 16> kKeys = {{
     {"tab", Key::Tab},
     {"a", Key::A},
     {"ctrl", Key::Ctrl},
+    {"b", Key::B},
+    {"c", Key::C},
+    {"d", Key::D},
+    {"e", Key::E},
+    {"f", Key::F},
+    {"g", Key::G},
+    {"i", Key::I},
+    {"j", Key::J},
+    {"k", Key::K},
+    {"m", Key::M},
+    {"n", Key::N},
+    {"o", Key::O},
+    {"p", Key::P},
+    {"q", Key::Q},
+    {"r", Key::R},
+    {"s", Key::S},
+    {"t", Key::T},
+    {"u", Key::U},
+    {"v", Key::V},
+    {"w", Key::W},
+    {"x", Key::X},
+    {"y", Key::Y},
+    {"z", Key::Z},
+    {"0", Key::Digit0},
+    {"1", Key::Digit1},
+    {"2", Key::Digit2},
+    {"3", Key::Digit3},
+    {"4", Key::Digit4},
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
+    {"7", Key::Digit7},
+    {"8", Key::Digit8},
+    {"9", Key::Digit9},
+    {"f1", Key::F1},
+    {"f2", Key::F2},
+    {"f3", Key::F3},
+    {"f4", Key::F4},
+    {"f5", Key::F5},
     {"f6", Key::F6},
+    {"f7", Key::F7},
+    {"f8", Key::F8},
     {"f9", Key::F9},
+    {"f10", Key::F10},
+    {"f11", Key::F11},
+    {"f12", Key::F12},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"insert", Key::Insert},
+    {"delete", Key::Delete},
+    {"backspace", Key::Backspace},
 }};
 
 bool liveButton(const GameObject& o) {
@@ -141,17 +189,23 @@ InputRouting::KeyResult InputRouting::routed(const Input& input) {
   return KeyResult::Ignored;
 }
 
+InputRouting::KeyResult InputRouting::chord(Key key) {
+  const InputMap* map = engine_.inputMap();
+  if (map == nullptr || map->chord.empty()) return KeyResult::Ignored;
+  return act(map->chord, true, static_cast<int>(key));
+}
+
 InputRouting::KeyResult InputRouting::action(std::string_view name) {
   if (const InputMap* map = engine_.inputMap(); map != nullptr && usedUp(*map)) return KeyResult::Ignored;
   return act(name);
 }
 
-InputRouting::KeyResult InputRouting::act(std::string_view action, bool down) {
+InputRouting::KeyResult InputRouting::act(std::string_view action, bool down, int argument) {
   const Action* found = engine_.handlers().findAction(action);
   if (found == nullptr) return KeyResult::Ignored;
   // A copy: the action may change the table that holds its name, or the registry.
   const Action run = *found;
-  return run(ActionCall{this, down, 0});
+  return run(ActionCall{this, down, argument});
 }
 
 bool InputRouting::usedUp(const InputMap& map) {

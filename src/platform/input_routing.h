@@ -55,6 +55,8 @@ class InputRouting {
   KeyResult key(Key key);
   // Likewise; without a map the wheel down and the pad's A act as the page keys.
   KeyResult gesture(Gesture gesture);
+  // A key pressed with Ctrl held: the map's chord action, where it has one.
+  KeyResult chord(Key key);
   // A key held down and let go, where the map holds it (Ctrl, without a map). False for any other key.
   bool hold(Key key, bool down);
   // Runs the action of that name as an input bound to it would (a hidden text box is shown again
@@ -86,7 +88,7 @@ class InputRouting {
   // The map's input before the rest, when it used the input up.
   bool usedUp(const InputMap& map);
   KeyResult routed(const Input& input);
-  KeyResult act(std::string_view action, bool down = true);
+  KeyResult act(std::string_view action, bool down = true, int argument = 0);
 
   Engine& engine_;
   const DrawnObjects& drawn_;

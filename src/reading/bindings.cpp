@@ -1,9 +1,14 @@
 #include "reading/bindings.h"
 
 #include <array>
+#include <cctype>
+#include <map>
 #include <utility>
 
+#include "platform/input_routing.h"
+#include "platform/utf.h"
 #include "reading/actions.h"
+#include "reading/quick_menu_buttons.h"
 
 namespace reading {
 namespace {
@@ -65,6 +70,22 @@ platform::InputBinding on(platform::Input input, std::string_view action, std::s
   return {input, std::string(action), std::string(panel), false};
 }
 
+// The keys there for the player to choose among, by their names as scripts give them: a letter in
+// capitals, a digit as it is, "F5", "Home".
+std::string_view otherKeyWord(Key key) {
+  static const std::map<Key, std::string> words = [] {
+    std::map<Key, std::string> out;
+    for (const std::string& name : platform::keyNames()) {
+      std::string word = name;
+      word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+      out.emplace(*platform::keyNamed(name), std::move(word));
+    }
+    return out;
+  }();
+  const auto it = words.find(key);
+  return it != words.end() ? std::string_view(it->second) : std::string_view();
+}
+
 std::string_view keyWord(Key key) {
   switch (key) {
     case Key::Space:
@@ -95,12 +116,10 @@ std::string_view keyWord(Key key) {
       return "A";
     case Key::Ctrl:
       return "Ctrl";
-    case Key::F6:
-      return "F6";
-    case Key::F9:
-      return "F9";
+    default:
+      break;
   }
-  return "";
+  return otherKeyWord(key);
 }
 
 enum Column { Keyboard, Mouse, Gamepad, Touch };
@@ -276,6 +295,9 @@ std::string controlsMarkdown(const platform::InputMap& map) {
         addWord(cells[Keyboard], row.alsoKeyboard);
         addWord(cells[Mouse], row.alsoMouse);
         addWord(cells[Touch], row.alsoTouch);
+        for (const QuickMenuButton& button : kQuickMenuButtons)
+          if (button.action == row.action)
+            addWord(cells[Touch], platform::utf16ToUtf8(button.label) + " in the quick menu");
       }
       for (const platform::InputBinding& binding : map.bindings) {
         if (binding.action != row.action || placeWord(binding.panel) != place) continue;

@@ -97,6 +97,7 @@ json toJson(const Preferences& p) {
   // Only once the player has changed a key, so that the file and the dump of one who has not stay as
   // they were.
   if (!p.keys.empty()) out["keys"] = p.keys;
+  if (!p.quickMenu) out["quickMenu"] = false;
   return out;
 }
 
@@ -115,6 +116,7 @@ Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   p.voiceVolume = volume(value, "voiceVolume", p.voiceVolume);
   p.effectVolume = volume(value, "effectVolume", p.effectVolume);
   p.fullScreen = flag(value, "fullScreen", p.fullScreen);
+  p.quickMenu = flag(value, "quickMenu", p.quickMenu);
   if (const json* keys = member(value, "keys")) {
     auto tell = [&](const std::string& problem) {
       if (problems != nullptr) problems->push_back(problem);

@@ -1,6 +1,6 @@
 // reading/preferences.h — what the player has set for reading: text speed, the pace of skip and
-// auto-reading, the volume of each kind of sound, full screen. Kept in a file of its own, never in the
-// progress store, so that they neither change nor are changed by the story's progress.
+// auto-reading, the volume of each kind of sound, full screen, the quick menu. Kept in a file of its own,
+// never in the progress store, so that they neither change nor are changed by the story's progress.
 #pragma once
 
 #include <map>
@@ -23,6 +23,7 @@ struct Preferences {
   int voiceVolume = 100;
   int effectVolume = 100;
   bool fullScreen = false;
+  bool quickMenu = true;  // the row of buttons on the story pages' text box
   // The player's own keys on the page: action → key, by the names scripts give keys; only those that
   // differ from the default table.
   std::map<std::string, std::string> keys;

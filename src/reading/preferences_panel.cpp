@@ -90,6 +90,9 @@ Preferences stepped(const Preferences& preferences, PreferenceStep step) {
     case PreferenceStep::FullScreen:
       p.fullScreen = !p.fullScreen;
       break;
+    case PreferenceStep::QuickMenu:
+      p.quickMenu = !p.quickMenu;
+      break;
   }
   return p;
 }
@@ -100,13 +103,14 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   main_ = &addGroup(*panel_, "PreferencesMain");
   platform::GameObject& panel = *main_;
   addButton(panel, "PreferencesControls", {620, -380}, {260, 80}, "Reading.ControlsPage", u"操作");
-  const std::array<Row, 7> rows = {{{"TextSpeed", u"文字の速さ", 250},
+  const std::array<Row, 8> rows = {{{"TextSpeed", u"文字の速さ", 250},
                                     {"AutoDelay", u"オートの待ち時間", 160},
                                     {"SkipMode", u"スキップ", 70},
                                     {"Music", u"音楽の音量", -20},
                                     {"Voice", u"ボイスの音量", -110},
                                     {"Effect", u"効果音の音量", -200},
-                                    {"FullScreen", u"フルスクリーン", -290}}};
+                                    {"FullScreen", u"フルスクリーン", -290},
+                                    {"QuickMenu", u"クイックメニュー", -380}}};
   // Without a height, a label's line sits on the middle of its row, level with the row's control.
   for (const Row& row : rows)
     addLabel(panel, std::string("Preferences") + row.name + "Label", {-380, row.y}, {520, 0},
@@ -126,6 +130,7 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   voice_ = volume(rows[4], "Reading.VoiceDown", "Reading.VoiceUp");
   effect_ = volume(rows[5], "Reading.EffectDown", "Reading.EffectUp");
   fullScreen_ = cycler(rows[6], "Reading.FullScreen");
+  quickMenu_ = cycler(rows[7], "Reading.QuickMenu");
 
   controls_ = &addGroup(*panel_, "ControlsPage");
   controls_->setActive(false);
@@ -186,6 +191,7 @@ void PreferencesPanel::show(const Preferences& p) {
   setText(*voice_, number(p.voiceVolume));
   setText(*effect_, number(p.effectVolume));
   setText(*fullScreen_, p.fullScreen ? u"オン" : u"オフ");
+  setText(*quickMenu_, p.quickMenu ? u"表示する" : u"表示しない");
 }
 
 }  // namespace reading

@@ -28,7 +28,8 @@ enum class PreferenceStep {
   VoiceUp,
   EffectDown,
   EffectUp,
-  FullScreen
+  FullScreen,
+  QuickMenu
 };
 
 // The preferences after one press of that button.
@@ -63,6 +64,7 @@ class PreferencesPanel {
   platform::GameObject* voice_ = nullptr;
   platform::GameObject* effect_ = nullptr;
   platform::GameObject* fullScreen_ = nullptr;
+  platform::GameObject* quickMenu_ = nullptr;
 };
 
 }  // namespace reading

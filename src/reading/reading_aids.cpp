@@ -72,6 +72,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       historyPanel_(engine),
       preferencesPanel_(engine),
       quitQuestion_(makePanel(engine, "QuitQuestion")),
+      quickMenu_(engine),
       inputMap_(defaultInputMap()) {
   addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
@@ -85,6 +86,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
   for (const platform::InputBinding& binding : inputMap_.bindings)
     if (binding.panel == "PreferencesPanel" && !std::holds_alternative<platform::Key>(binding.input))
       keyCapture_.bindings.push_back(binding);
+  keyCapture_.chord = "rebind-chord";
   engine_.setInputMap(&inputMap_);
   engine_.addAfterStart([this] { afterStart(); });
   applyPreferences();
@@ -134,6 +136,11 @@ void ReadingAids::adoptScreenMode() {
 // --- pages -------------------------------------------------------------------------------------------
 
 void ReadingAids::afterStart() {
+  sceneStarted();
+  quickMenu_.update(preferences_.quickMenu && onStoryPage(), modes_);
+}
+
+void ReadingAids::sceneStarted() {
   platform::SceneInstance* scene = engine_.scene();
   if (scene == nullptr || scene->roots().empty()) return;
   if (!sceneMark_.expired() && sceneMark_.lock() == scene->roots().front()) return;
@@ -419,11 +426,12 @@ void ReadingAids::waitForKey(std::string_view action) {
   showControls(u"");
 }
 
-void ReadingAids::keyPressed(platform::Key key) {
+void ReadingAids::keyPressed(platform::Key key, bool withCtrl) {
   if (waitingFor_.empty()) return;
   const std::string action = waitingFor_;
   stopWaitingForKey();
-  std::u16string refusal = rebindRefusal(inputMap_, action, key);
+  std::u16string refusal =
+      withCtrl ? keptKeyRefusal(kHost, key, true) : rebindRefusal(inputMap_, action, key);
   if (!refusal.empty()) {
     showControls(std::move(refusal));
     return;

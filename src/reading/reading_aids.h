@@ -5,6 +5,7 @@
 // while it is not used.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,9 +19,11 @@
 #include "reading/preferences.h"
 #include "reading/preferences_file.h"
 #include "reading/preferences_panel.h"
+#include "reading/quick_menu.h"
 #include "reading/save_screen.h"
 
 namespace platform {
+class DrawnObjects;
 class Engine;
 class GameObject;
 class InputRouting;
@@ -55,6 +58,10 @@ class ReadingAids final {
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
+  // Where things are on the stage as the player last saw it, for the quick menu's buttons to press
+  // their actions as a key would; without it, as though nothing were drawn.
+  void setStage(std::function<const platform::DrawnObjects&()> stage) { stage_ = std::move(stage); }
+
   // The table of controls in force, on the engine.
   platform::InputMap& inputMap() { return inputMap_; }
 
@@ -70,7 +77,7 @@ class ReadingAids final {
   void openControls();
   void closeControls();
   void waitForKey(std::string_view action);
-  void keyPressed(platform::Key key);
+  void keyPressed(platform::Key key, bool withCtrl = false);
   void defaultKeys();
   void answerQuit(bool quit);
   // The title's つづきから.
@@ -78,6 +85,7 @@ class ReadingAids final {
 
  private:
   void afterStart();
+  void sceneStarted();
   void pageShown();
   void applyTextSpeed();
   void applyPreferences();
@@ -118,6 +126,7 @@ class ReadingAids final {
   PreferencesFile file_;
   platform::ScaledAudio* audio_;
   platform::ScreenMode* screen_;
+  std::function<const platform::DrawnObjects&()> stage_;
   ReadingModes* modes_ = nullptr;
   Preferences preferences_;
   History history_;
@@ -127,6 +136,7 @@ class ReadingAids final {
   std::shared_ptr<platform::GameObject> quitQuestion_;
   SavedGames* saves_ = nullptr;
   std::unique_ptr<SaveScreen> saveScreen_;
+  QuickMenu quickMenu_;
   platform::InputMap inputMap_;
   // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
   platform::InputMap keyCapture_;

@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/drawn_objects.h"
 #include "platform/engine.h"
 #include "platform/input_routing.h"
 #include "reading/actions.h"
+#include "reading/quick_menu_buttons.h"
 #include "reading/reading_aids.h"
 #include "reading/reading_button.h"
 #include "reading/rebinding.h"
@@ -115,7 +117,20 @@ void ReadingAids::addActions() {
     const std::string_view action = row.action;
     button(row.handler, [this, action](int) { waitForKey(action); });
   }
-  // The keys as the 操作 page takes them while it waits for one.
+  // The quick menu's buttons: each its action, as an input bound to it would run it.
+  for (const QuickMenuButton& row : kQuickMenuButtons) {
+    const std::string_view action = row.action;
+    addAction(quickMenuHandler(action), [this, action](const ActionCall&) {
+      static const platform::DrawnObjects nothingDrawn;
+      platform::InputRouting routing(engine_, stage_ ? stage_() : nothingDrawn, engine_.log());
+      return routing.action(action);
+    });
+  }
+  // The keys as the 操作 page takes them while it waits for one; one with Ctrl is refused there.
+  addAction("rebind-chord", [this](const ActionCall& call) {
+    keyPressed(static_cast<platform::Key>(call.argument), true);
+    return Result::Pressed;
+  });
   for (const std::string& name : platform::keyNames()) {
     const platform::Key key = *platform::keyNamed(name);
     addAction("rebind-key-" + name, [this, key](const ActionCall&) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/handler_registry.h"
+#include "reading/quick_menu_buttons.h"
 #include "reading/rebinding.h"
 
 namespace reading {
@@ -26,6 +27,15 @@ void registerReadingHandlers(platform::HandlerRegistry& handlers) {
   for (std::string_view handler : kControlsButtons) forwardToAction(handlers, handler);
   for (std::string_view handler : kSaveButtons) forwardToAction(handlers, handler);
   for (const RebindableAction& row : rebindableActions()) forwardToAction(handlers, row.handler);
+  // The quick menu's buttons run the reading aids' action of the handler's name, which presses the
+  // button's own action as an input would.
+  for (const QuickMenuButton& row : kQuickMenuButtons) {
+    const std::string name = quickMenuHandler(row.action);
+    handlers.add<ReadingButton>("QuickMenu", quickMenuWord(row.action), [name](ReadingButton& button) {
+      if (const platform::Action* action = button.engine().handlers().findAction(name))
+        (*action)(platform::ActionCall{nullptr, true, 0});
+    });
+  }
 }
 
 }  // namespace reading

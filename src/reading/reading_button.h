@@ -38,7 +38,7 @@ struct PreferenceButton {
   std::string_view handler;
   PreferenceStep step;
 };
-inline constexpr std::array<PreferenceButton, 10> kPreferenceButtons = {{
+inline constexpr std::array<PreferenceButton, 11> kPreferenceButtons = {{
     {"Reading.TextSpeed", PreferenceStep::TextSpeed},
     {"Reading.AutoDelay", PreferenceStep::AutoDelay},
     {"Reading.SkipMode", PreferenceStep::SkipMode},
@@ -49,6 +49,7 @@ inline constexpr std::array<PreferenceButton, 10> kPreferenceButtons = {{
     {"Reading.EffectDown", PreferenceStep::EffectDown},
     {"Reading.EffectUp", PreferenceStep::EffectUp},
     {"Reading.FullScreen", PreferenceStep::FullScreen},
+    {"Reading.QuickMenu", PreferenceStep::QuickMenu},
 }};
 
 void registerReadingHandlers(platform::HandlerRegistry& handlers);

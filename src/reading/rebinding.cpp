@@ -26,6 +26,24 @@ constexpr std::array<RebindableAction, 9> kRebindable = {{
     {a::kAuto, "Reading.KeyAuto", u"オート"},
 }};
 
+// Keys the window or the browser takes before the game sees them: a binding to one would never act.
+struct KeptKey {
+  Host host;
+  Key key;
+  bool withCtrl;
+  std::u16string_view why;
+};
+
+constexpr std::array<KeptKey, 7> kKeptKeys = {{
+    {Host::Window, Key::F3, false, u"F3 はオブジェクト名の表示に使われています"},
+    {Host::Window, Key::F5, false, u"F5 は内容の再読み込みに使われています"},
+    {Host::Window, Key::F11, false, u"F11 はフルスクリーンの切り替えに使われています"},
+    {Host::Browser, Key::F3, false, u"F3 はオブジェクト名の表示に使われています"},
+    {Host::Browser, Key::F5, false, u"F5 はブラウザがページの再読み込みに使います"},
+    {Host::Browser, Key::F11, false, u"F11 はブラウザがフルスクリーンに使います"},
+    {Host::Browser, Key::W, true, u"Ctrl+W はブラウザがタブを閉じるのに使います"},
+}};
+
 bool onPageKey(const platform::InputBinding& binding) {
   return binding.panel.empty() && std::holds_alternative<Key>(binding.input) &&
          !a::movesFocus(binding.action);
@@ -47,10 +65,19 @@ std::span<const RebindableAction> rebindableActions() {
   return kRebindable;
 }
 
-std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, Key key) {
+std::u16string keptKeyRefusal(Host host, Key key, bool withCtrl) {
+  for (const KeptKey& kept : kKeptKeys)
+    if (kept.host == host && kept.key == key && kept.withCtrl == withCtrl) return std::u16string(kept.why);
+  // The table binds single keys: one pressed with Ctrl is never what it binds.
+  if (withCtrl) return u"Ctrl と一緒に押すキーは選べません";
+  return {};
+}
+
+std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, Key key, Host host) {
   bool rebindable = false;
   for (const RebindableAction& row : kRebindable) rebindable = rebindable || row.action == action;
   if (!rebindable) return words(action) + u" は変えられません";
+  if (std::u16string kept = keptKeyRefusal(host, key, false); !kept.empty()) return kept;
   // Esc must always reach the menu and the way out: it is neither taken from it nor given to another.
   if (action == a::kMenu || key == Key::Escape) return u"Esc は変えられません";
   for (const platform::InputBinding& binding : map.bindings)

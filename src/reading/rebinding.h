@@ -21,8 +21,21 @@ struct RebindableAction {
 
 std::span<const RebindableAction> rebindableActions();
 
+// Where the game runs: the keys kept from it differ.
+enum class Host { Window, Browser };
+#ifdef __EMSCRIPTEN__
+inline constexpr Host kHost = Host::Browser;
+#else
+inline constexpr Host kHost = Host::Window;
+#endif
+
+// Why `key` (pressed with Ctrl: `withCtrl`) never reaches the game's table where it runs, in words for
+// the page; empty when it does.
+std::u16string keptKeyRefusal(Host host, platform::Key key, bool withCtrl);
+
 // Empty when `key` may become the page key of `action` in `map`; otherwise why not, in words for the page.
-std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, platform::Key key);
+std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, platform::Key key,
+                             Host host = kHost);
 // `action`'s keys on the page become `key` alone.
 void rebind(platform::InputMap& map, std::string_view action, platform::Key key);
 // Whether `key` is what the default table alone gives `action` on the page: nothing to keep.

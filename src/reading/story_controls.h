@@ -13,6 +13,8 @@ inline constexpr std::string_view kMenuPanel = "MenuPanel";  // in view at (0, 0
 inline constexpr std::string_view kMenuClose = "BTN.Close";  // the menu panel's とじる
 inline constexpr std::string_view kBackPage = "BTN.BackPage";
 inline constexpr std::string_view kStoryText = "MainTextObj";
+// The text box the quick menu sits on, at its lower edge.
+inline constexpr std::string_view kQuickMenuBox = "TextGamen";
 
 // The page's frame, moved out of view while the player looks at the picture alone.
 inline constexpr std::array<std::string_view, 6> kTextBox = {

@@ -8,10 +8,12 @@ HeadlessSession::HeadlessSession(const game::ProgramOptions& options, std::ostre
     : log_(logEcho),
       services_(log_),
       program_(options, game::Backend{log_, services_, audio_, fonts_, nullptr}) {
-  program_.reader().setStage([this]() -> const platform::DrawnObjects& {
+  auto stage = [this]() -> const platform::DrawnObjects& {
     platform::headless::layOutStage(program_.engine(), layout_);
     return layout_;
-  });
+  };
+  program_.reader().setStage(stage);
+  program_.reading().setStage(stage);
 }
 
 void HeadlessSession::frames(int count, double dt) {

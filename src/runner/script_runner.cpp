@@ -240,6 +240,10 @@ void ScriptRunner::runFrames(long long count) {
 }
 
 void ScriptRunner::key(std::string_view name) {
+  // A key pressed together with Ctrl, as a player's Ctrl+W.
+  constexpr std::string_view kCtrl = "ctrl+";
+  const bool withCtrl = name.size() > kCtrl.size() && name.substr(0, kCtrl.size()) == kCtrl;
+  if (withCtrl) name.remove_prefix(kCtrl.size());
   auto key = platform::keyNamed(name);
   if (!key) {
     std::string known;
@@ -252,6 +256,10 @@ void ScriptRunner::key(std::string_view name) {
   if (*key == platform::Key::Ctrl)
     throw ScriptError("key ctrl: Ctrl is held, as in \"hold ctrl\" … \"release ctrl\"");
   stage();
+  if (withCtrl) {
+    routing_.chord(*key);
+    return;
+  }
   if (routing_.key(*key) == platform::InputRouting::KeyResult::Quit) quit_ = true;
 }
 

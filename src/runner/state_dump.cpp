@@ -13,6 +13,7 @@
 #include "platform/text_input.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
+#include "reading/quick_menu_buttons.h"
 #include "reading/slot_words.h"
 
 namespace runner {
@@ -45,6 +46,8 @@ json stateValues(state::ProcessState& state) {
 template <class Fn>
 void forEachObject(const platform::Engine& engine, Fn&& fn) {
   auto walk = [&](auto& self, platform::GameObject& object) -> void {
+    // A page reads the same with its quick menu as without it.
+    if (object.name() == reading::kQuickMenu) return;
     fn(object);
     for (const auto& child : object.children()) self(self, *child);
   };

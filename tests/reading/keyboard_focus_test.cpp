@@ -103,6 +103,46 @@ TEST_F(KeyboardFocusOnThePage, InTheHistoryTheArrowsScrollAndMoveNoFocus) {
   EXPECT_TRUE(dump()["focus"].is_null());
 }
 
+// A panel opened over the focused button: the button cannot be reached, so the focus is dropped, and
+// stays dropped once the panel is closed again.
+struct CoveredCase {
+  const char* name;
+  int row;  // of route MTR; 0: the title
+  const char* focus;
+  const char* focusedButton;
+  const char* open;
+  const char* close;
+};
+
+class FocusCovered : public KeyboardFocusOnThePage, public testing::WithParamInterface<CoveredCase> {};
+
+TEST_P(FocusCovered, ByANewlyOpenedPanelIsDropped) {
+  const CoveredCase& c = GetParam();
+  if (c.row == 0) {
+    game::ProgramOptions options;
+    options.contentDir = YAMI_CONTENT_DIR;
+    options.startScene = "Title";
+    start(options);
+    run("frames 60");
+  } else {
+    startAt(c.row);
+    run("frames 120");
+  }
+  run(c.focus);
+  ASSERT_EQ(dump()["focus"], c.focusedButton);
+  run(c.open);
+  EXPECT_TRUE(dump()["focus"].is_null()) << "the focus stayed under the panel";
+  run(c.close);
+  EXPECT_TRUE(dump()["focus"].is_null()) << "the focus came back with the panel closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FocusCovered,
+                         testing::Values(CoveredCase{"TheQuitQuestionOverTheTitle", 0, "key right\nkey right",
+                                                     "MEK1Day", "key escape", "key escape"},
+                                         CoveredCase{"TheHistoryOverAChoice", 50, "key down",
+                                                     "SentakuTxt2MTR", "key l", "key l"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Buttons in tree order unlike their places; one off, one covered by a panel, one parked off the stage.
 constexpr const char* kButtons = R"({"objects": [
   {"name": "Low", "position": [0, -100], "size": [100, 40], "button": {"handler": "BTN.SakuyamiURL"}},

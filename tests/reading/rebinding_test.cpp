@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/input_routing.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "reading/actions.h"
+#include "reading/bindings.h"
 #include "reading/reading_aids.h"
 #include "reading/rebinding.h"
 #include "runner/headless_session.h"
@@ -103,6 +105,95 @@ TEST_F(Rebinding, AKeyTakenByAnotherActionOrEscIsRefusedWithTheReasonOnThePage) 
   EXPECT_EQ(session->engine().scene()->findAny("MenuPanel")->rect.position, (platform::Vec2{0, 0}));
 }
 
+TEST_F(Rebinding, AKeyBeyondTheGamesOwnIsTakenAndKept) {
+  start();
+  openControls();
+  run("press Reading.KeyHistory\nkey f2\npress Reading.KeyAuto\nkey q\npress Reading.KeyHide\nkey 7");
+  EXPECT_EQ(text("ControlsHistory"), "F2");
+  EXPECT_EQ(text("ControlsAuto"), "Q");
+  EXPECT_EQ(text("ControlsHide"), "7");
+  closeControls();
+  run("key f2");
+  EXPECT_TRUE(on("HistoryPanel"));
+  EXPECT_EQ(nlohmann::json::parse(testing_support::readFile(file)).at("keys"),
+            (nlohmann::json{{"history", "f2"}, {"auto", "q"}, {"hide", "7"}}));
+}
+
+// Keys the window takes before the game sees them (and, pressed with Ctrl, any key) are refused.
+struct KeptCase {
+  const char* name;
+  const char* key;
+  const char* message;
+};
+
+class KeptKeysOnThePage : public Rebinding, public testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptKeysOnThePage, AreRefusedWithTheReason) {
+  start();
+  openControls();
+  run(std::string("press Reading.KeyHistory\nkey ") + GetParam().key);
+  EXPECT_EQ(text("ControlsMessage"), GetParam().message);
+  EXPECT_EQ(text("ControlsHistory"), "L");
+  EXPECT_TRUE(keys().empty());
+  EXPECT_EQ(session->engine().inputMap(), &session->program().reading().inputMap()) << "still waiting";
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheWindow, KeptKeysOnThePage,
+                         testing::Values(KeptCase{"F5", "f5", "F5 は内容の再読み込みに使われています"},
+                                         KeptCase{"F11", "f11",
+                                                  "F11 はフルスクリーンの切り替えに使われています"},
+                                         KeptCase{"F3", "f3", "F3 はオブジェクト名の表示に使われています"},
+                                         KeptCase{"CtrlW", "ctrl+w", "Ctrl と一緒に押すキーは選べません"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HostCase {
+  const char* name;
+  reading::Host host;
+  platform::Key key;
+  bool withCtrl;
+  const char* refusal;  // empty: taken
+};
+
+class KeptKeys : public testing::TestWithParam<HostCase> {};
+
+TEST_P(KeptKeys, DependOnWhereTheGameRuns) {
+  const HostCase& c = GetParam();
+  const std::u16string refusal =
+      c.withCtrl
+          ? reading::keptKeyRefusal(c.host, c.key, true)
+          : reading::rebindRefusal(reading::defaultInputMap(), reading::actions::kHistory, c.key, c.host);
+  EXPECT_EQ(platform::utf16ToUtf8(refusal), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, KeptKeys,
+    testing::Values(HostCase{"BrowserF5", reading::Host::Browser, platform::Key::F5, false,
+                             "F5 はブラウザがページの再読み込みに使います"},
+                    HostCase{"BrowserF11", reading::Host::Browser, platform::Key::F11, false,
+                             "F11 はブラウザがフルスクリーンに使います"},
+                    HostCase{"BrowserCtrlW", reading::Host::Browser, platform::Key::W, true,
+                             "Ctrl+W はブラウザがタブを閉じるのに使います"},
+                    HostCase{"BrowserW", reading::Host::Browser, platform::Key::W, false, ""},
+                    HostCase{"BrowserF2", reading::Host::Browser, platform::Key::F2, false, ""},
+                    HostCase{"WindowF5", reading::Host::Window, platform::Key::F5, false,
+                             "F5 は内容の再読み込みに使われています"},
+                    HostCase{"WindowCtrlW", reading::Host::Window, platform::Key::W, true,
+                             "Ctrl と一緒に押すキーは選べません"},
+                    HostCase{"WindowF12", reading::Host::Window, platform::Key::F12, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyNames, EveryKeyHasANameAndAWordAndTheGamesOwnKeepTheirs) {
+  for (const std::string& name : platform::keyNames()) {
+    const auto key = platform::keyNamed(name);
+    ASSERT_TRUE(key) << name;
+    EXPECT_FALSE(reading::keyLabel(*key).empty()) << name;
+  }
+  const std::pair<const char*, const char*> own[] = {{"space", "Space"},        {"right", "→"}, {"h", "H"},
+                                                     {"pagedown", "PageDown"},  {"f12", "F12"}, {"0", "0"},
+                                                     {"backspace", "Backspace"}};
+  for (const auto& [name, word] : own) EXPECT_EQ(reading::keyLabel(*platform::keyNamed(name)), word) << name;
+}
+
 TEST_F(Rebinding, ClosingThePanelWhileAKeyIsWaitedForEndsTheWait) {
   start();
   openControls();
@@ -171,7 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"NoSuchAction", {{"dance", "down"}}, {}, 1},
         KeysCase{"EscTakenFromTheMenu", {{"menu", "down"}}, {}, 1},
         KeysCase{"EscGivenAway", {{"auto", "escape"}}, {}, 1},
-        KeysCase{"ADefaultPutBackTakenByAKeptKey", {{"hide", "l"}, {"history", "escape"}}, {}, 2}),
+        KeysCase{"ADefaultPutBackTakenByAKeptKey", {{"hide", "l"}, {"history", "escape"}}, {}, 2},
+        KeysCase{"AKeyBeyondTheGamesOwn", {{"history", "f2"}}, {{"history", "f2"}}, 0},
+        KeysCase{"AKeyTheWindowTakes", {{"history", "f5"}}, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,6 +84,33 @@ async function oneTapBringsUpTheKeyboard(page) {
   step("one tap on the password field brings up the keyboard");
 }
 
+// On a phone the quick menu at the text box's lower edge is the way to the history and to auto: a tap on
+// 履歴 brings up the history's opaque sheet, and a tap on オート lights the button while auto reads on.
+async function quickMenuByTaps(page) {
+  const sheet = [0, 200];           // the page's picture, under the history once it is open
+  const autoButton = [292, -400];   // オート's plate, beside its letters
+  const [pageBefore, autoOff] = await page.colours([sheet, autoButton]);
+  await page.tap(95, -400);  // 履歴
+  await sleep(1000);
+  const [history] = await page.colours([sheet]);
+  if (same(history, pageBefore) || Math.max(...history) > 40)
+    fail("a tap on the quick menu's 履歴 did not open the history: " + JSON.stringify([pageBefore, history]));
+  await page.screenshot(join(shots, "quick-menu-history-phone.png"));
+  await page.tap(620, 380);  // the history's とじる
+  await sleep(500);
+  const [closed] = await page.colours([sheet]);
+  if (!same(closed, pageBefore)) fail("the history's とじる left the page covered: " + JSON.stringify(closed));
+  await page.tap(331, -400);  // オート
+  await sleep(300);
+  const [autoOn] = await page.colours([autoButton]);
+  if (!(autoOn[0] - autoOn[2] > autoOff[0] - autoOff[2] + 12))
+    fail("a tap on the quick menu's オート did not light it: " + JSON.stringify([autoOff, autoOn]));
+  await page.screenshot(join(shots, "quick-menu-auto-phone.png"));
+  await page.tap(331, -400);  // auto off again, so that the page waits as before
+  await sleep(300);
+  step("the quick menu opens the history and turns auto on by taps");
+}
+
 async function key(page, code, key, keyCode) {
   for (const type of ["keyDown", "keyUp"])
     await page.send("Input.dispatchKeyEvent", { type, key, code, windowsVirtualKeyCode: keyCode });
@@ -153,6 +180,7 @@ async function main() {
   await everyLetterDrawn(page, "the history");
   await key(page, "KeyL", "l", 76);
   await sleep(500);
+  await quickMenuByTaps(page);
 
   const calls = await page.eval("JSON.stringify(window.yamiCalls)");
   const recorded = JSON.parse(calls);

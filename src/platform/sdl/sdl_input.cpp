@@ -214,8 +214,12 @@ SdlInput::Outcome SdlInput::key(const SDL_KeyboardEvent& event) {
   }
   // A held Escape would open and answer the quit question, or the menu, over and over.
   if (event.repeat != 0) return Outcome::Continue;
-  if (*key != Key::Escape && (event.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) != 0)
+  if (*key != Key::Escape && (event.keysym.mod & (KMOD_ALT | KMOD_GUI)) != 0) return Outcome::Continue;
+  // With Ctrl, a key is no key of the table's: only the map's chord hears it (to refuse Ctrl+W).
+  if (*key != Key::Escape && (event.keysym.mod & KMOD_CTRL) != 0) {
+    routing_.chord(*key);
     return Outcome::Continue;
+  }
   return routing_.key(*key) == InputRouting::KeyResult::Quit ? Outcome::Quit : Outcome::Continue;
 }
 
@@ -255,13 +259,24 @@ std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
     case SDLK_LCTRL:
     case SDLK_RCTRL:
       return Key::Ctrl;
-    case SDLK_F6:
-      return Key::F6;
-    case SDLK_F9:
-      return Key::F9;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_INSERT:
+      return Key::Insert;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     default:
-      return std::nullopt;
+      break;
   }
+  // Letters, digits and F1 to F12, by the names scripts give them.
+  if ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9))
+    return keyNamed(std::string(1, static_cast<char>(code)));
+  if (code >= SDLK_F1 && code <= SDLK_F12) return keyNamed("f" + std::to_string(code - SDLK_F1 + 1));
+  return std::nullopt;
 }
 
 void SdlInput::focus(GameObject& object) {

@@ -2,6 +2,9 @@
 // button, the text input last clicked, the reading modes.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"
@@ -481,6 +484,60 @@ TEST(SdlInput, AGalleryPictureOpensFullScreenAndClosesByClickRightClickOrEscape)
     EXPECT_FALSE(stage.program->state().Title.EndF);
     EXPECT_EQ(stage.program->state().Gallary.PageInt, 1);
   }
+}
+
+// The window hands the 操作 page the keys beyond the game's own, and a key with Ctrl only to be refused;
+// the quick menu's buttons are where the window draws them.
+class WindowReading : public testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::FixtureBook book;
+    book.row(1, 40, {{"MainText", "一"}});
+    game::ProgramOptions options;
+    options.contentDir = YAMI_CONTENT_DIR;
+    options.book = book.write(stage.content.dir());
+    options.startScene = "MainMTR";
+    stage.start(options);
+    stage.frames(2);
+  }
+  void key(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.keysym.mod = mod;
+    stage.send(e);
+  }
+  bool on(const std::string& name) {
+    platform::GameObject* o = stage.engine().find(name);
+    return o != nullptr && o->activeInHierarchy();
+  }
+  std::string text(const std::string& name) {
+    return platform::utf16ToUtf8(stage.engine().find(name)->getComponent<platform::TextLabel>()->text);
+  }
+  reading::ReadingAids& aids() { return stage.program->reading(); }
+
+  SdlStage stage;
+};
+
+TEST_F(WindowReading, TheControlsPageTakesAnFKeyAndRefusesOneWithCtrl) {
+  aids().openPreferences();
+  aids().openControls();
+  aids().waitForKey("history");
+  key(SDLK_w, KMOD_LCTRL);
+  EXPECT_EQ(text("ControlsMessage"), "Ctrl と一緒に押すキーは選べません");
+  EXPECT_TRUE(aids().preferences().keys.empty());
+  aids().waitForKey("history");
+  key(SDLK_F2);
+  EXPECT_EQ(aids().preferences().keys, (std::map<std::string, std::string>{{"history", "f2"}}));
+  aids().closePreferences();
+  key(SDLK_F2);
+  EXPECT_TRUE(on("HistoryPanel"));
+}
+
+TEST_F(WindowReading, AClickOnTheQuickMenusHistoryOpensTheHistory) {
+  stage.frames(1);
+  stage.click(800 + 95, 450 + 400);
+  EXPECT_TRUE(on("HistoryPanel"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class MemoryStore final : public KeyValueStore, public ReadingStore {
 
   bool isRead(PageRef page) const override { return read_.count(page) != 0; }
   void markRead(PageRef page) override { read_.insert(page); }
+  std::vector<PageRef> readPages() const override { return {read_.begin(), read_.end()}; }
   std::optional<ResumeValues> resumePoint() const override { return resume_; }
   void setResumePoint(ResumeValues values) override { resume_ = std::move(values); }
   void clearResumePoint() override { resume_.reset(); }

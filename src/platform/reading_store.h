@@ -43,6 +43,8 @@ class ReadingStore {
 
   virtual bool isRead(PageRef page) const = 0;
   virtual void markRead(PageRef page) = 0;
+  // Every page marked read, in order; for carrying them to another device.
+  virtual std::vector<PageRef> readPages() const = 0;
 
   // None when there is nothing to come back to.
   virtual std::optional<ResumeValues> resumePoint() const = 0;

@@ -98,6 +98,15 @@ PageLookup lookUpPage(sqlite3* db, PageRef page) {
   return rc != SQLITE_DONE && busy(db) ? PageLookup::Busy : PageLookup::NotRead;
 }
 
+std::vector<PageRef> allReadPages(sqlite3* db) {
+  std::vector<PageRef> pages;
+  Statement rows = prepare(db, "SELECT sheet, row FROM read_pages ORDER BY sheet, row");
+  if (!rows) return pages;
+  while (sqlite3_step(rows.get()) == SQLITE_ROW)
+    pages.push_back({sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1)});
+  return pages;
+}
+
 StoredResume readResumePoint(sqlite3* db) {
   StoredResume stored;
   Statement rows = prepare(db, "SELECT name, value FROM resume ORDER BY name");

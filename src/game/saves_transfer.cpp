@@ -61,18 +61,20 @@ std::optional<std::string> exportSaves(const PlayerFiles& player, const fs::path
 
 ImportOutcome importSavesBytes(const PlayerFiles& player, std::string_view bytes, const std::string& name) {
   auto read = platform::readSavesBytes(bytes, name);
-  if (auto* refused = std::get_if<platform::SavesRefused>(&read)) return {false, refused->message};
+  if (auto* refused = std::get_if<platform::SavesRefused>(&read))
+    return {ImportOutcome::Result::Refused, refused->message};
   const platform::SavesContent& content = std::get<platform::SavesContent>(read);
   std::optional<reading::Preferences> preferences;
   if (content.preferences) {
     preferences = readable(*content.preferences);
     if (!preferences)
-      return {false,
+      return {ImportOutcome::Result::Refused,
               "saves file " + name + ": its preferences do not read as the game's; nothing was imported"};
   }
   platform::MergeReport report;
   if (auto failed = platform::importSaves(content, player.reading, report))
-    return {false, "saves file " + name + ": " + *failed + "; " + platform::describe(report)};
+    return {ImportOutcome::Result::Failed,
+            "saves file " + name + ": " + *failed + "; " + platform::describe(report)};
   if (preferences && player.preferences && !there(*player.preferences)) {
     std::string reason;
     if (player.applyPreferences) {
@@ -84,13 +86,14 @@ ImportOutcome importSavesBytes(const PlayerFiles& player, std::string_view bytes
       report.preferencesTaken = "the preferences could not be written (" + reason + ")";
     }
   }
-  return {true, platform::describe(report)};
+  return {ImportOutcome::Result::Done, platform::describe(report)};
 }
 
 ImportOutcome importSaves(const PlayerFiles& player, const fs::path& file) {
   platform::FileText read = platform::readRegularFile(file, platform::kLargestSavesFile);
   if (!read.ok())
-    return {false, "saves file " + file.string() + " " + read.reason + "; nothing was imported"};
+    return {ImportOutcome::Result::Refused,
+            "saves file " + file.string() + " " + read.reason + "; nothing was imported"};
   return importSavesBytes(player, read.text, file.string());
 }
 

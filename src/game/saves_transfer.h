@@ -32,8 +32,10 @@ std::optional<std::string> exportSaves(const PlayerFiles& player, const std::fil
 // What an import came to: a line for the player, or the message that nothing was taken (the file was
 // refused), or that a write failed part way (what was written stays).
 struct ImportOutcome {
-  bool done = false;
+  enum class Result { Done, Refused, Failed };
+  Result result = Result::Refused;
   std::string message;
+  bool done() const { return result == Result::Done; }
 };
 // The preferences are taken only when the player has no preferences file yet; the progress values in
 // the file are never written.

@@ -51,7 +51,7 @@ TEST(SavesTransfer, CarriesTheSlotsMarksAndPreferencesToAFreshStoreButNotTheProg
 
   Player to;
   const ImportOutcome outcome = importSaves(to.files(), file);
-  ASSERT_TRUE(outcome.done) << outcome.message;
+  ASSERT_TRUE(outcome.done()) << outcome.message;
   EXPECT_EQ(to.store->savedGames(), from.store->savedGames());
   EXPECT_TRUE(to.store->isRead({1, 41}));
   EXPECT_EQ(to.store->resumePoint(), (platform::ResumeValues{{"Main.I", "41"}}));
@@ -74,7 +74,7 @@ TEST(SavesTransfer, LeavesThePreferencesOfAPlayerWhoHasThem) {
   Player to;
   std::filesystem::create_directories(to.preferences.parent_path());
   testing_support::writeFile(to.preferences, "{}\n");
-  ASSERT_TRUE(importSaves(to.files(), file).done);
+  ASSERT_TRUE(importSaves(to.files(), file).done());
   EXPECT_EQ(testing_support::readFile(to.preferences), "{}\n");
 }
 
@@ -111,7 +111,7 @@ TEST_P(SavesTransferRefused, ChangesNothing) {
   const std::string storeBefore = testing_support::readFile(to.storeFile);
   to.store = platform::SqliteStore::open(to.storeFile, to.log);
   const ImportOutcome outcome = importSaves(to.files(), file);
-  EXPECT_FALSE(outcome.done);
+  EXPECT_FALSE(outcome.done());
   EXPECT_NE(outcome.message.find(file.string()), std::string::npos) << outcome.message;
   EXPECT_NE(outcome.message.find(GetParam().why), std::string::npos) << outcome.message;
   to.store.reset();

@@ -19,6 +19,7 @@
 #include "platform/scene_library.h"
 #include "reading/reader.h"
 #include "reading/reading_aids.h"
+#include "reading/saves_buttons.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -79,8 +80,9 @@ class Program {
   std::unique_ptr<platform::SceneLibrary> scenes_;
   std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
-  std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
-  std::unique_ptr<reading::Reader> reader_;        // gone first: it presses the page and reads the pace
+  std::unique_ptr<reading::ReadingAids> reading_;        // gone before the engine its panels live in
+  std::unique_ptr<reading::SavesButtons> savesButtons_;  // 設定's, in the data folder
+  std::unique_ptr<reading::Reader> reader_;              // gone first: it presses the page and reads the pace
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

@@ -38,6 +38,13 @@ bool writeText(const fs::path& file, const std::string& text, std::string& reaso
   return platform::replaceFile(file, text, reason);
 }
 
+ImportOutcome outcome(ImportOutcome::Result result, std::string message) {
+  ImportOutcome said;
+  said.result = result;
+  said.message = std::move(message);
+  return said;
+}
+
 }  // namespace
 
 std::variant<std::string, platform::SavesRefused> exportedBytes(const PlayerFiles& player) {
@@ -62,19 +69,20 @@ std::optional<std::string> exportSaves(const PlayerFiles& player, const fs::path
 ImportOutcome importSavesBytes(const PlayerFiles& player, std::string_view bytes, const std::string& name) {
   auto read = platform::readSavesBytes(bytes, name);
   if (auto* refused = std::get_if<platform::SavesRefused>(&read))
-    return {ImportOutcome::Result::Refused, refused->message};
+    return outcome(ImportOutcome::Result::Refused, refused->message);
   const platform::SavesContent& content = std::get<platform::SavesContent>(read);
   std::optional<reading::Preferences> preferences;
   if (content.preferences) {
     preferences = readable(*content.preferences);
     if (!preferences)
-      return {ImportOutcome::Result::Refused,
-              "saves file " + name + ": its preferences do not read as the game's; nothing was imported"};
+      return outcome(
+          ImportOutcome::Result::Refused,
+          "saves file " + name + ": its preferences do not read as the game's; nothing was imported");
   }
   platform::MergeReport report;
   if (auto failed = platform::importSaves(content, player.reading, report))
-    return {ImportOutcome::Result::Failed,
-            "saves file " + name + ": " + *failed + "; " + platform::describe(report)};
+    return outcome(ImportOutcome::Result::Failed,
+                   "saves file " + name + ": " + *failed + "; " + platform::describe(report));
   if (preferences && player.preferences && !there(*player.preferences)) {
     std::string reason;
     if (player.applyPreferences) {
@@ -86,14 +94,16 @@ ImportOutcome importSavesBytes(const PlayerFiles& player, std::string_view bytes
       report.preferencesTaken = "the preferences could not be written (" + reason + ")";
     }
   }
-  return {ImportOutcome::Result::Done, platform::describe(report)};
+  ImportOutcome done = outcome(ImportOutcome::Result::Done, platform::describe(report));
+  done.report = report;
+  return done;
 }
 
 ImportOutcome importSaves(const PlayerFiles& player, const fs::path& file) {
   platform::FileText read = platform::readRegularFile(file, platform::kLargestSavesFile);
   if (!read.ok())
-    return {ImportOutcome::Result::Refused,
-            "saves file " + file.string() + " " + read.reason + "; nothing was imported"};
+    return outcome(ImportOutcome::Result::Refused,
+                   "saves file " + file.string() + " " + read.reason + "; nothing was imported");
   return importSavesBytes(player, read.text, file.string());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/key_value_store.h"
 #include "platform/reading_store.h"
 #include "platform/saves_file.h"
+#include "platform/saves_merge.h"
 #include "reading/preferences.h"
 
 namespace game {
@@ -35,6 +36,7 @@ struct ImportOutcome {
   enum class Result { Done, Refused, Failed };
   Result result = Result::Refused;
   std::string message;
+  platform::MergeReport report;
   bool done() const { return result == Result::Done; }
 };
 // The preferences are taken only when the player has no preferences file yet; the progress values in

@@ -126,6 +126,11 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   voice_ = volume(rows[4], "Reading.VoiceDown", "Reading.VoiceUp");
   effect_ = volume(rows[5], "Reading.EffectDown", "Reading.EffectUp");
   fullScreen_ = cycler(rows[6], "Reading.FullScreen");
+  // The saves file, to carry the saved games to another device and back.
+  addButton(panel, "PreferencesExportSaves", {-620, -380}, {260, 80}, "Reading.ExportSaves", u"書き出す");
+  addButton(panel, "PreferencesImportSaves", {-340, -380}, {260, 80}, "Reading.ImportSaves", u"読み込む");
+  // Where the file went, or what came in: a path of the data folder takes two lines.
+  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {150, -380}, {640, 84}, u"", 22, true);
 
   controls_ = &addGroup(*panel_, "ControlsPage");
   controls_->setActive(false);
@@ -145,6 +150,7 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
 
 void PreferencesPanel::open(const Preferences& preferences) {
   show(preferences);
+  setText(*savesMessage_, u"");
   panel_->setActive(true);
 }
 
@@ -176,6 +182,10 @@ void PreferencesPanel::showControls(const platform::InputMap& map, std::string_v
     setText(*gamepad_[i], platform::utf8ToUtf16(pad.empty() ? "" : "パッド " + pad).value_or(u""));
   }
   setText(*controlsMessage_, std::move(message));
+}
+
+void PreferencesPanel::showSavesMessage(std::u16string message) {
+  setText(*savesMessage_, std::move(message));
 }
 
 void PreferencesPanel::show(const Preferences& p) {

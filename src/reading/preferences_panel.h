@@ -48,6 +48,8 @@ class PreferencesPanel {
   bool onControlsPage() const { return controls_->activeSelf(); }
   void showControlsPage(bool on);
   void showControls(const platform::InputMap& map, std::string_view waitingFor, std::u16string message);
+  // Below 書き出す and 読み込む: what the last of them came to.
+  void showSavesMessage(std::u16string message);
 
  private:
   std::shared_ptr<platform::GameObject> panel_;
@@ -63,6 +65,7 @@ class PreferencesPanel {
   platform::GameObject* voice_ = nullptr;
   platform::GameObject* effect_ = nullptr;
   platform::GameObject* fullScreen_ = nullptr;
+  platform::GameObject* savesMessage_ = nullptr;
 };
 
 }  // namespace reading

@@ -18,6 +18,7 @@
 #include "reading/preferences.h"
 #include "reading/preferences_file.h"
 #include "reading/preferences_panel.h"
+#include "reading/saves_buttons.h"
 
 namespace platform {
 class Engine;
@@ -71,6 +72,9 @@ class ReadingAids final {
   void answerQuit(bool quit);
   // The title's つづきから.
   void continueReading();
+  // 設定's 書き出す and 読み込む; without them the buttons say they are not offered here.
+  void setSavesButtons(SavesButtons* buttons) { savesButtons_ = buttons; }
+  void showSavesMessage(std::u16string message);
 
  private:
   void afterStart();
@@ -112,6 +116,7 @@ class ReadingAids final {
   platform::ScaledAudio* audio_;
   platform::ScreenMode* screen_;
   ReadingModes* modes_ = nullptr;
+  SavesButtons* savesButtons_ = nullptr;
   Preferences preferences_;
   History history_;
   HistoryPanel historyPanel_;

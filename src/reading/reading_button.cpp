@@ -24,6 +24,7 @@ void registerReadingHandlers(platform::HandlerRegistry& handlers) {
   for (std::string_view handler : kPanelButtons) forwardToAction(handlers, handler);
   for (const PreferenceButton& button : kPreferenceButtons) forwardToAction(handlers, button.handler);
   for (std::string_view handler : kControlsButtons) forwardToAction(handlers, handler);
+  for (std::string_view handler : kSavesFileButtons) forwardToAction(handlers, handler);
   for (const RebindableAction& row : rebindableActions()) forwardToAction(handlers, row.handler);
 }
 

@@ -350,21 +350,18 @@ int main(int argc, char** argv) {
     run.page = page;
   }
   run.liveReload = !line.flag("--no-reload");
-  {
-    std::optional<std::filesystem::path> logFile = platform::sdl::SdlLog::defaultFile();
-    if (auto file = line.value("--log")) logFile = *file;
+  std::optional<std::filesystem::path> logFile = platform::sdl::SdlLog::defaultFile();
+  if (auto file = line.value("--log")) logFile = *file;
+  // A job on the saves file needs no display, and ends the program.
+  if (app::savesJobAsked(line)) {
     platform::sdl::SdlLog log(logFile);
-    if (auto status =
-            app::runSavesJob(line, {run.options.store, run.options.preferences}, "yamitsubaki", log))
-      return *status;
+    return *app::runSavesJob(line, {run.options.store, run.options.preferences}, "yamitsubaki", log);
   }
 
   if (!displayNamed()) {
     std::cerr << "yamitsubaki: no display: " << kNoDisplayHelp << '\n';
     return kFailed;
   }
-  std::optional<std::filesystem::path> logFile = platform::sdl::SdlLog::defaultFile();
-  if (auto file = line.value("--log")) logFile = *file;
   platform::sdl::SdlLog log(logFile);
   int status = kDone;
   try {

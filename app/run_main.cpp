@@ -130,10 +130,9 @@ int main(int argc, char** argv) {
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
-  {
+  if (app::savesJobAsked(line)) {
     StderrNotices jobLog;
-    if (auto status = app::runSavesJob(line, {options.store, options.preferences}, "yamitsubaki-run", jobLog))
-      return *status;
+    return *app::runSavesJob(line, {options.store, options.preferences}, "yamitsubaki-run", jobLog);
   }
   game::PageStart page;
   if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),

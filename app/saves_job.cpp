@@ -18,6 +18,10 @@ constexpr int kRefused = 2;
 
 }  // namespace
 
+bool savesJobAsked(const CommandLine& line) {
+  return line.value(kExportSaves) || line.value(kImportSaves);
+}
+
 std::optional<int> runSavesJob(const CommandLine& line, const SavesJobPlace& place,
                                const std::string& program, platform::Log& log) {
   const std::optional<std::string> exportTo = line.value(kExportSaves);

@@ -20,6 +20,8 @@ struct SavesJobPlace {
   std::optional<std::filesystem::path> preferences;  // none: no preferences go out or come in
 };
 
+bool savesJobAsked(const CommandLine& line);
+
 // None when the line asks for neither; else the exit status, the outcome told on standard output and a
 // fault on standard error after `program`: 0 done, 1 the file could not be written, 2 a file refused
 // (the saves file or the store) or both options given.

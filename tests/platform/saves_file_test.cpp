@@ -89,6 +89,28 @@ TEST(SavesFile, KeepsEverythingItIsGivenThroughAFile) {
   EXPECT_TRUE(isSavesFile(file));
 }
 
+// Written by the desktop's runner (--export-saves) from a store of two slots; the web's unit tests read
+// it too, so a file made on one imports on the other.
+TEST(SavesFile, ReadsTheFileOfTheFirstFormatAsTheDesktopWroteIt) {
+  const auto read =
+      readSavesFile(std::filesystem::path(YAMI_SOURCE_DIR) / "tests/platform/saves_file_format_1.db");
+  ASSERT_TRUE(std::holds_alternative<SavesContent>(read)) << std::get<SavesRefused>(read).message;
+  const SavesContent& content = std::get<SavesContent>(read);
+  ASSERT_EQ(content.games.size(), 2u);
+  const SavedGame& first = content.games.at(1);
+  EXPECT_EQ(first.savedAt, 1767225600);
+  EXPECT_EQ(first.words, "「まつり、待って」");
+  EXPECT_EQ(first.picture, (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 13, 10, 26, 10, 1, 2, 3}));
+  EXPECT_EQ(first.values, (ResumeValues{{"Main.I", "80"}, {"Main.RootInt", "1"}}));
+  EXPECT_EQ(content.games.at(2).words, "夜の神社");
+  EXPECT_TRUE(content.games.at(2).picture.empty());
+  EXPECT_EQ(content.readPages, (std::vector<PageRef>{{1, 40}, {1, 41}}));
+  EXPECT_EQ(content.resume, (ResumeValues{{"Main.I", "41"}, {"Main.RootInt", "1"}}));
+  EXPECT_EQ(content.preferences, "{\n  \"textSpeed\": \"fast\"\n}\n");
+  ASSERT_EQ(content.progress.size(), 1u);
+  EXPECT_EQ(content.progress[0].key, "MTRDay");
+}
+
 TEST(SavesFile, IsTheSameBytesForTheSameContent) {
   // What the desktop writes the web reads, and back: nothing in it depends on where it was made.
   EXPECT_EQ(bytesOf(someContent()), bytesOf(someContent()));

@@ -130,7 +130,7 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   addButton(panel, "PreferencesExportSaves", {-620, -380}, {260, 80}, "Reading.ExportSaves", u"書き出す");
   addButton(panel, "PreferencesImportSaves", {-340, -380}, {260, 80}, "Reading.ImportSaves", u"読み込む");
   // Where the file went, or what came in: a path of the data folder takes two lines.
-  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {150, -380}, {640, 84}, u"", 22, true);
+  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {140, -380}, {600, 84}, u"", 22, true);
 
   controls_ = &addGroup(*panel_, "ControlsPage");
   controls_->setActive(false);

@@ -1,8 +1,8 @@
 // The saves file between the desktop and the browser, in headless Chromium as on a phone: a file the
 // desktop's runner exported (two slots, two pages read) is uploaded through 設定's 読み込む and the
 // browser's file chooser, its slots are in the store and still there after a reload; 書き出す then
-// downloads the browser's file, which the desktop's runner imports into a fresh store. Writes a
-// screenshot of 設定 after the import next to the site.
+// downloads the browser's file, which the desktop's runner imports into a fresh store. Every letter 設定
+// then shows is in the font. Writes a screenshot of 設定 after the import next to the site.
 //
 //   node --experimental-websocket tests/web/saves_test.mjs build-web/site build-clang/app/yamitsubaki-run
 import { execFileSync } from "node:child_process";
@@ -54,13 +54,18 @@ async function main() {
     page.send("DOM.setFileInputFiles", { files: [exported], backendNodeId: m.params.backendNodeId }).then(answered);
   }));
   await page.tap(-340, -380);  // 読み込む
-  await Promise.race([chosen, sleep(10000).then(() => fail("読み込む opened no file chooser"))]);
+  let opened = false;
+  await Promise.race([chosen.then(() => (opened = true)), sleep(10000)]);
+  if (!opened) fail("読み込む opened no file chooser");
   await page.until("window.yamiCalls.some(([kind]) => kind === 'savesUploaded')", "the upload");
   await sleep(500);
   const games = await savedGames(page);
   const expected = "1 1767225600 「まつり、待って」\n2 1767229200 夜の神社\n";
   if (games !== expected) fail("after the import the store holds:\n" + games + "\nnot:\n" + expected);
   step("the desktop's file imported: slots 1 and 2");
+  const missing = await page.eval("(() => { const at = Module._yami_web_missing_letters();" +
+                                  " const text = Module.UTF8ToString(at); Module._free(at); return text; })()");
+  if (missing) fail("letters of 設定 not in the font:\n" + missing);
   await page.screenshot(join(shots, "preferences-imported-phone.png"));
 
   step("reload");

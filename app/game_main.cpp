@@ -355,7 +355,10 @@ int main(int argc, char** argv) {
   // A job on the saves file needs no display, and ends the program.
   if (app::savesJobAsked(line)) {
     platform::sdl::SdlLog log(logFile);
-    return *app::runSavesJob(line, {run.options.store, run.options.preferences}, "yamitsubaki", log);
+    const std::vector<std::string> play = {"--start",      "--script",   "--frames",  "--screenshot",
+                                           "--route",      "--row",      "--chapter", "--heroine",
+                                           "--show-names", "--no-reload"};
+    return *app::runSavesJob(line, {run.options.store, run.options.preferences, play}, "yamitsubaki", log);
   }
 
   if (!displayNamed()) {

@@ -132,7 +132,9 @@ int main(int argc, char** argv) {
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
   if (app::savesJobAsked(line)) {
     StderrNotices jobLog;
-    return *app::runSavesJob(line, {options.store, options.preferences}, "yamitsubaki-run", jobLog);
+    const std::vector<std::string> play = {"--book",  "--start", "--dt",      "--script",
+                                           "--route", "--row",   "--chapter", "--heroine"};
+    return *app::runSavesJob(line, {options.store, options.preferences, play}, "yamitsubaki-run", jobLog);
   }
   game::PageStart page;
   if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),

@@ -31,6 +31,13 @@ std::optional<int> runSavesJob(const CommandLine& line, const SavesJobPlace& pla
     std::cerr << program << ": " << kExportSaves << " and " << kImportSaves << " are a job each; give one\n";
     return kRefused;
   }
+  const char* job = exportTo ? kExportSaves : kImportSaves;
+  for (const std::string& option : place.playOptions) {
+    if (line.value(option) || line.flag(option)) {
+      std::cerr << program << ": " << job << " does its job and exits; it takes no " << option << '\n';
+      return kRefused;
+    }
+  }
   std::unique_ptr<platform::KeyValueStore> store;
   try {
     store = game::openStore(place.store, log);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "platform/log.h"
@@ -18,6 +19,7 @@ inline constexpr const char* kImportSaves = "--import-saves";
 struct SavesJobPlace {
   std::optional<std::filesystem::path> store;        // none: a store in memory, empty
   std::optional<std::filesystem::path> preferences;  // none: no preferences go out or come in
+  std::vector<std::string> playOptions;              // the program's options of play, which the job refuses
 };
 
 bool savesJobAsked(const CommandLine& line);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/saves_job.h"
 #include "app/window_game.h"
 #include "app/window_live_reload.h"
 #include "game/page_start.h"
@@ -43,6 +44,7 @@ constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
                    [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--show-names]
                    [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE] [--no-reload]
+       yamitsubaki [--store FILE] [--preferences FILE] (--export-saves FILE | --import-saves FILE)
 
 Options:
   --content DIR      content folder (default: the bundled content)
@@ -74,6 +76,14 @@ Options:
                      MTR --row 31), and no other route takes it
   --no-reload        do not watch the content for changes, and F5 does not reload either (see Live
                      reload below)
+  --export-saves FILE  write the saves file: the saved games with their pictures, the pages read, the
+                     place to come back to, the preferences and (for information) the progress, to carry
+                     to another device; then exit, without a window
+  --import-saves FILE  bring a saves file's games in and exit: where both have a slot the newer game
+                     stays and the older moves to a free slot; the pages read are joined; the place to
+                     come back to and the preferences are taken only where there are none yet; the
+                     progress is never written. A damaged file, another program's, a progress store or
+                     one of a newer version is refused and nothing changes
 
 The script's frames and --frames last 1/60 s each, whatever the clock says, so that the same run always
 shows the same picture. Without --frames, and without --screenshot after a script, the game plays on at
@@ -95,7 +105,8 @@ not check, or scenes that are gone, are not taken: the game goes on with the las
 the first problems in a panel over the page until the files are fixed or back. The browser version has
 no live reload.
 
-Exit status: 0 done, 1 no display or screenshot failed, 2 bad arguments, 3 script error, 4 content error.
+Exit status: 0 done, 1 no display, screenshot failed or the saves file could not be written, 2 bad
+arguments (a saves file or store refused), 3 script error, 4 content error.
 )";
 
 constexpr std::string_view kNoDisplayHelp =
@@ -282,10 +293,11 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine line(argc, argv,
-                        {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log",
-                         "--preferences", "--route", "--row", "--chapter", "--heroine"},
-                        {"--help", "--show-names", "--no-reload"});
+  app::CommandLine line(
+      argc, argv,
+      {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log", "--preferences",
+       "--route", "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
+      {"--help", "--show-names", "--no-reload"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
     return kBadArguments;
@@ -339,13 +351,21 @@ int main(int argc, char** argv) {
     run.page = page;
   }
   run.liveReload = !line.flag("--no-reload");
+  std::optional<std::filesystem::path> logFile = platform::sdl::SdlLog::defaultFile();
+  if (auto file = line.value("--log")) logFile = *file;
+  // A job on the saves file needs no display, and ends the program.
+  if (app::savesJobAsked(line)) {
+    platform::sdl::SdlLog log(logFile);
+    const std::vector<std::string> play = {"--start",      "--script",   "--frames",  "--screenshot",
+                                           "--route",      "--row",      "--chapter", "--heroine",
+                                           "--show-names", "--no-reload"};
+    return *app::runSavesJob(line, {run.options.store, run.options.preferences, play}, "yamitsubaki", log);
+  }
 
   if (!displayNamed()) {
     std::cerr << "yamitsubaki: no display: " << kNoDisplayHelp << '\n';
     return kFailed;
   }
-  std::optional<std::filesystem::path> logFile = platform::sdl::SdlLog::defaultFile();
-  if (auto file = line.value("--log")) logFile = *file;
   platform::sdl::SdlLog log(logFile);
   int status = kDone;
   try {

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "app/saves_job.h"
 #include "game/page_start.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
                        [--dt SECONDS] [--script FILE] [--preferences FILE]
                        [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE]
+       yamitsubaki-run [--store FILE] [--preferences FILE] (--export-saves FILE | --import-saves FILE)
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
 # starts a comment.
@@ -74,8 +76,14 @@ Options:
   --heroine H     the heroine the prologue is read for (MTR, MHM, MEK, AYM or NNN), as her first day
                   is chosen on the title: --route prologue needs it (--route prologue --heroine MTR
                   --row 31), and no other route takes it
+  --export-saves FILE  write the saves file of the store (its saved games, pages read, place to come
+                  back to, the preferences and, for information, the progress) and exit
+  --import-saves FILE  merge a saves file into the store and exit, as the game does: the newer game
+                  keeps each slot, the older moves to a free one; the progress is never written; a
+                  damaged, foreign or newer file, or a progress store, is refused and nothing changes
 
-Exit status: 0 done, 2 bad arguments, 3 script error, 4 content error.
+Exit status: 0 done, 1 the saves file could not be written, 2 bad arguments (a saves file or store
+refused), 3 script error, 4 content error.
 )";
 
 // What the person running the script must see at once, not only in a later dump's log.
@@ -90,7 +98,7 @@ int main(int argc, char** argv) {
   app::ExitSignals signals;
   app::CommandLine line(argc, argv,
                         {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences",
-                         "--route", "--row", "--chapter", "--heroine"},
+                         "--route", "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
                         {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
@@ -129,6 +137,12 @@ int main(int argc, char** argv) {
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
+  if (app::savesJobAsked(line)) {
+    StderrNotices jobLog;
+    const std::vector<std::string> play = {"--book",  "--start", "--dt",      "--script",
+                                           "--route", "--row",   "--chapter", "--heroine"};
+    return *app::runSavesJob(line, {options.store, options.preferences, play}, "yamitsubaki-run", jobLog);
+  }
   game::PageStart page;
   if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),
                                             line.value("--chapter"), line.value("--heroine"), page)) {

@@ -16,7 +16,7 @@ target_include_directories(yami_command_line SYSTEM PRIVATE ${CMAKE_CURRENT_BINA
 # away from the shell.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
-add_executable(yamitsubaki web_main.cpp)
+add_executable(yamitsubaki web_main.cpp web_saves_buttons.cpp)
 target_link_libraries(yamitsubaki PRIVATE yami_window_game yami_web yami_game)
 target_link_options(yamitsubaki PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
@@ -37,7 +37,7 @@ add_custom_command(OUTPUT yamitsubaki.data yamitsubaki-data.js
 add_custom_target(yamitsubaki-content ALL DEPENDS yamitsubaki.data yamitsubaki-data.js)
 
 add_executable(yamitsubaki-run run_main.cpp)
-target_link_libraries(yamitsubaki-run PRIVATE yami_runner yami_app_common yami_command_line)
+target_link_libraries(yamitsubaki-run PRIVATE yami_runner yami_app_common yami_command_line yami_saves_job)
 target_compile_definitions(yamitsubaki-run PRIVATE YAMI_CONTENT_DIR="${YAMI_CONTENT_DIR}")
 target_link_options(yamitsubaki-run PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1)

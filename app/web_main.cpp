@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/web_saves_buttons.h"
 #include "app/window_game.h"
 #include "platform/content_error.h"
 #include "platform/sdl/sdl_log.h"
@@ -57,8 +58,13 @@ struct WebGame {
   platform::web::WebDeviceServices device{log};
   platform::web::WebSceneFiles sceneFiles{log};
   app::WindowGame game{log, device, webOptions(), webSetup(log)};
+  app::WebSavesButtons saves{
+      {game.program.store(), game.program.readingStore(), webOptions().preferences,
+       [this](const reading::Preferences& taken) { game.program.reading().setPreferences(taken); }},
+      game.program.reading()};
 
   WebGame() {
+    game.program.reading().setSavesButtons(&saves);
     // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
     game.program.engine().setLoadGate(&sceneFiles);
     platform::web::offerTextEntry();
@@ -92,6 +98,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_missing_letters() {
   if (theGame != nullptr)
     for (const auto& [codePoint, missing] : theGame->game.renderer.missingLetters())
       lines += missing.letter + " in 「" + missing.text + "」\n";
+  char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, lines.c_str(), lines.size() + 1);
+  return copy;
+}
+
+// For the page: the saves file the player chose for 読み込む is in, under the name it had.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_import_saves(const char* name) {
+  if (theGame != nullptr) theGame->saves.uploaded(name);
+}
+
+// For the browser test: the saved games as the store holds them, one a line ("3 1767225600 「待って」").
+// In a string of malloc()'s, which the caller frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_saved_games() {
+  std::string lines;
+  if (theGame != nullptr)
+    for (const auto& [slot, game] : theGame->game.program.readingStore().savedGames())
+      lines += std::to_string(slot) + " " + std::to_string(game.savedAt) + " " + game.words + "\n";
   char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
   if (copy != nullptr) std::memcpy(copy, lines.c_str(), lines.size() + 1);
   return copy;

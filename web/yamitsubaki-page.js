@@ -192,6 +192,42 @@
     window.open(url, "_blank", "noopener");
   }
 
+  // --- the saves file: 書き出す downloads it, 読み込む uploads one the player chooses ---------------------
+  function downloadSaves(path, name) {
+    const bytes = Module.FS.readFile(path);
+    window.yamiCalls.push(["savesDownloaded", name, bytes.length]);
+    const url = URL.createObjectURL(new Blob([bytes], { type: "application/vnd.sqlite3" }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+  // The chooser opens from the tap on 読み込む (the browser allows it for a moment after a tap); the
+  // file goes to `path` in the program's file system, and the game is told its name.
+  function chooseSaves(path) {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = ".db,application/vnd.sqlite3,application/octet-stream";
+    input.style.display = "none";
+    input.addEventListener("change", async () => {
+      const file = input.files[0];
+      input.remove();
+      if (!file) return;
+      Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      window.yamiCalls.push(["savesUploaded", file.name, file.size]);
+      const bytes = Module.lengthBytesUTF8(file.name) + 1;
+      const at = Module._malloc(bytes);
+      Module.stringToUTF8(file.name, at, bytes);
+      Module._yami_web_import_saves(at);
+      Module._free(at);
+    });
+    document.body.appendChild(input);
+    input.click();
+  }
+
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") {
       if (Module._yami_web_keep_reading) Module._yami_web_keep_reading();
@@ -404,6 +440,8 @@
       start.style.display = "block";
     },
     yamiKeepProgress: keepProgress,
+    yamiDownloadSaves: downloadSaves,
+    yamiChooseSaves: chooseSaves,
     yamiKeepAwake: keepAwake,
     yamiShowingGame() {
       cover.style.display = "none";

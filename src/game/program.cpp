@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/registration.h"
+#include "game/saves_buttons.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/observed_store.h"
@@ -69,6 +70,10 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   reading_ = std::make_unique<reading::ReadingAids>(
       *engine_, reading::PreferencesFile(options.preferences, backend.log, options.afterDurableWrite),
       audio_.get(), backend.screen);
+  PlayerFiles player{*store_, *readingStore_, options.preferences,
+                     [this](const reading::Preferences& taken) { reading_->setPreferences(taken); }};
+  savesButtons_ = std::make_unique<FolderSavesButtons>(std::move(player), savesFileBeside(options.store));
+  reading_->setSavesButtons(savesButtons_.get());
   reader_ = std::make_unique<reading::Reader>(*engine_, *readingStore_);
   // Skip and auto-reading go at the pace the player has set, and are switched by the reading aids' keys.
   reader_->setPace(&reading_->preferences().pace);

@@ -20,6 +20,7 @@
 #include "reading/reader.h"
 #include "reading/reading_aids.h"
 #include "reading/saved_games.h"
+#include "reading/saves_buttons.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -84,9 +85,10 @@ class Program {
   std::unique_ptr<platform::SceneLibrary> scenes_;
   std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
-  std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
-  std::unique_ptr<reading::Reader> reader_;        // gone first: it presses the page and reads the pace
-  std::unique_ptr<reading::SavedGames> saves_;     // before that: it opens pages through the reader
+  std::unique_ptr<reading::ReadingAids> reading_;        // gone before the engine its panels live in
+  std::unique_ptr<reading::SavesButtons> savesButtons_;  // 設定's, in the data folder
+  std::unique_ptr<reading::Reader> reader_;              // gone first: it presses the page and reads the pace
+  std::unique_ptr<reading::SavedGames> saves_;           // before that: it opens pages through the reader
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

@@ -72,6 +72,14 @@ bool MemoryStore::isRead(PageRef page) const {
                         : markedAt_.count({page.sheet, page.row}) != 0;
 }
 
+std::vector<PageRef> MemoryStore::readPages() const {
+  std::set<std::pair<int, int>> rows = readRows_;
+  rows.insert(markedAt_.begin(), markedAt_.end());
+  std::vector<PageRef> pages;
+  for (const auto& [sheet, row] : rows) pages.push_back({sheet, row});
+  return pages;
+}
+
 void MemoryStore::markRead(PageRef page) {
   if (page.mark != 0) {
     readMarks_.emplace(page.sheet, page.mark);

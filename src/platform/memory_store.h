@@ -32,6 +32,7 @@ class MemoryStore final : public KeyValueStore, public ReadingStore {
 
   bool isRead(PageRef page) const override;
   void markRead(PageRef page) override;
+  std::vector<PageRef> readPages() const override;
   std::optional<ResumeValues> resumePoint() const override { return resume_; }
   void setResumePoint(ResumeValues values) override { resume_ = std::move(values); }
   void clearResumePoint() override { resume_.reset(); }

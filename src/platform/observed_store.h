@@ -34,6 +34,7 @@ class ObservedStore final : public KeyValueStore, public ReadingStore {
 
   bool isRead(PageRef page) const override { return reading_.isRead(page); }
   void markRead(PageRef page) override { reading_.markRead(page); }
+  std::vector<PageRef> readPages() const override { return reading_.readPages(); }
   std::optional<ResumeValues> resumePoint() const override { return reading_.resumePoint(); }
   void setResumePoint(ResumeValues values) override { reading_.setResumePoint(std::move(values)); }
   void clearResumePoint() override { reading_.clearResumePoint(); }

@@ -28,6 +28,8 @@ using ResumeValues = std::vector<std::pair<std::string, std::string>>;
 // A save slot's number: the player's slots count from 1; the game fills these two itself.
 inline constexpr int kAutoSaveSlot = 0;
 inline constexpr int kQuickSaveSlot = -1;
+// The player's slots are 1 to this.
+inline constexpr int kPlayerSaveSlots = 60;
 
 // A saved game: its place, kept as a resume point keeps it, and what its slot shows.
 struct SavedGame {
@@ -49,6 +51,8 @@ class ReadingStore {
   // page asked by position only is read when anything was read at its row.
   virtual bool isRead(PageRef page) const = 0;
   virtual void markRead(PageRef page) = 0;
+  // Every page marked read, in order; for carrying them to another device.
+  virtual std::vector<PageRef> readPages() const = 0;
 
   // None when there is nothing to come back to.
   virtual std::optional<ResumeValues> resumePoint() const = 0;

@@ -133,6 +133,19 @@ PageLookup lookUpPage(sqlite3* db, PageRef page) {
   return lookUp(db, "SELECT 1 FROM read_marks WHERE sheet = ?1 AND row = ?2", page.sheet, page.row);
 }
 
+// Both tables, each page once; a page's mark stays behind, as the saves file keeps pages by position.
+std::vector<PageRef> allReadPages(sqlite3* db) {
+  std::vector<PageRef> pages;
+  Statement rows = prepare(db,
+                           "SELECT sheet, row FROM read_pages UNION SELECT sheet, row FROM read_marks "
+                           "ORDER BY 1, 2");
+  if (!rows) rows = prepare(db, "SELECT sheet, row FROM read_pages ORDER BY sheet, row");
+  if (!rows) return pages;
+  while (sqlite3_step(rows.get()) == SQLITE_ROW)
+    pages.push_back({sqlite3_column_int(rows.get(), 0), sqlite3_column_int(rows.get(), 1)});
+  return pages;
+}
+
 StoredResume readResumePoint(sqlite3* db) {
   StoredResume stored;
   Statement rows = prepare(db, "SELECT name, value FROM resume ORDER BY name");

@@ -28,6 +28,8 @@ bool createReadingTables(sqlite3* db, std::string& reason);
 // another connection holds the lock. Only the rows asked for are looked at, however many the tables hold.
 enum class PageLookup { Read, NotRead, Busy };
 PageLookup lookUpPage(sqlite3* db, PageRef page);
+// Every page the file holds; none when it holds no table yet or is locked.
+std::vector<PageRef> allReadPages(sqlite3* db);
 
 // The place to come back to as the file holds it: none when there is none; `busy` when the file could
 // not be read for its lock; `damaged` says why rows that are not ours make it no place at all.

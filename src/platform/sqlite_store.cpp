@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/saves_file.h"
 #include "platform/sqlite_reading_tables.h"
 
 namespace platform {
@@ -77,6 +78,13 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log, L
     throw StoreRefused("progress store " + name +
                        (fs::is_directory(status) ? " is a directory" : " is not a regular file") +
                        "; name a file, or one that does not exist yet");
+  }
+
+  // Taken for a progress store, its games would be moved aside as damage or hidden behind a fresh start.
+  if (!error && fs::is_regular_file(status) && isSavesFile(file)) {
+    throw StoreRefused("progress store " + name +
+                       " is a saves file, not a progress store; bring its games in with --import-saves " +
+                       name + ", and name a progress store with --store");
   }
 
   std::unique_ptr<SqliteStore> store(new SqliteStore(file, log, notices));
@@ -360,6 +368,17 @@ bool SqliteStore::isRead(PageRef page) const {
   const bool read = found == sqlite::PageLookup::Read;
   pagesKnown_.emplace(page, read);
   return read;
+}
+
+std::vector<PageRef> SqliteStore::readPages() const {
+  const Lock lock(mutex_);
+  // By position, as the saves file keeps them: a page's mark stays behind.
+  std::set<PageRef> pages;
+  for (const PageRef& page : pendingPages_) pages.insert({page.sheet, page.row});
+  if (lookUpPages_ && db_ && checked_) {
+    for (const PageRef& page : sqlite::allReadPages(db_.get())) pages.insert(page);
+  }
+  return {pages.begin(), pages.end()};
 }
 
 void SqliteStore::markRead(PageRef page) {

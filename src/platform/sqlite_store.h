@@ -66,6 +66,7 @@ class SqliteStore final : public KeyValueStore, public ReadingStore {
 
   bool isRead(PageRef page) const override;
   void markRead(PageRef page) override;
+  std::vector<PageRef> readPages() const override;
   std::optional<ResumeValues> resumePoint() const override;
   void setResumePoint(ResumeValues values) override;
   void clearResumePoint() override;

@@ -131,6 +131,11 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   effect_ = volume(rows[5], "Reading.EffectDown", "Reading.EffectUp");
   fullScreen_ = cycler(rows[6], "Reading.FullScreen");
   quickMenu_ = cycler(rows[7], "Reading.QuickMenu");
+  // The saves file, to carry the saved games to another device and back.
+  addButton(panel, "PreferencesExportSaves", {-620, -380}, {260, 80}, "Reading.ExportSaves", u"書き出す");
+  addButton(panel, "PreferencesImportSaves", {-340, -380}, {260, 80}, "Reading.ImportSaves", u"読み込む");
+  // Where the file went, or what came in: a path of the data folder takes two lines.
+  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {140, -380}, {600, 84}, u"", 22, true);
 
   controls_ = &addGroup(*panel_, "ControlsPage");
   controls_->setActive(false);
@@ -150,6 +155,7 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
 
 void PreferencesPanel::open(const Preferences& preferences) {
   show(preferences);
+  setText(*savesMessage_, u"");
   panel_->setActive(true);
 }
 
@@ -181,6 +187,10 @@ void PreferencesPanel::showControls(const platform::InputMap& map, std::string_v
     setText(*gamepad_[i], platform::utf8ToUtf16(pad.empty() ? "" : "パッド " + pad).value_or(u""));
   }
   setText(*controlsMessage_, std::move(message));
+}
+
+void PreferencesPanel::showSavesMessage(std::u16string message) {
+  setText(*savesMessage_, std::move(message));
 }
 
 void PreferencesPanel::show(const Preferences& p) {

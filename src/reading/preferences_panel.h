@@ -49,6 +49,8 @@ class PreferencesPanel {
   bool onControlsPage() const { return controls_->activeSelf(); }
   void showControlsPage(bool on);
   void showControls(const platform::InputMap& map, std::string_view waitingFor, std::u16string message);
+  // Below 書き出す and 読み込む: what the last of them came to.
+  void showSavesMessage(std::u16string message);
 
  private:
   std::shared_ptr<platform::GameObject> panel_;
@@ -65,6 +67,7 @@ class PreferencesPanel {
   platform::GameObject* effect_ = nullptr;
   platform::GameObject* fullScreen_ = nullptr;
   platform::GameObject* quickMenu_ = nullptr;
+  platform::GameObject* savesMessage_ = nullptr;
 };
 
 }  // namespace reading

@@ -397,6 +397,10 @@ void ReadingAids::openPreferences() {
   preferencesPanel_.open(preferences_);
 }
 
+void ReadingAids::showSavesMessage(std::u16string message) {
+  preferencesPanel_.showSavesMessage(std::move(message));
+}
+
 void ReadingAids::closePreferences() {
   stopWaitingForKey();
   preferencesPanel_.close();

@@ -21,6 +21,7 @@
 #include "reading/preferences_panel.h"
 #include "reading/quick_menu.h"
 #include "reading/save_screen.h"
+#include "reading/saves_buttons.h"
 
 namespace platform {
 class DrawnObjects;
@@ -82,6 +83,9 @@ class ReadingAids final {
   void answerQuit(bool quit);
   // The title's つづきから.
   void continueReading();
+  // 設定's 書き出す and 読み込む; without them the buttons say they are not offered here.
+  void setSavesButtons(SavesButtons* buttons) { savesButtons_ = buttons; }
+  void showSavesMessage(std::u16string message);
 
  private:
   void afterStart();
@@ -128,6 +132,7 @@ class ReadingAids final {
   platform::ScreenMode* screen_;
   std::function<const platform::DrawnObjects&()> stage_;
   ReadingModes* modes_ = nullptr;
+  SavesButtons* savesButtons_ = nullptr;
   Preferences preferences_;
   History history_;
   std::shared_ptr<const scenario::Entity_Sheet> historyBook_;  // the book the history's rows are of

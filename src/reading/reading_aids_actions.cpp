@@ -113,6 +113,12 @@ void ReadingAids::addActions() {
   button("Reading.ControlsPage", [this](int) { openControls(); });
   button("Reading.ControlsBack", [this](int) { closeControls(); });
   button("Reading.DefaultKeys", [this](int) { defaultKeys(); });
+  button("Reading.ExportSaves", [this](int) {
+    showSavesMessage(savesButtons_ ? savesButtons_->exportSaves() : u"ここでは書き出せません");
+  });
+  button("Reading.ImportSaves", [this](int) {
+    showSavesMessage(savesButtons_ ? savesButtons_->importSaves() : u"ここでは読み込めません");
+  });
   for (const RebindableAction& row : rebindableActions()) {
     const std::string_view action = row.action;
     button(row.handler, [this, action](int) { waitForKey(action); });

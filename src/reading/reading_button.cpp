@@ -26,6 +26,7 @@ void registerReadingHandlers(platform::HandlerRegistry& handlers) {
   for (const PreferenceButton& button : kPreferenceButtons) forwardToAction(handlers, button.handler);
   for (std::string_view handler : kControlsButtons) forwardToAction(handlers, handler);
   for (std::string_view handler : kSaveButtons) forwardToAction(handlers, handler);
+  for (std::string_view handler : kSavesFileButtons) forwardToAction(handlers, handler);
   for (const RebindableAction& row : rebindableActions()) forwardToAction(handlers, row.handler);
   // The quick menu's buttons run the reading aids' action of the handler's name, which presses the
   // button's own action as an input would.

@@ -34,6 +34,10 @@ inline constexpr std::array<std::string_view, 8> kSaveButtons = {
 inline constexpr std::array<std::string_view, 3> kControlsButtons = {
     "Reading.ControlsPage", "Reading.ControlsBack", "Reading.DefaultKeys"};
 
+// 設定's 書き出す and 読み込む.
+inline constexpr std::array<std::string_view, 2> kSavesFileButtons = {"Reading.ExportSaves",
+                                                                      "Reading.ImportSaves"};
+
 struct PreferenceButton {
   std::string_view handler;
   PreferenceStep step;

@@ -24,9 +24,10 @@ class Reader;
 class SavedGames final : public platform::FrameHooks {
  public:
   // The player's slots: ten pages of six.
-  static constexpr int kPages = 10;
   static constexpr int kSlotsPerPage = 6;
-  static constexpr int kLastSlot = kPages * kSlotsPerPage;
+  static constexpr int kPages = platform::kPlayerSaveSlots / kSlotsPerPage;
+  static constexpr int kLastSlot = platform::kPlayerSaveSlots;
+  static_assert(kPages * kSlotsPerPage == kLastSlot);
   // A slot picture's largest size, in pixels.
   static constexpr int kPictureWidth = 320;
   static constexpr int kPictureHeight = 180;

@@ -16,7 +16,7 @@ struct CommandLineCase {
   const char* program;  // the executable's path
   const char* arguments;
   int status;
-  const char* firstErrorLine;   // "" when nothing goes to standard error
+  const char* firstErrorLine;   // "" when nothing goes to standard error; null: something, unchecked
   const char* firstOutputLine;  // checked only where not null
 };
 
@@ -51,6 +51,33 @@ const std::vector<CommandLineCase> kCases = {
      "usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]"},
     {"GameHelpAmongOthers", YAMI_GAME_EXE, "--frames 2 --help --no-reload", 0, "",
      "usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]"},
+    // The saves file: a job done without a window, then the game ends.
+    {"GameExportSaves", YAMI_GAME_EXE, "--export-saves saves.db", 0, "",
+     "yamitsubaki: wrote the saves to saves.db"},
+    {"GameImportSavesItExported", YAMI_GAME_EXE,
+     "--export-saves saves.db >/dev/null && " YAMI_GAME_EXE " --store other.db --import-saves saves.db", 0,
+     "", "yamitsubaki: imported saves.db: 0 saved games taken, 0 pages read added"},
+    {"GameImportSavesMissing", YAMI_GAME_EXE, "--import-saves missing.db", 2,
+     "yamitsubaki: --import-saves: saves file missing.db is not there; nothing was imported", nullptr},
+    {"GameImportSavesNotAFile", YAMI_GAME_EXE, "--import-saves /dev/null", 2,
+     "yamitsubaki: --import-saves: saves file /dev/null is a device; nothing was imported", nullptr},
+    {"GameImportSavesFromAProgressStore", YAMI_GAME_EXE,
+     "--store progress.db --export-saves saves.db >/dev/null && " YAMI_GAME_EXE " --import-saves progress.db",
+     2,
+     "yamitsubaki: --import-saves: saves file progress.db: it is a progress store, not a saves file (a "
+     "progress store is named with --store); nothing was imported",
+     nullptr},
+    {"GameSavesFileAsStore", YAMI_GAME_EXE,
+     "--export-saves saves.db >/dev/null && " YAMI_GAME_EXE " --store saves.db --export-saves out.db", 2,
+     "yamitsubaki: --store: progress store saves.db is a saves file, not a progress store; bring its games "
+     "in with "
+     "--import-saves saves.db, and name a progress store with --store",
+     nullptr},
+    {"GameExportAndImportSaves", YAMI_GAME_EXE, "--export-saves a.db --import-saves b.db", 2,
+     "yamitsubaki: --export-saves and --import-saves are a job each; give one", nullptr},
+    {"GameExportSavesWithPlay", YAMI_GAME_EXE, "--export-saves saves.db --frames 3", 2,
+     "yamitsubaki: --export-saves does its job and exits; it takes no --frames", nullptr},
+    {"GameExportSavesUnwritable", YAMI_GAME_EXE, "--export-saves /nonexistent/saves.db", 1, nullptr, nullptr},
     {"GameHelpAfterABadOne", YAMI_GAME_EXE, "--bogus --help", 2, "yamitsubaki: unknown argument \"--bogus\"",
      nullptr},
 
@@ -78,6 +105,19 @@ const std::vector<CommandLineCase> kCases = {
      nullptr},
     {"RunEndOfOptionsAsAValue", YAMI_RUN_EXE, "--start -- --bogus", 2,
      "yamitsubaki-run: unknown argument \"--bogus\"", nullptr},
+    {"RunExportAndImportSaves", YAMI_RUN_EXE,
+     "--store p.db --export-saves saves.db >/dev/null && " YAMI_RUN_EXE " --import-saves saves.db", 0, "",
+     "yamitsubaki-run: imported saves.db: 0 saved games taken, 0 pages read added"},
+    {"RunImportSavesWithAFrameTime", YAMI_RUN_EXE, "--import-saves saves.db --dt 0.5", 2,
+     "yamitsubaki-run: --import-saves does its job and exits; it takes no --dt", nullptr},
+    {"RunImportSavesMissing", YAMI_RUN_EXE, "--import-saves missing.db", 2,
+     "yamitsubaki-run: --import-saves: saves file missing.db is not there; nothing was imported", nullptr},
+    {"RunSavesFileAsStore", YAMI_RUN_EXE,
+     "--export-saves saves.db >/dev/null && " YAMI_RUN_EXE " --store saves.db", 2,
+     "yamitsubaki-run: --store: progress store saves.db is a saves file, not a progress store; bring its "
+     "games "
+     "in with --import-saves saves.db, and name a progress store with --store",
+     nullptr},
     {"RunHelp", YAMI_RUN_EXE, "--help", 0, "",
      "usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]"},
 
@@ -143,7 +183,11 @@ TEST_P(CommandLines, ExitWithTheirStatusAndSayWhy) {
           c.program + " " + c.arguments + " </dev/null",
       testing_support::ErrorOutput::Apart);
   EXPECT_EQ(run.status, c.status);
-  EXPECT_EQ(firstLine(run.err), c.firstErrorLine);
+  if (c.firstErrorLine != nullptr) {
+    EXPECT_EQ(firstLine(run.err), c.firstErrorLine);
+  } else {
+    EXPECT_NE(run.err, "");
+  }
   if (c.firstOutputLine != nullptr) {
     EXPECT_EQ(firstLine(run.out), c.firstOutputLine);
   }

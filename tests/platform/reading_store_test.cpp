@@ -102,5 +102,21 @@ TEST(SavedGames, AreKeptWholeAcrossRunsOutsideTheProgressKeysAndGoWithDeleteAll)
   EXPECT_TRUE(memory.savedGames().empty());
 }
 
+TEST(SqliteReadingTables, ListThePagesReadBothWrittenAndStillPending) {
+  testing_support::TempDir dir;
+  QuietLog log;
+  const auto file = dir.path() / "progress.db";
+  {
+    auto store = SqliteStore::open(file, log);
+    store->markRead({2, 7});
+    store->markRead({1, 40});
+    ASSERT_TRUE(store->flush());
+  }
+  auto store = SqliteStore::open(file, log);
+  store->markRead({1, 39});  // not flushed yet
+  store->markRead({1, 40});
+  EXPECT_EQ(store->readPages(), (std::vector<PageRef>{{1, 39}, {1, 40}, {2, 7}}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -11,6 +11,9 @@ EM_JS(void, pageKeepProgress, (), { Module.yamiKeepProgress(); });
 EM_JS(void, pageShowingGame, (), { Module.yamiShowingGame(); });
 EM_JS(void, pageGameEnded, (), { Module.yamiGameEnded(); });
 EM_JS(int, pageInnerWidth, (), { return window.innerWidth; });
+EM_JS(void, pageDownload, (const char* path, const char* name),
+      { Module.yamiDownloadSaves(UTF8ToString(path), UTF8ToString(name)); });
+EM_JS(void, pageChooseUpload, (const char* path), { Module.yamiChooseSaves(UTF8ToString(path)); });
 EM_JS(int, pageInnerHeight, (), { return window.innerHeight; });
 
 void oneFrame(void* step) {
@@ -42,6 +45,14 @@ int pageHeight() {
 
 void showingGame() {
   pageShowingGame();
+}
+
+void offerDownload(const std::filesystem::path& file, const std::string& name) {
+  pageDownload(file.c_str(), name.c_str());
+}
+
+void chooseUpload(const std::filesystem::path& file) {
+  pageChooseUpload(file.c_str());
 }
 
 }  // namespace platform::web

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace platform::web {
 
@@ -25,5 +26,11 @@ int pageHeight();
 
 // The first frame is on the canvas: the page takes its loading screen away.
 void showingGame();
+
+// The browser downloads the file at `file` of the program's file system, named `name`.
+void offerDownload(const std::filesystem::path& file, const std::string& name);
+// The browser's file chooser opens; the file chosen is written to `file` and the page calls the
+// program's yami_web_import_saves with its name.
+void chooseUpload(const std::filesystem::path& file);
 
 }  // namespace platform::web

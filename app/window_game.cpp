@@ -16,7 +16,7 @@ WindowGame::WindowGame(platform::Log& log, platform::DeviceServices& device,
       renderer(window.renderer(), fonts, assetsOf(options), log),
       audio(log, assetsOf(options)),
       movies(setup.movies ? setup.movies(window.renderer(), assetsOf(options), audio) : nullptr),
-      program(options, game::Backend{log, device, audio, fonts, &renderer, &window}),
+      program(options, game::Backend{log, device, audio, fonts, &renderer, &window, setup.speech}),
       input(program.engine(), window, renderer.drawn(), log),
       loop(program.engine(), window, renderer, input) {
   renderer.playMovies(movies.get());

@@ -19,6 +19,7 @@
 #include "platform/scene_library.h"
 #include "reading/reader.h"
 #include "reading/reading_aids.h"
+#include "reading/self_voicing.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -44,7 +45,8 @@ struct Backend {
   platform::AudioOutput& audio;
   platform::FontMetrics& fonts;
   platform::Renderer* renderer = nullptr;
-  platform::ScreenMode* screen = nullptr;  // a window that can fill the screen
+  platform::ScreenMode* screen = nullptr;     // a window that can fill the screen
+  platform::SpeechService* speech = nullptr;  // none: no reading aloud
 };
 
 class Program {
@@ -62,6 +64,7 @@ class Program {
   const platform::ComponentRegistry& components() const { return components_; }
   platform::HandlerRegistry& handlers() { return handlers_; }
   reading::ReadingAids& reading() { return *reading_; }
+  reading::SelfVoicing& selfVoicing() { return *voicing_; }
 
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
@@ -80,6 +83,7 @@ class Program {
   std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<reading::ReadingAids> reading_;  // gone before the engine its panels live in
+  std::unique_ptr<reading::SelfVoicing> voicing_;  // before the reader: it reads the page first
   std::unique_ptr<reading::Reader> reader_;        // gone first: it presses the page and reads the pace
 };
 

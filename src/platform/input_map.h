@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class Key { Space, Enter, Right, Escape, Left, Up, Down, PageUp, PageDown, H, L, Tab, A, Ctrl };
+enum class Key { Space, Enter, Right, Escape, Left, Up, Down, PageUp, PageDown, H, L, Tab, A, V, Ctrl };
 
 // Pointer, gamepad and touch input beyond a tap.
 enum class Gesture {

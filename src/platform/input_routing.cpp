@@ -16,7 +16,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<WordEntry<Key>, 14> kKeys = {{
+constexpr std::array<WordEntry<Key>, 15> kKeys = {{
     {"space", Key::Space},
     {"enter", Key::Enter},
     {"right", Key::Right},
@@ -30,6 +30,7 @@ constexpr std::array<WordEntry<Key>, 14> kKeys = {{
     {"l", Key::L},
     {"tab", Key::Tab},
     {"a", Key::A},
+    {"v", Key::V},
     {"ctrl", Key::Ctrl},
 }};
 

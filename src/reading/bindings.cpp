@@ -16,7 +16,7 @@ constexpr std::string_view kQuitQuestion = "QuitQuestion";
 constexpr std::string_view kHistoryPanel = "HistoryPanel";
 constexpr std::string_view kPreferencesPanel = "PreferencesPanel";
 
-constexpr std::array<ActionRow, 23> kRows = {{
+constexpr std::array<ActionRow, 24> kRows = {{
     {a::kAdvance,
      "turn the page (the first press shows a page still being written whole); skip a movie "
      "where its スキップ is on",
@@ -35,6 +35,8 @@ constexpr std::array<ActionRow, 23> kRows = {{
     {a::kSkipHeld, "skip read pages while held"},
     {a::kSkip, "skip read pages on and off"},
     {a::kAuto, "auto-reading on and off"},
+    {a::kSelfVoicing,
+     "read aloud on and off: each page's text as it is shown, a button's label as the focus comes to it"},
     {a::kPreferences, "preferences (where the page offers 設定)", "", "設定 in the menu and on the title"},
     {a::kFullScreen, "full screen", "F11, Alt+Enter"},
     {a::kQuit, "quit, asking first (where nothing else takes Esc, as on the title)", "",
@@ -84,6 +86,8 @@ std::string_view keyWord(Key key) {
       return "Tab";
     case Key::A:
       return "A";
+    case Key::V:
+      return "V";
     case Key::Ctrl:
       return "Ctrl";
   }
@@ -231,6 +235,7 @@ platform::InputMap defaultInputMap() {
                                               on(Key::Tab, a::kSkip),
                                               on(Gesture::PadRightShoulder, a::kSkip),
                                               on(Key::A, a::kAuto),
+                                              on(Key::V, a::kSelfVoicing),
                                           });
   map.bindings.push_back({Key::Ctrl, std::string(a::kSkipHeld), "", true});
   return map;

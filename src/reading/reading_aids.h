@@ -30,6 +30,7 @@ class ScreenMode;
 namespace reading {
 
 class ReadingModes;
+class SelfVoicing;
 
 class ReadingAids final {
  public:
@@ -48,6 +49,8 @@ class ReadingAids final {
   // Skip and auto-reading, where the game has them.
   void setModes(ReadingModes* modes) { modes_ = modes; }
   ReadingModes* modes() const { return modes_; }
+  // The reading aloud V switches, where the game has it.
+  void setSelfVoicing(SelfVoicing* voicing) { voicing_ = voicing; }
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
@@ -104,6 +107,7 @@ class ReadingAids final {
   bool backOffered(platform::InputRouting& routing) const;
   Result hideTextBox(platform::InputRouting& routing);
   Result switchMode(bool skip);
+  Result switchSelfVoicing();
   Result movieTap(platform::InputRouting& routing);
   void showTextBox();
 
@@ -112,6 +116,7 @@ class ReadingAids final {
   platform::ScaledAudio* audio_;
   platform::ScreenMode* screen_;
   ReadingModes* modes_ = nullptr;
+  SelfVoicing* voicing_ = nullptr;
   Preferences preferences_;
   History history_;
   HistoryPanel historyPanel_;

@@ -124,7 +124,7 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
   for (const auto* source : engine.playingSounds())
     audio.push_back({{"object", source->gameObject().name()}, {"volume", tidy(source->volume)}});
 
-  return {
+  json out = {
       {"frame", engine.frameCount()},
       {"time", tidy(engine.elapsed())},
       {"scene", engine.sceneName()},
@@ -146,6 +146,9 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"preferences", reading::toJson(program.reading().preferences())},
       {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
+  // Only when something was asked to be read aloud, so a run that reads nothing dumps as it always did.
+  if (auto asked = program.selfVoicing().takeAsked(); !asked.empty()) out["speech"] = asked;
+  return out;
 }
 
 }  // namespace runner

@@ -26,6 +26,7 @@ class WebAccess final : public platform::FrameHooks {
   // From the page: the mirrored button `index` of the set `generation` was pressed, or took the focus.
   void press(int generation, int index);
   void focus(int generation, int index);
+  void focusField(int generation, int index);
 
   void beforeFrame() override;
   void sceneLoaded() override { pageFresh_ = true; }
@@ -33,6 +34,8 @@ class WebAccess final : public platform::FrameHooks {
 
  private:
   platform::GameObject* mirrored(int generation, int index) const;
+  // The buttons of the focus ring, then the text inputs a tap would reach.
+  std::vector<platform::GameObject*> reachable() const;
 
   WindowGame& game_;
   platform::InputRouting routing_;

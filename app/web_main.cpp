@@ -112,6 +112,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_focus(int generation, int i
   if (theGame != nullptr) theGame->access.focus(generation, index);
 }
 
+// The page's field over a text input took the focus (a screen reader's, or a tap's): the game types there.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_field(int generation, int index) {
+  if (theGame != nullptr) theGame->access.focusField(generation, index);
+}
+
 // For the page, when the tab is hidden or closed: the pages read and the page the day is on are written
 // to the store's file, which the page then copies to the browser's storage.
 extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_keep_reading() {

@@ -20,13 +20,15 @@
     pageText.replaceChildren(paragraph);
   }
 
-  function makeButton(index) {
+  // Each button stands for the game's control at `index` of the latest set.
+  function makeButton() {
     const button = document.createElement("button");
     button.type = "button";
     button.className = "mirrored";
-    button.addEventListener("click", () => Module._yami_web_access_press(generation, index));
+    const index = () => Number(button.dataset.index);
+    button.addEventListener("click", () => Module._yami_web_access_press(generation, index()));
     button.addEventListener("focus", () => {
-      if (!following) Module._yami_web_access_focus(generation, index);
+      if (!following) Module._yami_web_access_focus(generation, index());
     });
     // Enter and Space on a mirrored button press it (the browser's click), not the game's keys as well.
     const own = (e) => {
@@ -38,20 +40,39 @@
     return button;
   }
 
+  function place(element, b) {
+    element.style.left = b.x + "px";
+    element.style.top = b.y + "px";
+    element.style.width = b.width + "px";
+    element.style.height = b.height + "px";
+  }
+
+  // The password field's own place, while the game shows one: the page's field lies over it.
+  let field = -1;
+  function placeField(list) {
+    field = list.findIndex((b) => b.field);
+    textEntry.classList.toggle("over-field", field >= 0);
+    if (field >= 0) place(textEntry, list[field]);
+    else textEntry.removeAttribute("style");
+  }
+  textEntry.addEventListener("focus", () => {
+    if (field >= 0) Module._yami_web_access_field(generation, field);
+  });
+
   function mirror(newGeneration, list) {
     generation = newGeneration;
-    while (buttons.length < list.length) buttons.push(makeButton(buttons.length));
-    while (buttons.length > list.length) buttons.pop().remove();
-    list.forEach((b, i) => {
+    const shown = list.map((b, index) => ({ ...b, index })).filter((b) => !b.field);
+    while (buttons.length < shown.length) buttons.push(makeButton());
+    while (buttons.length > shown.length) buttons.pop().remove();
+    shown.forEach((b, i) => {
       const button = buttons[i];
+      button.dataset.index = b.index;
       if (button.textContent !== b.label) button.textContent = b.label;
-      button.style.left = b.x + "px";
-      button.style.top = b.y + "px";
-      button.style.width = b.width + "px";
-      button.style.height = b.height + "px";
+      place(button, b);
     });
+    placeField(list);
     // The game's focus ring moved (a key, the pad): the page's focus follows, unless the player is typing.
-    const focused = list.findIndex((b) => b.focused);
+    const focused = shown.findIndex((b) => b.focused);
     if (focused >= 0 && document.activeElement !== buttons[focused] && document.activeElement !== textEntry) {
       following = true;
       buttons[focused].focus({ preventScroll: true });

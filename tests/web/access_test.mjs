@@ -15,7 +15,7 @@ import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
-import { Chromium, sleep } from "./chromium.mjs";
+import { Chromium, phone, sleep } from "./chromium.mjs";
 
 const site = resolve(process.argv[2] || "build-web/site");
 const runner = resolve(process.argv[3] || "build-asan/app/yamitsubaki-run");
@@ -150,6 +150,22 @@ async function pageTextShown(page, text, where) {
   fail(`${where}: the live region ${live.polite ? "" : "(not polite) "}holds 「${live.text}」, not 「${text}」`);
 }
 
+// The title's password field is a text box named as its placeholder, over the field the game draws
+// (its centre at (390, -380) on the stage).
+async function passwordFieldInPlace(page) {
+  const field = (await tree(page)).find((n) => !n.ignored && n.role && n.role.value === "textbox");
+  if (!field || !field.name || field.name.value !== "クリアパスワード")
+    fail("the title: no text box named 「クリアパスワード」: " + JSON.stringify(field && field.name));
+  const { model } = await page.send("DOM.getBoxModel", { backendNodeId: field.backendDOMNodeId });
+  const [x0, y0, , , x1, y1] = model.border;
+  const scale = Math.min(phone.width / 1600, phone.height / 900);
+  const centre = { x: phone.width / 2 + 390 * scale, y: phone.height / 2 + 380 * scale };
+  if (Math.abs((x0 + x1) / 2 - centre.x) > 3 || Math.abs((y0 + y1) / 2 - centre.y) > 3)
+    fail(`the title: the password text box lies at ${JSON.stringify(model.border)}, not over the field at ` +
+         JSON.stringify(centre));
+  step("the title: the password field is a text box named 「クリアパスワード」 over the game's field");
+}
+
 async function main() {
   const expected = [pageAfterOption(1), pageAfterOption(2)];
   if (expected[0].next === expected[1].next || !expected[1].next) fail("the runner's choice pages: " + JSON.stringify(expected));
@@ -175,6 +191,7 @@ async function main() {
 
   const firstDays = await untilButton(page, "一日目", "the title's chapter buttons");
   step(`the title: ${(await buttons(page)).length} buttons, ${firstDays.length} of them 一日目`);
+  await passwordFieldInPlace(page);
   await noSeriousViolation(page, "the title");
   await pressNode(page, firstDays[0].node);  // まつり's, the first in reading order
   await untilButton(page, "次のページへ", "a story page");

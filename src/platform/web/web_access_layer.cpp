@@ -25,7 +25,8 @@ void mirrorButtons(int generation, const std::vector<MirroredButton>& buttons) {
                     {"y", b.y},
                     {"width", b.width},
                     {"height", b.height},
-                    {"focused", b.focused}});
+                    {"focused", b.focused},
+                    {"field", b.field}});
   pageMirror(generation, list.dump().c_str());
 }
 

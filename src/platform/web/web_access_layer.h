@@ -15,6 +15,7 @@ struct MirroredButton {
   // Its place on the page, in CSS pixels from the canvas's top left corner.
   int x = 0, y = 0, width = 0, height = 0;
   bool focused = false;
+  bool field = false;  // a one-line text input: the page's own field is put there instead of a button
 
   bool operator==(const MirroredButton&) const = default;
 };

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/button_label.h"
+#include "platform/engine.h"
+#include "platform/utf.h"
 #include "reading/preferences.h"
 #include "runner/script_runner.h"
 #include "support/story_session.h"
@@ -161,7 +164,10 @@ TEST(SelfVoicing, ReadsTheLabelOfTheButtonTheFocusComesTo) {
   json dump = v.dump();
   ASSERT_TRUE(dump["focus"].is_string());
   ASSERT_TRUE(dump.contains("speech"));
-  EXPECT_EQ(dump["speech"].back(), v.story.text(dump["focus"].get<std::string>()));
+  platform::GameObject* focused = v.story.engine().focused();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(dump["speech"].back(), platform::utf16ToUtf8(platform::buttonLabel(*focused)));
+  EXPECT_FALSE(dump["speech"].back().get<std::string>().empty());
 }
 
 TEST(SelfVoicing, PreferencesKeepItOnlyWhenOn) {

@@ -189,11 +189,12 @@ async function main() {
   await sleep(3000);          // the loader, then the title fades in
   await page.eval(axe);
 
-  const firstDays = await untilButton(page, "一日目", "the title's chapter buttons");
-  step(`the title: ${(await buttons(page)).length} buttons, ${firstDays.length} of them 一日目`);
+  // Each chapter button is named with its heroine: the buttons of a day all say 一日目.
+  const firstDay = await untilButton(page, "まつり　一日目", "the title's chapter buttons");
+  step(`the title: ${(await buttons(page)).length} buttons, まつり's first day among them`);
   await passwordFieldInPlace(page);
   await noSeriousViolation(page, "the title");
-  await pressNode(page, firstDays[0].node);  // まつり's, the first in reading order
+  await pressNode(page, firstDay[0].node);
   await untilButton(page, "次のページへ", "a story page");
   await page.until("window.yamiAnnounced.length > 0", "a page's text in the live region");
   // The prologue's first pages are timed: the region holds the latest page's text, and only that.

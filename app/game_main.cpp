@@ -22,6 +22,7 @@
 #include "platform/content_error.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/headless/recording_speech.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -29,6 +30,7 @@
 #include "platform/sdl/sdl_movies.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/speechd_speech.h"
 #include "platform/sqlite_store.h"
 #include "reading/preferences_file.h"
 #include "runner/script_runner.h"
@@ -219,11 +221,17 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   RecordedDevice recordedDevice(sdlDevice);
   platform::DeviceServices& device =
       run.script != nullptr ? static_cast<platform::DeviceServices&>(recordedDevice) : sdlDevice;
+  // A scripted run records what it would say, as the headless runner does.
+  SpeechdSpeech systemSpeech(log);
+  platform::headless::RecordingSpeech recordedSpeech;
   app::WindowSetup setup;
   setup.movies = [&log](SDL_Renderer* sdlRenderer, const std::filesystem::path& assets, SdlAudio& audio) {
     return std::make_unique<SdlMovies>(sdlRenderer, assets, log, &audio);
   };
+  setup.speech =
+      run.script != nullptr ? static_cast<platform::SpeechService*>(&recordedSpeech) : &systemSpeech;
   app::WindowGame windowGame(log, device, run.options, setup);
+  recordedSpeech.setDuration([&windowGame] { return windowGame.program.engine().elapsed(); }, 0);
   SdlWindow& window = windowGame.window;
   SdlRenderer& renderer = windowGame.renderer;
   SdlAudio& audio = windowGame.audio;

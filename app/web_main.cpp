@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/web_access.h"
 #include "app/web_saves_buttons.h"
 #include "app/window_game.h"
 #include "platform/content_error.h"
@@ -23,6 +24,7 @@
 #include "platform/web/web_movies.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_scene_files.h"
+#include "platform/web/web_speech.h"
 #include "platform/web/web_text_entry.h"
 
 namespace {
@@ -40,8 +42,9 @@ game::ProgramOptions webOptions() {
   return options;
 }
 
-app::WindowSetup webSetup(platform::Log& log) {
+app::WindowSetup webSetup(platform::Log& log, platform::SpeechService& speech) {
   app::WindowSetup setup;
+  setup.speech = &speech;
   setup.window = platform::sdl::WindowOptions{platform::web::pageWidth(), platform::web::pageHeight(), false};
   setup.fontFile = kFontFile;
   // The browser's own <video> plays the movies.
@@ -57,11 +60,13 @@ struct WebGame {
   platform::sdl::SdlLog log{std::nullopt};  // the browser's console
   platform::web::WebDeviceServices device{log};
   platform::web::WebSceneFiles sceneFiles{log};
-  app::WindowGame game{log, device, webOptions(), webSetup(log)};
+  platform::web::WebSpeech speech;
+  app::WindowGame game{log, device, webOptions(), webSetup(log, speech)};
   app::WebSavesButtons saves{
       {game.program.store(), game.program.readingStore(), webOptions().preferences,
        [this](const reading::Preferences& taken) { game.program.reading().setPreferences(taken); }},
       game.program.reading()};
+  app::WebAccess access{game};
 
   WebGame() {
     game.program.reading().setSavesButtons(&saves);
@@ -118,6 +123,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_saved_games() {
   char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
   if (copy != nullptr) std::memcpy(copy, lines.c_str(), lines.size() + 1);
   return copy;
+}
+
+// For the page's layer of mirrored buttons: the button `index` of the set `generation` was pressed by a
+// screen reader, or took its focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_press(int generation, int index) {
+  if (theGame != nullptr) theGame->access.press(generation, index);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_focus(int generation, int index) {
+  if (theGame != nullptr) theGame->access.focus(generation, index);
+}
+
+// The page's field over a text input took the focus (a screen reader's, or a tap's): the game types there.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_field(int generation, int index) {
+  if (theGame != nullptr) theGame->access.focusField(generation, index);
 }
 
 // For the page, when the tab is hidden or closed: the pages read and the page the day is on are written

@@ -17,7 +17,7 @@ WindowGame::WindowGame(platform::Log& log, platform::DeviceServices& device,
       audio(log, assetsOf(options)),
       movies(setup.movies ? setup.movies(window.renderer(), assetsOf(options), audio) : nullptr),
       pictures(window, renderer),
-      program(options, game::Backend{log, device, audio, fonts, &renderer, &window, &pictures}),
+      program(options, game::Backend{log, device, audio, fonts, &renderer, &window, &pictures, setup.speech}),
       input(program.engine(), window, renderer.drawn(), log),
       loop(program.engine(), window, renderer, input) {
   renderer.playMovies(movies.get());

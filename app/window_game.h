@@ -27,6 +27,7 @@ struct WindowSetup {
   std::function<std::unique_ptr<platform::sdl::MovieFrames>(
       SDL_Renderer*, const std::filesystem::path& assets, platform::sdl::SdlAudio&)>
       movies;
+  platform::SpeechService* speech = nullptr;  // the system's speech, for reading aloud; none: without
 };
 
 class WindowGame {

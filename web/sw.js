@@ -5,8 +5,8 @@
 "use strict";
 const VERSION = "@VERSION@";
 const CACHE = "yamitsubaki-" + VERSION;
-const CORE = ["./", "index.html", "yamitsubaki-page.js", "yamitsubaki.js", "yamitsubaki.wasm",
-              "yamitsubaki.data", "yamitsubaki-data.js", "assets.json", "manifest.webmanifest", "icon-192.png",
+const CORE = ["./", "index.html", "yamitsubaki-page.js", "yamitsubaki-access.js", "yamitsubaki.js",
+              "yamitsubaki.wasm", "yamitsubaki.data", "yamitsubaki-data.js", "assets.json", "manifest.webmanifest", "icon-192.png",
               "icon-512.png"];
 
 self.addEventListener("install", (event) => {

@@ -74,7 +74,11 @@ Program::Program(const ProgramOptions& options, Backend backend) {
                      [this](const reading::Preferences& taken) { reading_->setPreferences(taken); }};
   savesButtons_ = std::make_unique<FolderSavesButtons>(std::move(player), savesFileBeside(options.store));
   reading_->setSavesButtons(savesButtons_.get());
+  voicing_ = std::make_unique<reading::SelfVoicing>(*engine_, backend.speech);
+  voicing_->setPreferences(&reading_->preferences());
+  reading_->setSelfVoicing(voicing_.get());
   reader_ = std::make_unique<reading::Reader>(*engine_, *readingStore_);
+  reader_->setSpeaking([voicing = voicing_.get()] { return voicing->speaking(); });
   // Skip and auto-reading go at the pace the player has set, and are switched by the reading aids' keys.
   reader_->setPace(&reading_->preferences().pace);
   reading_->setModes(reader_.get());

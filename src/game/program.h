@@ -21,6 +21,7 @@
 #include "reading/reading_aids.h"
 #include "reading/saved_games.h"
 #include "reading/saves_buttons.h"
+#include "reading/self_voicing.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -50,6 +51,7 @@ struct Backend {
   platform::Renderer* renderer = nullptr;
   platform::ScreenMode* screen = nullptr;       // a window that can fill the screen
   platform::FramePictures* pictures = nullptr;  // the stage as a small picture, for save slots
+  platform::SpeechService* speech = nullptr;    // none: no reading aloud
 };
 
 class Program {
@@ -68,6 +70,7 @@ class Program {
   platform::HandlerRegistry& handlers() { return handlers_; }
   reading::ReadingAids& reading() { return *reading_; }
   reading::SavedGames& savedGames() { return *saves_; }
+  reading::SelfVoicing& selfVoicing() { return *voicing_; }
 
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
@@ -87,8 +90,9 @@ class Program {
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<reading::ReadingAids> reading_;        // gone before the engine its panels live in
   std::unique_ptr<reading::SavesButtons> savesButtons_;  // 設定's, in the data folder
-  std::unique_ptr<reading::Reader> reader_;              // gone first: it presses the page and reads the pace
-  std::unique_ptr<reading::SavedGames> saves_;           // before that: it opens pages through the reader
+  std::unique_ptr<reading::SelfVoicing> voicing_;        // before the reader: it reads the page first
+  std::unique_ptr<reading::Reader> reader_;              // it presses the page and reads the pace
+  std::unique_ptr<reading::SavedGames> saves_;           // gone first: it opens pages through the reader
 };
 
 std::unique_ptr<platform::KeyValueStore> openStore(const std::optional<std::filesystem::path>& file,

@@ -17,6 +17,7 @@ inline constexpr std::string_view kHide = "hide";
 inline constexpr std::string_view kSkip = "skip";
 inline constexpr std::string_view kSkipHeld = "skip-held";
 inline constexpr std::string_view kAuto = "auto";
+inline constexpr std::string_view kSelfVoicing = "self-voicing";
 inline constexpr std::string_view kPreferences = "preferences";
 // The save and load screens, and the quick slot, where the page offers the menu (load: the title too).
 inline constexpr std::string_view kSave = "save";

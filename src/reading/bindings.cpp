@@ -22,7 +22,7 @@ constexpr std::string_view kHistoryPanel = "HistoryPanel";
 constexpr std::string_view kPreferencesPanel = "PreferencesPanel";
 constexpr std::string_view kSavePanel = "SavePanel";
 
-constexpr std::array<ActionRow, 27> kRows = {{
+constexpr std::array<ActionRow, 28> kRows = {{
     {a::kAdvance,
      "turn the page (the first press shows a page still being written whole); skip a movie "
      "where its スキップ is on",
@@ -41,6 +41,8 @@ constexpr std::array<ActionRow, 27> kRows = {{
     {a::kSkipHeld, "skip read pages while held"},
     {a::kSkip, "skip read pages on and off"},
     {a::kAuto, "auto-reading on and off"},
+    {a::kSelfVoicing,
+     "read aloud on and off: each page's text as it is shown, a button's label as the focus comes to it"},
     {a::kPreferences, "preferences (where the page offers 設定)", "", "設定 in the menu and on the title"},
     {a::kSave,
      "the save screen (where the page offers the menu: not on a choice, which the game saves itself)", "",
@@ -270,6 +272,7 @@ platform::InputMap defaultInputMap() {
                                               on(Key::A, a::kAuto),
                                               on(Key::F6, a::kQuickSave),
                                               on(Key::F9, a::kQuickLoad),
+                                              on(Key::V, a::kSelfVoicing),
                                           });
   map.bindings.push_back({Key::Ctrl, std::string(a::kSkipHeld), "", true});
   return map;

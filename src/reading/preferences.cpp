@@ -94,10 +94,12 @@ json toJson(const Preferences& p) {
               {"voiceVolume", p.voiceVolume},
               {"effectVolume", p.effectVolume},
               {"fullScreen", p.fullScreen}};
-  // Only once the player has changed a key, so that the file and the dump of one who has not stay as
-  // they were.
+  // Only once the player has changed a key or switched the reading aloud on, so that the file and the dump of
+  // one who has not stay as they were.
   if (!p.keys.empty()) out["keys"] = p.keys;
   if (!p.quickMenu) out["quickMenu"] = false;
+  if (p.selfVoicing) out["selfVoicing"] = true;
+  if (p.speechWithVoice) out["speechWithVoice"] = true;
   return out;
 }
 
@@ -117,6 +119,8 @@ Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   p.effectVolume = volume(value, "effectVolume", p.effectVolume);
   p.fullScreen = flag(value, "fullScreen", p.fullScreen);
   p.quickMenu = flag(value, "quickMenu", p.quickMenu);
+  p.selfVoicing = flag(value, "selfVoicing", p.selfVoicing);
+  p.speechWithVoice = flag(value, "speechWithVoice", p.speechWithVoice);
   if (const json* keys = member(value, "keys")) {
     auto tell = [&](const std::string& problem) {
       if (problems != nullptr) problems->push_back(problem);

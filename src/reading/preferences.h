@@ -24,6 +24,10 @@ struct Preferences {
   int effectVolume = 100;
   bool fullScreen = false;
   bool quickMenu = true;  // the row of buttons on the story pages' text box
+  // The page's text read aloud as it is shown, and a button's label as it takes the focus (V).
+  bool selfVoicing = false;
+  // A page's own voice line plays instead of the reading, unless both are asked for.
+  bool speechWithVoice = false;
   // The player's own keys on the page: action → key, by the names scripts give keys; only those that
   // differ from the default table.
   std::map<std::string, std::string> keys;

@@ -251,7 +251,7 @@ void Reader::act() {
   // Skip goes no further than what was read before; auto-reading reads on.
   skipToggled_ = false;
   if (!auto_) return;
-  if (revealRunning() || voicePlaying()) {
+  if (revealRunning() || voicePlaying() || (speaking_ && speaking_())) {
     autoSince_.reset();
     return;
   }

@@ -25,10 +25,10 @@ class Main;
 namespace reading {
 
 // Acts between frames as the player's own presses would, through the same page control: skip shows
-// each page whole and turns it after a short pace, auto-reading once the reveal and the voice line are
-// over and the delay for the page's text has passed. Both stop where the story wants the player: a
-// choice or any panel over the page, a timed page, a movie or any screen but a story page; skip also at
-// the first page not read before, unless the pace says to skip everything. A small tag in a corner of
+// each page whole and turns it after a short pace, auto-reading once the reveal, the voice line and
+// the reading aloud are over and the delay for the page's text has passed. Both stop where the story wants
+// the player: a choice or any panel over the page, a timed page, a movie or any screen but a story page; skip
+// also at the first page not read before, unless the pace says to skip everything. A small tag in a corner of
 // the page shows while either is on. Nothing of this writes the progress keys.
 class Reader final : public platform::FrameHooks, public ReadingModes {
  public:
@@ -48,6 +48,8 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   // Where the stage lies as the player sees it, for the presses; without it presses go to the page
   // control as if nothing lay over it.
   void setStage(std::function<const platform::DrawnObjects&()> stage) { stage_ = std::move(stage); }
+  // Whether the page is still being read aloud: auto-reading waits for it as for a voice line.
+  void setSpeaking(std::function<bool()> speaking) { speaking_ = std::move(speaking); }
 
   void holdSkip(bool held) override;
   void toggleSkip() override;
@@ -94,6 +96,7 @@ class Reader final : public platform::FrameHooks, public ReadingModes {
   platform::ReadingStore& store_;
   const ReadingPace* pace_ = nullptr;
   std::function<const platform::DrawnObjects&()> stage_;
+  std::function<bool()> speaking_;
   std::shared_ptr<platform::GameObject> tag_;
 
   bool skipHeld_ = false;

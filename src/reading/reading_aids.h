@@ -35,6 +35,7 @@ class ScreenMode;
 namespace reading {
 
 class ReadingModes;
+class SelfVoicing;
 
 class ReadingAids final {
  public:
@@ -56,6 +57,8 @@ class ReadingAids final {
   // The saved games, where the game has them: the save and load screens show them.
   void setSavedGames(SavedGames* games);
   const SaveScreen* saveScreen() const { return saveScreen_.get(); }
+  // The reading aloud V switches, where the game has it.
+  void setSelfVoicing(SelfVoicing* voicing) { voicing_ = voicing; }
   // The game is closing: the reading modes may keep the page showing.
   void closing();
 
@@ -123,6 +126,7 @@ class ReadingAids final {
   bool backOffered(platform::InputRouting& routing) const;
   Result hideTextBox(platform::InputRouting& routing);
   Result switchMode(bool skip);
+  Result switchSelfVoicing();
   Result movieTap(platform::InputRouting& routing);
   void showTextBox();
 
@@ -133,6 +137,7 @@ class ReadingAids final {
   std::function<const platform::DrawnObjects&()> stage_;
   ReadingModes* modes_ = nullptr;
   SavesButtons* savesButtons_ = nullptr;
+  SelfVoicing* voicing_ = nullptr;
   Preferences preferences_;
   History history_;
   std::shared_ptr<const scenario::Entity_Sheet> historyBook_;  // the book the history's rows are of

@@ -12,6 +12,7 @@
 #include "reading/reading_button.h"
 #include "reading/rebinding.h"
 #include "reading/screen_controls.h"
+#include "reading/self_voicing.h"
 
 namespace reading {
 
@@ -21,6 +22,22 @@ using platform::ActionCall;
 void ReadingAids::addAction(std::string_view name, platform::Action action) {
   engine_.handlers().addAction(std::string(name), std::move(action));
   actionNames_.emplace_back(name);
+}
+
+Result ReadingAids::switchSelfVoicing() {
+  if (voicing_ == nullptr) return Result::Ignored;
+  Preferences changed = preferences_;
+  if (changed.selfVoicing) {
+    voicing_->switchOff();
+    changed.selfVoicing = false;
+  } else if (voicing_->switchOn()) {
+    changed.selfVoicing = true;
+  } else {
+    // The player has been told there is no speech; the preference stays as it was.
+    return Result::Pressed;
+  }
+  setPreferences(changed);
+  return Result::Pressed;
 }
 
 void ReadingAids::addActions() {
@@ -52,6 +69,9 @@ void ReadingAids::addActions() {
   });
   addAction(a::kAuto, [this](const ActionCall& call) {
     return call.routing != nullptr && onStoryPage() ? switchMode(false) : Result::Ignored;
+  });
+  addAction(a::kSelfVoicing, [this](const ActionCall& call) {
+    return call.routing != nullptr ? switchSelfVoicing() : Result::Ignored;
   });
   addAction(a::kPreferences,
             [this](const ActionCall& call) { return pressNamed(call.routing, "Reading.Preferences"); });

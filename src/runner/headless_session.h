@@ -10,6 +10,7 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/headless/recording_speech.h"
 
 namespace runner {
 
@@ -23,6 +24,7 @@ class HeadlessSession {
   platform::headless::RecordingLog& log() { return log_; }
   platform::headless::RecordingServices& services() { return services_; }
   platform::headless::RecordingAudio& audio() { return audio_; }
+  platform::headless::RecordingSpeech& speech() { return speech_; }
 
   void frames(int count, double dt = 1.0 / 60.0);
 
@@ -30,6 +32,7 @@ class HeadlessSession {
   platform::headless::RecordingLog log_;
   platform::headless::RecordingServices services_;
   platform::headless::RecordingAudio audio_;
+  platform::headless::RecordingSpeech speech_;
   platform::headless::HeadlessFontMetrics fonts_;
   game::Program program_;
   platform::DrawnObjects layout_;  // the stage as the reading aids press it

@@ -172,6 +172,8 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
   addSaves(out, program.savedGames());
+  // Only when something was asked to be read aloud, so a run that reads nothing dumps as it always did.
+  if (auto asked = program.selfVoicing().takeAsked(); !asked.empty()) out["speech"] = asked;
   return out;
 }
 

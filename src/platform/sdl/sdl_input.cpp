@@ -256,6 +256,8 @@ std::optional<Key> SdlInput::keyOf(SDL_Keycode code) {
       return Key::Tab;
     case SDLK_a:
       return Key::A;
+    case SDLK_v:
+      return Key::V;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
       return Key::Ctrl;

@@ -38,6 +38,9 @@ class SdlInput {
   // The web page asks during the tap itself, before the game has seen it: only then may it focus its
   // field and bring up the phone's keyboard.
   bool textInputAt(int x, int y) const;
+  // The keyboard goes to the text input on `object`, as after a tap on it (a screen reader's focus on
+  // the web page's field).
+  void focusTextInput(GameObject& object) { focus(object); }
 
  private:
   void pointerDown(Vec2 canvasPoint);

@@ -1,0 +1,21 @@
+#include "reading/page_text.h"
+
+#include "platform/engine.h"
+#include "scenario/routes.h"
+#include "scenario/scenario_book.h"
+#include "state/process_state.h"
+
+namespace reading {
+
+std::optional<std::string> pageText(const platform::Engine& engine) {
+  bool story = false;
+  for (const auto& route : scenario::kRoutes) story = story || route.scene == engine.sceneName();
+  if (!story || engine.find("Main") == nullptr) return std::nullopt;
+  const state::MainStatics& main = state::of(engine).Main;
+  if (!scenario::rowExists(main)) return std::nullopt;
+  const std::string& text = scenario::currentRow(main).MainText;
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+}  // namespace reading

@@ -1,0 +1,144 @@
+#include "reading/self_voicing.h"
+
+#include "platform/audio_source.h"
+#include "platform/button_label.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/speech_service.h"
+#include "platform/text_label.h"
+#include "platform/utf.h"
+#include "reading/page_text.h"
+#include "reading/preferences.h"
+#include "scenario/routes.h"
+
+namespace reading {
+namespace {
+
+constexpr double kNoticeSeconds = 4;
+constexpr platform::Vec2 kNoticePosition = {0, 330};
+constexpr platform::Vec2 kNoticeSize = {1100, 64};
+// Said when the reading is switched on where no page text is showing (the title, a screen of buttons).
+constexpr std::string_view kSwitchedOn = "読み上げ　オン";
+
+std::shared_ptr<platform::GameObject> makeNotice(platform::Engine& engine) {
+  auto notice = std::make_shared<platform::GameObject>(engine, std::string(SelfVoicing::kNotice));
+  notice->setActive(false);
+  notice->rect.position = notice->rect.authoredPosition = kNoticePosition;
+  notice->rect.size = kNoticeSize;
+  auto& backing = notice->addComponent<platform::Image>();
+  backing.picture = "ui/MenuPanel";
+  backing.tint = {0.08f, 0.08f, 0.12f, 0.85f};
+  auto& label = notice->addComponent<platform::TextLabel>();
+  label.fontSize = 30;
+  label.align = platform::TextAlign::Center;
+  label.text = std::u16string(SelfVoicing::kNoSpeech);
+  engine.makePersistent(*notice);
+  return notice;
+}
+
+bool isRouteScene(std::string_view scene) {
+  for (const auto& route : scenario::kRoutes)
+    if (route.scene == scene) return true;
+  return false;
+}
+
+}  // namespace
+
+SelfVoicing::SelfVoicing(platform::Engine& engine, platform::SpeechService* speech)
+    : engine_(engine), speech_(speech), notice_(makeNotice(engine)) {
+  engine_.addFrameHooks(*this);
+}
+
+SelfVoicing::~SelfVoicing() {
+  engine_.removeFrameHooks(*this);
+}
+
+bool SelfVoicing::on() const {
+  return preferences_ != nullptr && preferences_->selfVoicing;
+}
+
+bool SelfVoicing::switchOn() {
+  const std::optional<std::string> text = pageText(engine_);
+  if (!say(text.value_or(std::string(kSwitchedOn)))) return false;
+  pending_.reset();
+  lastFocus_ = engine_.focused();
+  return true;
+}
+
+void SelfVoicing::switchOff() {
+  pending_.reset();
+  if (speech_ != nullptr) speech_->stop();
+}
+
+bool SelfVoicing::speaking() const {
+  return on() && speech_ != nullptr && speech_->speaking();
+}
+
+std::vector<std::string> SelfVoicing::takeAsked() {
+  return std::exchange(asked_, {});
+}
+
+void SelfVoicing::sceneLoaded() {
+  pageFresh_ = isRouteScene(engine_.sceneName());
+  pending_.reset();
+}
+
+void SelfVoicing::afterStart() {
+  if (!pageFresh_) return;
+  pageFresh_ = false;
+  // A page that moved on during its own start was never really shown.
+  if (!on() || engine_.loadPending()) return;
+  if (speech_ != nullptr) speech_->stop();
+  pending_ = pageText(engine_);
+}
+
+void SelfVoicing::beforeFrame() {
+  if (noticeUntil_ && engine_.elapsed() >= *noticeUntil_) {
+    noticeUntil_.reset();
+    notice_->setActive(false);
+  }
+  if (!on()) {
+    pending_.reset();
+    lastFocus_ = engine_.focused();
+    return;
+  }
+  // The page's voice line has had its frame to start: it is heard instead, unless both are asked for.
+  if (pending_ && !engine_.loadPending()) {
+    if (preferences_->speechWithVoice || !voiceLinePlaying()) say(*pending_);
+    pending_.reset();
+  }
+  sayFocus();
+}
+
+void SelfVoicing::sayFocus() {
+  const platform::GameObject* focus = engine_.focused();
+  if (focus == lastFocus_) return;
+  lastFocus_ = focus;
+  if (focus != nullptr) say(platform::utf16ToUtf8(platform::buttonLabel(*focus)));
+}
+
+bool SelfVoicing::voiceLinePlaying() const {
+  for (const platform::AudioSource* source : engine_.playingSounds())
+    if (source->kind == platform::SoundKind::Voice) return true;
+  return false;
+}
+
+bool SelfVoicing::say(const std::string& text) {
+  if (speech_ == nullptr || !speech_->speak(text, kLanguage)) {
+    tellNoSpeech();
+    return false;
+  }
+  asked_.push_back(text);
+  return true;
+}
+
+void SelfVoicing::tellNoSpeech() {
+  if (told_) return;
+  told_ = true;
+  engine_.log().write("speech: no speech service on this system; the text cannot be read aloud");
+  notice_->setActive(true);
+  noticeUntil_ = engine_.elapsed() + kNoticeSeconds;
+}
+
+}  // namespace reading

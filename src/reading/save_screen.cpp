@@ -70,7 +70,7 @@ SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
     // Two lines of the page's words, broken where Japanese breaks.
     slot.words = &addLabel(b, "SaveSlotWords" + n, {0, -75}, {470, 60}, u"", 22, false);
     slot.words->addComponent<platform::LineBreakingText>();
-    slot.notice = &addSlotLabel(b, "SaveSlotNotice" + n, {0, -128}, 470, 20);
+    slot.notice = &addSlotLabel(b, "SaveSlotNotice" + n, {0, -128}, 470, 18);
     slot.remove = &addButton(b, "SaveSlotDelete" + n, {190, -22}, {100, 48}, "Reading.DeleteSlot", u"削除");
     slot.remove->addComponent<ReadingButton>().line = static_cast<int>(i);
   }

@@ -1,8 +1,9 @@
 // The saves file between the desktop and the browser, in headless Chromium as on a phone: a file the
 // desktop's runner exported (two slots, two pages read) is uploaded through 設定's 読み込む and the
 // browser's file chooser, its slots are in the store and still there after a reload; 書き出す then
-// downloads the browser's file, which the desktop's runner imports into a fresh store. Every letter 設定
-// then shows is in the font. Writes a screenshot of 設定 after the import next to the site.
+// downloads the browser's file, which the desktop's runner imports into a fresh store, and one of the
+// imported slots is opened from a story page's quick menu. Every letter 設定 then shows is in the font.
+// Writes a screenshot of 設定 after the import next to the site.
 //
 //   node --experimental-websocket tests/web/saves_test.mjs build-web/site build-clang/app/yamitsubaki-run
 import { execFileSync } from "node:child_process";
@@ -25,6 +26,12 @@ const fail = (why) => chromium.fail(why);
 const savedGames = (page) =>
   page.eval("(() => { const at = Module._yami_web_saved_games(); const text = Module.UTF8ToString(at);" +
             " Module._free(at); return text; })()");
+// A button of the layer a screen reader reads, pressed as a screen reader presses it: the game's own
+// button of that label, through the same road as a tap. False when no such button is on.
+const pressMirrored = (page, label) =>
+  page.eval("(() => { const b = [...document.querySelectorAll('#access button.mirrored')]" +
+            `.find((e) => e.textContent === ${JSON.stringify(label)}); if (!b) return false; b.click();` +
+            " return true; })()");
 const saysOnThePanel = (page) =>
   page.eval("JSON.stringify(window.yamiCalls.filter(([kind]) => kind.startsWith('saves')))");
 
@@ -87,6 +94,24 @@ async function main() {
   if (!said.includes("2 saved games taken, 2 pages read added"))
     fail("the desktop's runner did not take the browser's file: " + said);
   step("the desktop imports the browser's file: " + said.trim());
+
+  // Onto a story page, then its quick menu's ロード and the imported slot 1.
+  if (!(await pressMirrored(page, "とじる"))) fail("the preferences offer no とじる");
+  await sleep(800);
+  if (!(await pressMirrored(page, "まつり　一日目"))) fail("the title offers no まつり　一日目");
+  await sleep(3000);
+  let offered = false;
+  for (let i = 0; i < 80 && !(offered = await pressMirrored(page, "ロード")); ++i) {
+    await pressMirrored(page, "次のページへ");
+    await sleep(500);
+  }
+  if (!offered) fail("no story page offered ロード");
+  await sleep(800);
+  if (!(await pressMirrored(page, "No.01"))) fail("the load screen shows no slot No.01");
+  await sleep(2000);
+  const shown = await page.eval("document.getElementById('page-text').textContent");
+  if (!shown.includes("まつり、待って")) fail("slot 1 opened another page: " + shown);
+  step("slot 1 of the imported file opened in the browser: " + shown);
 
   rmSync(downloads, { recursive: true, force: true });
   chromium.cleanUp();

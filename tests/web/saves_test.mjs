@@ -7,7 +7,7 @@
 //
 //   node --experimental-websocket tests/web/saves_test.mjs build-web/site build-clang/app/yamitsubaki-run
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -44,6 +44,37 @@ async function toThePreferences(page) {
   await sleep(1000);
 }
 
+// 設定's 読み込む, its file chooser answered with `file`, until the page has taken the upload.
+async function upload(page, file) {
+  await page.send("Page.setInterceptFileChooserDialog", { enabled: true });
+  const uploads = "window.yamiCalls.filter(([kind]) => kind === 'savesUploaded').length";
+  const before = await page.eval(uploads);
+  let answered = false;
+  const chosen = new Promise((done) => page.tools.listeners.push((m) => {
+    if (answered || m.sessionId !== page.sessionId || m.method !== "Page.fileChooserOpened") return;
+    answered = true;
+    page.send("DOM.setFileInputFiles", { files: [file], backendNodeId: m.params.backendNodeId }).then(done);
+  }));
+  await page.tap(-340, -380);  // 読み込む
+  let opened = false;
+  await Promise.race([chosen.then(() => (opened = true)), sleep(10000)]);
+  if (!opened) fail("読み込む opened no file chooser");
+  await page.until(`${uploads} > ${before}`, "the upload");
+  await sleep(500);
+}
+
+// A saves file of the desktop's runner with a game saved on まつり's second day, row 119.
+function savedOnTheDesktop(folder) {
+  const store = join(folder, "saved.db");
+  const script = join(folder, "save.txt");
+  writeFileSync(script, "store MTRDay 4\nload Title\nframes 2\npress BTN.MTR2Day\nwait 2\nframes 2\n" +
+                        "set Main.I 119\nload MainMTR\nwait 5\nsave 1\n");
+  execFileSync(runner, ["--store", store, "--start", "Title", "--script", script], { stdio: "ignore" });
+  const file = join(folder, "saved-on-the-desktop.db");
+  execFileSync(runner, ["--store", store, "--export-saves", file], { stdio: "ignore" });
+  return file;
+}
+
 async function main() {
   const server = chromium.server = await serveSite(site);
   const address = `http://127.0.0.1:${server.address().port}/`;
@@ -54,18 +85,7 @@ async function main() {
   await toThePreferences(page);
   if ((await savedGames(page)) !== "") fail("a fresh browser already holds saved games: " + (await savedGames(page)));
 
-  // The file chooser the page opens is answered with the desktop's file.
-  await page.send("Page.setInterceptFileChooserDialog", { enabled: true });
-  const chosen = new Promise((answered) => page.tools.listeners.push((m) => {
-    if (m.sessionId !== page.sessionId || m.method !== "Page.fileChooserOpened") return;
-    page.send("DOM.setFileInputFiles", { files: [exported], backendNodeId: m.params.backendNodeId }).then(answered);
-  }));
-  await page.tap(-340, -380);  // 読み込む
-  let opened = false;
-  await Promise.race([chosen.then(() => (opened = true)), sleep(10000)]);
-  if (!opened) fail("読み込む opened no file chooser");
-  await page.until("window.yamiCalls.some(([kind]) => kind === 'savesUploaded')", "the upload");
-  await sleep(500);
+  await upload(page, exported);
   const games = await savedGames(page);
   const expected = "1 1767225600 「まつり、待って」\n2 1767229200 夜の神社\n";
   if (games !== expected) fail("after the import the store holds:\n" + games + "\nnot:\n" + expected);
@@ -95,7 +115,11 @@ async function main() {
     fail("the desktop's runner did not take the browser's file: " + said);
   step("the desktop imports the browser's file: " + said.trim());
 
-  // Onto a story page, then its quick menu's ロード and the imported slot 1.
+  // A game saved on the desktop, brought in, then opened from a story page's quick menu: the newer game
+  // takes slot 1 (the file's older one moves on).
+  await upload(page, savedOnTheDesktop(downloads));
+  const slots = await savedGames(page);
+  if (!/^1 \d+ .*じゃあ条件/m.test(slots)) fail("the second import did not put its game in slot 1:\n" + slots);
   if (!(await pressMirrored(page, "とじる"))) fail("the preferences offer no とじる");
   await sleep(800);
   if (!(await pressMirrored(page, "まつり　一日目"))) fail("the title offers no まつり　一日目");
@@ -110,8 +134,8 @@ async function main() {
   if (!(await pressMirrored(page, "No.01"))) fail("the load screen shows no slot No.01");
   await sleep(2000);
   const shown = await page.eval("document.getElementById('page-text').textContent");
-  if (!shown.includes("まつり、待って")) fail("slot 1 opened another page: " + shown);
-  step("slot 1 of the imported file opened in the browser: " + shown);
+  if (!shown.includes("じゃあ条件")) fail("slot 1 opened another page: " + shown);
+  step("a game saved on the desktop opened in the browser: " + shown);
 
   rmSync(downloads, { recursive: true, force: true });
   chromium.cleanUp();

@@ -51,7 +51,8 @@ const button = (page, label, what) => until(page, shown, what, label);
 
 // The mirrored button labelled `label`, pressed as a screen reader presses it.
 const press = (page, label) =>
-  page.evaluate((l) => [...document.querySelectorAll("#access button")].find((b) => b.textContent === l).click(), label);
+  page.evaluate((l) => [...document.querySelectorAll("#access button")].find((b) => b.textContent === l).click(),
+                label);
 
 // A tap on the stage's point (x, y): canvas units, origin at the centre, y up, letterboxed in the view.
 async function tap(page, x, y) {
@@ -87,6 +88,7 @@ async function main() {
   await press(page, "まつり　一日目");
   await button(page, "次のページへ", "a story page");
   await flow.snapshot({ name: "a story page" });
+  await button(page, "メニュー", "the menu button");
   await press(page, "メニュー");
   await button(page, "とじる", "the open menu");
   await flow.snapshot({ name: "the menu" });
@@ -102,7 +104,8 @@ async function main() {
     if (lhr.runtimeError) fail(`${name}: Lighthouse could not audit the page: ${lhr.runtimeError.message}`);
     const score = Math.round(lhr.categories.accessibility.score * 100);
     const below = failing(lhr);
-    step(`${name}: accessibility score ${score}` + (below.length ? "; failing audits:\n    " + below.join("\n    ") : ""));
+    const named = below.length ? "; failing audits:\n    " + below.join("\n    ") : "";
+    step(`${name}: accessibility score ${score}${named}`);
     if (score < lowest) low.push(`${name} scores ${score}`);
   }
   if (low.length) fail(low.join(", ") + `: under ${lowest}`);

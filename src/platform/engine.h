@@ -51,11 +51,13 @@ class FrameHooks {
   virtual void sceneLoaded() {}
   // The frame's start phase is over: what a scene's own start did (a jump onward, say) is done.
   virtual void afterStart() {}
+  // Everything of the frame is done but its drawing: what is drawn may still be eased.
+  virtual void beforeDraw() {}
 };
 
 // Frame: (1) a pending scene load; (2) start phase, repeated until no component is left unstarted, in
 // scene order; (3) update phase in scene order; (4) tweens; (5) deferred destroys; (6) sounds switched
-// on this frame start; (7) render. Button handlers run between frames.
+// on this frame start; (7) the hooks' beforeDraw, render. Button handlers run between frames.
 class Engine {
  public:
   static constexpr double kMaxDeltaTime = 1.0 / 3.0;

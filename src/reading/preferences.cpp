@@ -1,5 +1,6 @@
 #include "reading/preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -98,6 +99,9 @@ json toJson(const Preferences& p) {
   // they were.
   if (!p.keys.empty()) out["keys"] = p.keys;
   if (!p.quickMenu) out["quickMenu"] = false;
+  if (p.textSize != 100) out["textSize"] = p.textSize;
+  if (p.reducedMotion) out["reducedMotion"] = true;
+  if (p.highContrast) out["highContrast"] = true;
   return out;
 }
 
@@ -117,6 +121,14 @@ Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   p.effectVolume = volume(value, "effectVolume", p.effectVolume);
   p.fullScreen = flag(value, "fullScreen", p.fullScreen);
   p.quickMenu = flag(value, "quickMenu", p.quickMenu);
+  if (const json* size = member(value, "textSize")) {
+    const bool offered = size->is_number_integer() && std::find(kTextSizes.begin(), kTextSizes.end(),
+                                                                size->get<long long>()) != kTextSizes.end();
+    if (!offered) refuse("\"textSize\" must be 100, 125 or 150");
+    p.textSize = size->get<int>();
+  }
+  p.reducedMotion = flag(value, "reducedMotion", p.reducedMotion);
+  p.highContrast = flag(value, "highContrast", p.highContrast);
   if (const json* keys = member(value, "keys")) {
     auto tell = [&](const std::string& problem) {
       if (problems != nullptr) problems->push_back(problem);

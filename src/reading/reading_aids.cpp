@@ -73,6 +73,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       preferencesPanel_(engine),
       quitQuestion_(makePanel(engine, "QuitQuestion")),
       quickMenu_(engine),
+      flashes_(engine),
       inputMap_(defaultInputMap()) {
   addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
@@ -109,6 +110,8 @@ void ReadingAids::applyPreferences() {
   // Keys that cannot be put in were told when the file was read; here they only keep their defaults.
   std::vector<std::string> problems;
   inputMap_ = inputMapWith(preferences_.keys, problems);
+  engine_.tweens().holdStill(preferences_.reducedMotion);
+  flashes_.setOn(preferences_.reducedMotion);
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);

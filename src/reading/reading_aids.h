@@ -21,6 +21,7 @@
 #include "reading/preferences_panel.h"
 #include "reading/quick_menu.h"
 #include "reading/save_screen.h"
+#include "reading/softened_flashes.h"
 
 namespace platform {
 class DrawnObjects;
@@ -46,6 +47,8 @@ class ReadingAids final {
 
   const History& history() const { return history_; }
   const Preferences& preferences() const { return preferences_; }
+  // Reduced motion's flashes, as they are drawn.
+  const SoftenedFlashes& softenedFlashes() const { return flashes_; }
   // Applied at once, and kept in the file.
   void setPreferences(const Preferences& preferences);
 
@@ -137,6 +140,7 @@ class ReadingAids final {
   SavedGames* saves_ = nullptr;
   std::unique_ptr<SaveScreen> saveScreen_;
   QuickMenu quickMenu_;
+  SoftenedFlashes flashes_;
   platform::InputMap inputMap_;
   // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
   platform::InputMap keyCapture_;

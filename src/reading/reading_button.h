@@ -38,7 +38,7 @@ struct PreferenceButton {
   std::string_view handler;
   PreferenceStep step;
 };
-inline constexpr std::array<PreferenceButton, 11> kPreferenceButtons = {{
+inline constexpr std::array<PreferenceButton, 14> kPreferenceButtons = {{
     {"Reading.TextSpeed", PreferenceStep::TextSpeed},
     {"Reading.AutoDelay", PreferenceStep::AutoDelay},
     {"Reading.SkipMode", PreferenceStep::SkipMode},
@@ -50,6 +50,9 @@ inline constexpr std::array<PreferenceButton, 11> kPreferenceButtons = {{
     {"Reading.EffectUp", PreferenceStep::EffectUp},
     {"Reading.FullScreen", PreferenceStep::FullScreen},
     {"Reading.QuickMenu", PreferenceStep::QuickMenu},
+    {"Reading.TextSize", PreferenceStep::TextSize},
+    {"Reading.ReducedMotion", PreferenceStep::ReducedMotion},
+    {"Reading.HighContrast", PreferenceStep::HighContrast},
 }};
 
 void registerReadingHandlers(platform::HandlerRegistry& handlers);

@@ -172,6 +172,12 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
   addSaves(out, program.savedGames());
+  // Reduced motion's flashes as drawn, beside the tints the story wrote; only with it on.
+  if (const auto& softened = program.reading().softenedFlashes().shown(); !softened.empty()) {
+    json drawn = json::object();
+    for (const auto& [name, opacity] : softened) drawn[name] = tidy(opacity);
+    out["softened"] = std::move(drawn);
+  }
   return out;
 }
 

@@ -286,24 +286,26 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
       area.size = {placeholder_art::kCardWidth, placeholder_art::kCardHeight};
     }
   }
+  Color tint = image.tint;
+  if (image.shownOpacity) tint.a = *image.shownOpacity;
   if (image.style == PictureStyle::Sprite) {
     const Vec2 moved{object.rect.position.x - object.rect.authoredPosition.x,
                      object.rect.position.y - object.rect.authoredPosition.y};
-    spriteFaces_.add({{{area.centre.x - moved.x, area.centre.y - moved.y}, area.size}, moved, image.tint});
+    spriteFaces_.add({{{area.centre.x - moved.x, area.centre.y - moved.y}, area.size}, moved, tint});
   }
-  if (!(image.tint.a > 0)) return area;
+  if (!(tint.a > 0)) return area;
 
   using interface_style::Role;
   Role role = interface_style::roleOf(image.picture);
   if (file != nullptr) {
-    drawTexture(file, toScreen(area), image.tint);
+    drawTexture(file, toScreen(area), tint);
   } else if (image.colour) {
     const Color& own = *image.colour;
-    fill(area, {toByte(own.r), toByte(own.g), toByte(own.b), toByte(own.a)}, image.tint);
+    fill(area, {toByte(own.r), toByte(own.g), toByte(own.b), toByte(own.a)}, tint);
   } else {
     switch (role) {
       case Role::Sheet:
-        fill(area, {255, 255, 255, 255}, image.tint);
+        fill(area, {255, 255, 255, 255}, tint);
         break;
       case Role::Button:
       case Role::Locked:
@@ -313,28 +315,28 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
           const GameObject* shows = image.chosenWhile.get();
           look = interface_style::toggleLook(look, shows != nullptr && shows->activeInHierarchy());
         }
-        drawPlate(image.picture, look, area, image.tint);
+        drawPlate(image.picture, look, area, tint);
         break;
       }
       case Role::Indicator:
         break;
       case Role::Art:
         if (image.style == PictureStyle::Background)
-          drawScene(image.picture, area, image.tint);
+          drawScene(image.picture, area, tint);
         else if (image.style == PictureStyle::Sprite)
-          drawSprite(image.picture, area, image.tint);
+          drawSprite(image.picture, area, tint);
         else if (image.style == PictureStyle::Face)
-          drawFace(object, image.picture, area, image.tint);
+          drawFace(object, image.picture, area, tint);
         else if (!image.caption.empty())
-          fill(area, kCaptionBand, image.tint);
+          fill(area, kCaptionBand, tint);
         else
-          drawCard(image.picture, area, image.tint);
+          drawCard(image.picture, area, tint);
         break;
     }
-    if (!image.caption.empty()) drawCaption(image.caption, area, image.tint, role == Role::Indicator);
+    if (!image.caption.empty()) drawCaption(image.caption, area, tint, role == Role::Indicator);
   }
   // Shades, fades and panels are the interface's own layers, not pictures an author places.
-  bool tinted = !(image.tint.r == 1 && image.tint.g == 1 && image.tint.b == 1);
+  bool tinted = !(tint.r == 1 && tint.g == 1 && tint.b == 1);
   if (namesShown_ && !image.colour && role != Role::Sheet && !tinted) drawNameTag(object.name(), area);
   return area;
 }

@@ -32,9 +32,9 @@ void showState(platform::Image* image, bool on) {
 
 }  // namespace
 
-void QuickMenu::update(bool wanted, const ReadingModes* modes) {
+bool QuickMenu::update(bool wanted, const ReadingModes* modes) {
   platform::SceneInstance* scene = engine_.scene();
-  if (scene == nullptr || scene->roots().empty()) return;
+  if (scene == nullptr || scene->roots().empty()) return false;
   if (sceneMark_.expired() || sceneMark_.lock() != scene->roots().front()) {
     // A new scene: its text box gets a row of its own, once, the first frame it is wanted.
     sceneMark_ = scene->roots().front();
@@ -44,20 +44,27 @@ void QuickMenu::update(bool wanted, const ReadingModes* modes) {
     menu_ = menu != nullptr ? menu->weak_from_this() : std::weak_ptr<platform::GameObject>();
   }
   auto row = row_.lock();
-  if (row == nullptr) {
-    if (!wanted) return;
+  const bool made = row == nullptr;
+  if (made) {
+    if (!wanted) return false;
     platform::GameObject* box = scene->findAny(kQuickMenuBox);
-    if (box == nullptr) return;
+    if (box == nullptr) return false;
     build(*box);
     row = row_.lock();
+  }
+  // The box grows upward for a larger text size: the row keeps to its lower edge.
+  if (const platform::GameObject* box = row->parent()) {
+    const float y = (row->rect.size.y - box->rect.size.y) / 2;
+    if (row->rect.position.y != y) row->rect.position.y = y;
   }
   auto menu = menu_.lock();
   // Where the page switches its menu off, the quick menu is off too.
   const bool on = wanted && menu != nullptr && menu->activeInHierarchy();
   if (row->activeSelf() != on) row->setActive(on);
-  if (!on) return;
+  if (!on) return made;
   showState(skip_, modes != nullptr && modes->skipping());
   showState(auto_, modes != nullptr && modes->autoReading());
+  return made;
 }
 
 void QuickMenu::build(platform::GameObject& box) {

@@ -74,6 +74,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       quitQuestion_(makePanel(engine, "QuitQuestion")),
       quickMenu_(engine),
       flashes_(engine),
+      textSizing_(engine),
       inputMap_(defaultInputMap()) {
   addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
@@ -112,6 +113,7 @@ void ReadingAids::applyPreferences() {
   inputMap_ = inputMapWith(preferences_.keys, problems);
   engine_.tweens().holdStill(preferences_.reducedMotion);
   flashes_.setOn(preferences_.reducedMotion);
+  textSizing_.apply(preferences_.textSize);
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
@@ -140,7 +142,9 @@ void ReadingAids::adoptScreenMode() {
 
 void ReadingAids::afterStart() {
   sceneStarted();
-  quickMenu_.update(preferences_.quickMenu && onStoryPage(), modes_);
+  // A row made just now takes the text size as well.
+  if (quickMenu_.update(preferences_.quickMenu && onStoryPage(), modes_))
+    textSizing_.apply(preferences_.textSize);
 }
 
 void ReadingAids::sceneStarted() {
@@ -149,6 +153,7 @@ void ReadingAids::sceneStarted() {
   if (!sceneMark_.expired() && sceneMark_.lock() == scene->roots().front()) return;
   sceneMark_ = scene->roots().front();
   hidden_.clear();  // what was moved went with the scene it was on
+  textSizing_.apply(preferences_.textSize);
   file_.writePending();
   if (!onStoryPage()) return;
   pageShown();

@@ -22,6 +22,7 @@
 #include "reading/quick_menu.h"
 #include "reading/save_screen.h"
 #include "reading/softened_flashes.h"
+#include "reading/text_sizing.h"
 
 namespace platform {
 class DrawnObjects;
@@ -141,6 +142,7 @@ class ReadingAids final {
   std::unique_ptr<SaveScreen> saveScreen_;
   QuickMenu quickMenu_;
   SoftenedFlashes flashes_;
+  TextSizing textSizing_;
   platform::InputMap inputMap_;
   // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
   platform::InputMap keyCapture_;

@@ -117,6 +117,10 @@ class Engine {
   const std::vector<AudioSource*>& playingSounds() const { return playing_; }
 
   TweenRunner& tweens() { return tweens_; }
+  // The reader's high-contrast look, for the renderer: opaque plates, white letters with an outline, a
+  // thicker focus ring. Nothing but the drawing heeds it.
+  bool highContrast() const { return highContrast_; }
+  void setHighContrast(bool on) { highContrast_ = on; }
   LineBreaker& lineBreaker() { return lineBreaker_; }
   std::mt19937& random() { return random_; }
 
@@ -187,6 +191,7 @@ class Engine {
   std::vector<AudioSource*> playRequests_;
   std::vector<AudioSource*> playing_;
   TweenRunner tweens_;
+  bool highContrast_ = false;
   LineBreaker lineBreaker_;
   std::mt19937 random_{20261223u};
 

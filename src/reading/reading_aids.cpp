@@ -12,6 +12,7 @@
 #include "platform/screen_mode.h"
 #include "platform/text_label.h"
 #include "reading/bindings.h"
+#include "reading/high_contrast.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_modes.h"
 #include "reading/rebinding.h"
@@ -114,6 +115,7 @@ void ReadingAids::applyPreferences() {
   engine_.tweens().holdStill(preferences_.reducedMotion);
   flashes_.setOn(preferences_.reducedMotion);
   textSizing_.apply(preferences_.textSize);
+  applyHighContrast(engine_, preferences_.highContrast);
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
@@ -154,6 +156,7 @@ void ReadingAids::sceneStarted() {
   sceneMark_ = scene->roots().front();
   hidden_.clear();  // what was moved went with the scene it was on
   textSizing_.apply(preferences_.textSize);
+  applyHighContrast(engine_, preferences_.highContrast);
   file_.writePending();
   if (!onStoryPage()) return;
   pageShown();

@@ -12,6 +12,7 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/image.h"
 #include "platform/screen_mode.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
@@ -266,8 +267,15 @@ TEST_F(Reading, DisplayPreferencesStepAndAreKeptOnlyWhileSet) {
   EXPECT_EQ(set.at("textSize"), 150);
   EXPECT_EQ(set.at("reducedMotion"), true);
   EXPECT_EQ(set.at("highContrast"), true);
+  // High contrast: the renderer is told, and the text box's sheet is drawn opaque; its tint is the story's.
+  EXPECT_TRUE(session->engine().highContrast());
+  auto* backing = session->engine().scene()->findAny("TextHaikei")->getComponent<platform::Image>();
+  EXPECT_EQ(backing->shownOpacity, 1.0f);
+  EXPECT_LT(backing->tint.a, 1.0f);
   run("press Reading.TextSize\npress Reading.ReducedMotion\npress Reading.HighContrast");
   EXPECT_EQ(aids().preferences().textSize, 100);
+  EXPECT_FALSE(session->engine().highContrast());
+  EXPECT_FALSE(backing->shownOpacity.has_value());
   EXPECT_EQ(dump().at("preferences"), before);
   EXPECT_FALSE(before.contains("textSize") || before.contains("reducedMotion") ||
                before.contains("highContrast"));

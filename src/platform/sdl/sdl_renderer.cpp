@@ -78,6 +78,7 @@ void SdlRenderer::render(const Engine& engine) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
   view_ = CanvasView::fit(width, height);
+  highContrast_ = engine.highContrast();
   ++frame_;
   list_.begin(view_);
   drawn_.clear();
@@ -314,6 +315,10 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
         if (!image.chosenWhile.name.empty()) {
           const GameObject* shows = image.chosenWhile.get();
           look = interface_style::toggleLook(look, shows != nullptr && shows->activeInHierarchy());
+        }
+        if (highContrast_) {
+          look.fill = interface_style::kHighContrastPlate;
+          look.border = interface_style::kHighContrastBorder;
         }
         drawPlate(image.picture, look, area, tint);
         break;
@@ -568,7 +573,17 @@ void SdlRenderer::drawLabel(const TextLabel& label, const CanvasRect& area,
   // at the box's top.
   bool middle = label.align == TextAlign::Center || !(area.size.y > 0);
   anchor.y = middle ? area.centre.y + layout.height() / 2 : area.top();
-  drawLetters(layout, anchor, label.fontSize, label.color, visibility);
+  if (!highContrast_) {
+    drawLetters(layout, anchor, label.fontSize, label.color, visibility);
+    return;
+  }
+  // White letters on a black outline read on whatever is behind them.
+  constexpr float w = interface_style::kOutlineWidth;
+  const Color outline{0, 0, 0, label.color.a};
+  for (Vec2 step :
+       {Vec2{-w, 0}, Vec2{w, 0}, Vec2{0, -w}, Vec2{0, w}, Vec2{-w, -w}, Vec2{w, w}, Vec2{-w, w}, Vec2{w, -w}})
+    drawLetters(layout, {anchor.x + step.x, anchor.y + step.y}, label.fontSize, outline, visibility);
+  drawLetters(layout, anchor, label.fontSize, Color{1, 1, 1, label.color.a}, visibility);
 }
 
 void SdlRenderer::drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn) {
@@ -701,16 +716,17 @@ SDL_FRect floats(const SDL_Rect& r) {
 }  // namespace
 
 void SdlRenderer::drawFocusRing(const CanvasRect& button) {
-  using interface_style::kFocusRingGap, interface_style::kFocusRingWidth;
-  const float reach = kFocusRingGap + kFocusRingWidth / 2;
+  using interface_style::kFocusRingGap;
+  const float width =
+      highContrast_ ? interface_style::kHighContrastRingWidth : interface_style::kFocusRingWidth;
+  const float reach = kFocusRingGap + width / 2;
   const Vec2 outer{button.size.x + 2 * reach, button.size.y + 2 * reach};
   const Color opaque{1, 1, 1, 1};
   // Four strips: above and below the whole width, left and right between them.
   for (float side : {-1.0f, 1.0f}) {
-    fill({{button.centre.x, button.centre.y + side * outer.y / 2},
-          {outer.x + kFocusRingWidth, kFocusRingWidth}},
+    fill({{button.centre.x, button.centre.y + side * outer.y / 2}, {outer.x + width, width}},
          interface_style::kFocusRing, opaque);
-    fill({{button.centre.x + side * outer.x / 2, button.centre.y}, {kFocusRingWidth, outer.y}},
+    fill({{button.centre.x + side * outer.x / 2, button.centre.y}, {width, outer.y}},
          interface_style::kFocusRing, opaque);
   }
 }

@@ -32,9 +32,9 @@ void showState(platform::Image* image, bool on) {
 
 }  // namespace
 
-bool QuickMenu::update(bool wanted, const ReadingModes* modes) {
+void QuickMenu::update(bool wanted, const ReadingModes* modes) {
   platform::SceneInstance* scene = engine_.scene();
-  if (scene == nullptr || scene->roots().empty()) return false;
+  if (scene == nullptr || scene->roots().empty()) return;
   if (sceneMark_.expired() || sceneMark_.lock() != scene->roots().front()) {
     // A new scene: its text box gets a row of its own, once, the first frame it is wanted.
     sceneMark_ = scene->roots().front();
@@ -44,11 +44,10 @@ bool QuickMenu::update(bool wanted, const ReadingModes* modes) {
     menu_ = menu != nullptr ? menu->weak_from_this() : std::weak_ptr<platform::GameObject>();
   }
   auto row = row_.lock();
-  const bool made = row == nullptr;
-  if (made) {
-    if (!wanted) return false;
+  if (row == nullptr) {
+    if (!wanted) return;
     platform::GameObject* box = scene->findAny(kQuickMenuBox);
-    if (box == nullptr) return false;
+    if (box == nullptr) return;
     build(*box);
     row = row_.lock();
   }
@@ -61,10 +60,9 @@ bool QuickMenu::update(bool wanted, const ReadingModes* modes) {
   // Where the page switches its menu off, the quick menu is off too.
   const bool on = wanted && menu != nullptr && menu->activeInHierarchy();
   if (row->activeSelf() != on) row->setActive(on);
-  if (!on) return made;
+  if (!on) return;
   showState(skip_, modes != nullptr && modes->skipping());
   showState(auto_, modes != nullptr && modes->autoReading());
-  return made;
 }
 
 void QuickMenu::build(platform::GameObject& box) {

@@ -22,8 +22,7 @@ class QuickMenu {
   explicit QuickMenu(platform::Engine& engine) : engine_(engine) {}
 
   // Once a frame, after the start phase. `wanted`: a story page, and the player keeps the quick menu.
-  // True in the frame the row is made.
-  bool update(bool wanted, const ReadingModes* modes);
+  void update(bool wanted, const ReadingModes* modes);
 
  private:
   void build(platform::GameObject& box);

@@ -144,9 +144,7 @@ void ReadingAids::adoptScreenMode() {
 
 void ReadingAids::afterStart() {
   sceneStarted();
-  // A row made just now takes the text size as well.
-  if (quickMenu_.update(preferences_.quickMenu && onStoryPage(), modes_))
-    textSizing_.apply(preferences_.textSize);
+  quickMenu_.update(preferences_.quickMenu && onStoryPage(), modes_);
 }
 
 void ReadingAids::sceneStarted() {

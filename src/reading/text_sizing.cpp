@@ -10,6 +10,7 @@
 #include "platform/scene_library.h"
 #include "platform/text_label.h"
 #include "platform/text_size.h"
+#include "reading/quick_menu_buttons.h"
 #include "reading/story_controls.h"
 #include "scenario/choice_panels.h"
 
@@ -25,8 +26,14 @@ bool isChoiceLabel(std::string_view name) {
       [&](const scenario::ChoicePanel& p) { return name == p.firstLabel || name == p.secondLabel; });
 }
 
+// The page's own small controls at its edges keep their size: their plates hold no more.
+bool keepsItsSize(const platform::GameObject& object) {
+  return object.name() == kQuickMenu || object.name() == kMenuButton;
+}
+
 template <class Fn>
 void forEachBelow(platform::GameObject& object, const Fn& fn) {
+  if (keepsItsSize(object)) return;
   fn(object);
   for (const auto& child : object.children()) forEachBelow(*child, fn);
 }

@@ -102,6 +102,7 @@ json toJson(const Preferences& p) {
   if (p.textSize != 100) out["textSize"] = p.textSize;
   if (p.reducedMotion) out["reducedMotion"] = true;
   if (p.highContrast) out["highContrast"] = true;
+  if (p.reducedMotionOffered) out["reducedMotionOffered"] = true;
   return out;
 }
 
@@ -129,6 +130,7 @@ Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   }
   p.reducedMotion = flag(value, "reducedMotion", p.reducedMotion);
   p.highContrast = flag(value, "highContrast", p.highContrast);
+  p.reducedMotionOffered = flag(value, "reducedMotionOffered", p.reducedMotionOffered);
   if (const json* keys = member(value, "keys")) {
     auto tell = [&](const std::string& problem) {
       if (problems != nullptr) problems->push_back(problem);

@@ -33,6 +33,7 @@ struct Preferences {
   int textSize = 100;
   bool reducedMotion = false;
   bool highContrast = false;
+  bool reducedMotionOffered = false;  // the system asked for reduced motion and the player answered
   // The player's own keys on the page: action → key, by the names scripts give keys; only those that
   // differ from the default table.
   std::map<std::string, std::string> keys;

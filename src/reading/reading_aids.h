@@ -84,6 +84,10 @@ class ReadingAids final {
   void keyPressed(platform::Key key, bool withCtrl = false);
   void defaultKeys();
   void answerQuit(bool quit);
+  // The system asks for reduced motion: unless the player has it or has answered before, the question
+  // whether to switch it on is shown over whatever is on screen.
+  void offerReducedMotion();
+  void answerMotion(bool reduce);
   // The title's つづきから.
   void continueReading();
 
@@ -138,6 +142,7 @@ class ReadingAids final {
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
+  std::shared_ptr<platform::GameObject> motionOffer_;
   SavedGames* saves_ = nullptr;
   std::unique_ptr<SaveScreen> saveScreen_;
   QuickMenu quickMenu_;

@@ -109,6 +109,8 @@ void ReadingAids::addActions() {
   button("Reading.ReplayVoice", [this](int line) { replayVoice(line); });
   button("Reading.Quit", [this](int) { answerQuit(true); });
   button("Reading.StayInGame", [this](int) { answerQuit(false); });
+  button("Reading.ReduceMotion", [this](int) { answerMotion(true); });
+  button("Reading.KeepMotion", [this](int) { answerMotion(false); });
   button("Reading.Tsuzuki", [this](int) { continueReading(); });
   button("Reading.ControlsPage", [this](int) { openControls(); });
   button("Reading.ControlsBack", [this](int) { closeControls(); });

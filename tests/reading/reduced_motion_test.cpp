@@ -108,3 +108,64 @@ TEST(ReducedMotionTest, CrossFadeMovesTowardsTheTargetAtMostItsRate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the system asks for reduced motion (the browser's media query), the game offers it once: either
+// answer is kept and the question never comes again; without the ask there is no question and the
+// preferences stay as they were.
+class MotionOffer : public testing::Test {
+ protected:
+  TempDir dir;
+  std::unique_ptr<runner::HeadlessSession> session;
+
+  void start(bool asked) {
+    game::ProgramOptions options;
+    options.contentDir = YAMI_CONTENT_DIR;
+    options.preferences = dir.path() / "preferences.json";
+    options.startScene = "Title";
+    options.offerReducedMotion = asked;
+    session.reset();
+    session = std::make_unique<runner::HeadlessSession>(options);
+    run("frames 2");
+  }
+  void run(const std::string& script) {
+    std::ostringstream out;
+    testing_support::runScript(*session, script, out);
+  }
+  bool offered() {
+    platform::GameObject* panel = session->engine().find("MotionOffer");
+    return panel != nullptr && panel->activeInHierarchy();
+  }
+  const reading::Preferences& preferences() { return session->program().reading().preferences(); }
+};
+
+TEST_F(MotionOffer, ReduceIsTakenAndTheQuestionIsNotAskedAgain) {
+  start(true);
+  ASSERT_TRUE(offered());
+  run("press Reading.ReduceMotion\nframes 1");
+  EXPECT_FALSE(offered());
+  EXPECT_TRUE(preferences().reducedMotion);
+  start(true);
+  EXPECT_FALSE(offered());
+  EXPECT_TRUE(preferences().reducedMotion);
+}
+
+TEST_F(MotionOffer, EscapeKeepsTheMotionAndIsAnAnswerToo) {
+  start(true);
+  ASSERT_TRUE(offered());
+  run("key escape\nframes 1");
+  EXPECT_FALSE(offered());
+  EXPECT_FALSE(preferences().reducedMotion);
+  EXPECT_TRUE(preferences().reducedMotionOffered);
+  start(true);
+  EXPECT_FALSE(offered());
+}
+
+TEST_F(MotionOffer, WithoutTheSystemsAskThereIsNoQuestion) {
+  start(false);
+  EXPECT_FALSE(offered());
+  EXPECT_EQ(reading::toJson(preferences()), reading::toJson(reading::Preferences()));
+}
+
+}  // namespace

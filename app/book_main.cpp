@@ -24,6 +24,7 @@
 #include "book/sheet_files.h"
 #include "book/sheet_freshness.h"
 #include "book/story_map.h"
+#include "book/text_fit.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
 #include "scenario/book_loader.h"
@@ -38,7 +39,7 @@ constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
        yamitsubaki-book check [FILE] [--against OLD] [--unreached] [--strict] [--format plain|json]
-                              [--content DIR]
+                              [--text-size 100|125|150] [--content DIR]
        yamitsubaki-book diff OLD NEW
        yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
        yamitsubaki-book assets [FILE] [--strict] [--content DIR]
@@ -93,6 +94,8 @@ Options:
   --content DIR    content folder (default: the bundled content)
   --against OLD    check also warns where saves made in the book OLD would open elsewhere
   --unreached      check also warns about rows no path reaches
+  --text-size PER  check the texts fit at the reader's text size of 設定 (default 100): the boxes
+                   grow as the game grows them
   --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
@@ -108,13 +111,14 @@ struct Arguments {
   std::optional<std::string> output;
   std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
+  int textSize = 100;  // check: the reader's text size the texts must fit at
   bool json = false;
   bool strict = false;
   bool help = false;
 };
 
 std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
-  const app::CommandLine line(argc, argv, {"-o", "--content", "--format", "--against"},
+  const app::CommandLine line(argc, argv, {"-o", "--content", "--format", "--against", "--text-size"},
                               {"--help", "-h", "--strict", "--unreached"}, app::CommandLine::Words::Kept);
   if (!line.error().empty() && line.missingValue().empty()) return line.error();
   for (const std::string& arg : line.rest()) {
@@ -137,7 +141,12 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   const std::optional<std::string> format = line.value("--format");
   if (line.missingValue() == "--format" || (format && *format != "plain" && *format != "json"))
     return "--format needs \"plain\" or \"json\"";
+  const std::optional<std::string> textSize = line.value("--text-size");
+  if (line.missingValue() == "--text-size" ||
+      (textSize && *textSize != "100" && *textSize != "125" && *textSize != "150"))
+    return "--text-size needs 100, 125 or 150";
   if (!line.error().empty()) return line.error();
+  if (textSize) args.textSize = std::stoi(*textSize);
   args.help = line.flag("--help") || line.flag("-h");
   args.output = line.value("-o");
   if (auto content = line.value("--content")) args.content = *content;
@@ -152,6 +161,7 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   if (args.command != "check" && args.against) return "--against is for check";
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
+  if (args.command != "check" && textSize) return "--text-size is for check";
   if (args.command != "check" && args.json) return "--format is for check";
   if (args.command != "check" && args.command != "assets" && args.strict)
     return "--strict is for check and assets";
@@ -220,6 +230,7 @@ int runExport(const Arguments& args) {
 book::CheckReport checkWithTexts(const Arguments& args, const scenario::Entity_Sheet& book,
                                  const scenario::Entity_Sheet* built = nullptr) {
   WindowTextFit textFit(args.content);
+  textFit.fit().textSize = args.textSize;
   book::CheckReport report =
       book::checkBook(book, {.unreachedRows = args.unreached, .textFit = &textFit.fit(), .builtBook = built});
   if (const std::string note = textFit.fontNote(); !note.empty())

@@ -39,6 +39,10 @@ game::ProgramOptions webOptions() {
   options.afterDurableWrite = platform::web::keepProgress;
   // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
   options.preferences = platform::web::kProgressFolder / "preferences.json";
+  options.offerReducedMotion =
+      EM_ASM_INT({
+        return window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+      }) != 0;
   return options;
 }
 

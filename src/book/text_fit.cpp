@@ -6,6 +6,7 @@
 #include "platform/line_breaker.h"
 #include "platform/line_breaking_text.h"
 #include "platform/scene_library.h"
+#include "platform/text_size.h"
 #include "platform/utf.h"
 #include "scenario/choice_panels.h"
 #include "scenario/ending_lines.h"
@@ -126,6 +127,15 @@ RouteTextBoxes routeTextBoxes(const platform::ScenePrototype& scene, int route) 
   return boxes;
 }
 
+TextBox atTextSize(const TextBox& box, int percent) {
+  TextBox grown = box;
+  grown.fontSize = box.fontSize * platform::textScale(percent);
+  const platform::Vec2 area = platform::grownTextArea({box.width, box.height}, box.breaksLines, percent);
+  grown.width = area.x;
+  grown.height = area.y;
+  return grown;
+}
+
 int linesHeld(const TextBox& box, const TextSetting& setting) {
   // A label without a height grows with its text.
   if (!(box.height > 0)) return kMostLines;
@@ -141,7 +151,10 @@ int linesHeld(const TextBox& box, const TextSetting& setting) {
 void checkTextFit(const scenario::Entity_Sheet& book, TextFit& fit, ProblemList& problems) {
   const int routes = std::min(static_cast<int>(book.sheets.size()), static_cast<int>(fit.boxes.size()));
   for (int route = 0; route < routes; ++route) {
-    const RouteTextBoxes& boxes = fit.boxes[static_cast<std::size_t>(route)];
+    RouteTextBoxes boxes = fit.boxes[static_cast<std::size_t>(route)];
+    for (std::optional<TextBox>* box :
+         {&boxes.page, &boxes.centreWhite, &boxes.centreBlack, &boxes.firstLabel, &boxes.secondLabel})
+      if (*box && fit.textSize != 100) **box = atTextSize(**box, fit.textSize);
     auto held = [&](const std::optional<TextBox>& box) { return box ? linesHeld(*box, fit.setting) : 0; };
     const int pageLines = held(boxes.page);
     const int whiteLines = held(boxes.centreWhite);

@@ -63,7 +63,11 @@ struct TextFit {
   const TextSetting& setting;
   platform::LineBreaker& breaker;
   std::array<RouteTextBoxes, 9> boxes;  // by route number
+  int textSize = 100;                   // the reader's text size, per cent, the boxes grown for it
 };
+
+// The box as the game sets it at the reader's text size `percent`.
+TextBox atTextSize(const TextBox& box, int percent);
 
 // The lines a box holds: as many as the window sets within its height.
 int linesHeld(const TextBox& box, const TextSetting& setting);

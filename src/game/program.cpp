@@ -86,6 +86,7 @@ Program::Program(const ProgramOptions& options, Backend backend) {
                                                  savedGamesClock(options.clock, backend.log));
   saves_->setPictures(backend.pictures);
   reading_->setSavedGames(saves_.get());
+  if (options.offerReducedMotion) reading_->offerReducedMotion();
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

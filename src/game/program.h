@@ -39,6 +39,8 @@ struct ProgramOptions {
   std::function<void()> afterDurableWrite;
   // The player's preferences file; none: the defaults, kept for the run only.
   std::optional<std::filesystem::path> preferences;
+  // The system asks for reduced motion (the browser's prefers-reduced-motion): the game offers it, once.
+  bool offerReducedMotion = false;
   // The time a game is saved at, in seconds since 1970 (UTC); none: the system's clock.
   std::function<std::int64_t()> clock;
 };

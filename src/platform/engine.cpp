@@ -47,6 +47,7 @@ void Engine::runFrame(double frameSeconds) {
   tweens_.advance(deltaTime_, random_);
   applyDestroys();
   startRequestedSounds();
+  for (FrameHooks* hooks : hooks_) hooks->beforeDraw();
   if (services_.renderer != nullptr) services_.renderer->render(*this);
   elapsed_ += deltaTime_;
   ++frameCount_;

@@ -51,11 +51,13 @@ class FrameHooks {
   virtual void sceneLoaded() {}
   // The frame's start phase is over: what a scene's own start did (a jump onward, say) is done.
   virtual void afterStart() {}
+  // Everything of the frame is done but its drawing: what is drawn may still be eased.
+  virtual void beforeDraw() {}
 };
 
 // Frame: (1) a pending scene load; (2) start phase, repeated until no component is left unstarted, in
 // scene order; (3) update phase in scene order; (4) tweens; (5) deferred destroys; (6) sounds switched
-// on this frame start; (7) render. Button handlers run between frames.
+// on this frame start; (7) the hooks' beforeDraw, render. Button handlers run between frames.
 class Engine {
  public:
   static constexpr double kMaxDeltaTime = 1.0 / 3.0;
@@ -115,6 +117,10 @@ class Engine {
   const std::vector<AudioSource*>& playingSounds() const { return playing_; }
 
   TweenRunner& tweens() { return tweens_; }
+  // The reader's high-contrast look, for the renderer: opaque plates, white letters with an outline, a
+  // thicker focus ring. Nothing but the drawing heeds it.
+  bool highContrast() const { return highContrast_; }
+  void setHighContrast(bool on) { highContrast_ = on; }
   LineBreaker& lineBreaker() { return lineBreaker_; }
   std::mt19937& random() { return random_; }
 
@@ -185,6 +191,7 @@ class Engine {
   std::vector<AudioSource*> playRequests_;
   std::vector<AudioSource*> playing_;
   TweenRunner tweens_;
+  bool highContrast_ = false;
   LineBreaker lineBreaker_;
   std::mt19937 random_{20261223u};
 

@@ -39,6 +39,9 @@ class Image final : public ComponentOf<Image> {
   // bytes, under a name that changes whenever the bytes do.
   std::shared_ptr<const std::vector<std::uint8_t>> png;
   std::string pngName;
+  // Drawn in place of the tint's opacity where set (a flash softened for reduced motion); never authored,
+  // so the tint stays what the story wrote.
+  std::optional<float> shownOpacity;
 
   static constexpr auto kFields = std::tuple{
       asset("picture", &Image::picture),

@@ -31,8 +31,8 @@ void TweenRunner::advance(float deltaTime, std::mt19937& random) {
       t.object->rect.position = t.origin;
       continue;
     }
-    t.object->rect.position = {t.origin.x + unit(random) * t.strength.x * remaining,
-                               t.origin.y + unit(random) * t.strength.y * remaining};
+    const Vec2 offset{unit(random) * t.strength.x * remaining, unit(random) * t.strength.y * remaining};
+    t.object->rect.position = still_ ? t.origin : Vec2{t.origin.x + offset.x, t.origin.y + offset.y};
   }
   std::erase_if(shakes_, [](const ShakeTween& t) { return t.elapsed >= t.duration; });
 }

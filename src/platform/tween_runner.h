@@ -20,6 +20,9 @@ class TweenRunner {
   void shake(GameObject& object, Vec2 strength, float duration);
 
   void advance(float deltaTime, std::mt19937& random);
+  // Reduced motion: shakes keep their course (and their draws of `random`, so whatever else the random
+  // numbers decide stays the same) but leave their objects where they are.
+  void holdStill(bool still) { still_ = still; }
   void forget(const AudioSource& source);
   void forget(const GameObject& object);
   bool idle() const { return volumes_.empty() && shakes_.empty(); }
@@ -36,6 +39,7 @@ class TweenRunner {
   };
   std::vector<VolumeTween> volumes_;
   std::vector<ShakeTween> shakes_;
+  bool still_ = false;
 };
 
 }  // namespace platform

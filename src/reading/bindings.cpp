@@ -18,6 +18,7 @@ using platform::Key;
 namespace a = actions;
 
 constexpr std::string_view kQuitQuestion = "QuitQuestion";
+constexpr std::string_view kMotionOffer = "MotionOffer";
 constexpr std::string_view kHistoryPanel = "HistoryPanel";
 constexpr std::string_view kPreferencesPanel = "PreferencesPanel";
 constexpr std::string_view kSavePanel = "SavePanel";
@@ -168,6 +169,7 @@ std::pair<Column, std::string_view> gestureWord(Gesture gesture) {
 std::string placeWord(std::string_view panel) {
   if (panel.empty()) return "the page";
   if (panel == kQuitQuestion) return "the quit question";
+  if (panel == kMotionOffer) return "the reduced-motion question";
   if (panel == kHistoryPanel) return "the history";
   if (panel == kPreferencesPanel) return "the preferences";
   if (panel == kSavePanel) return "the save screen";
@@ -218,10 +220,13 @@ platform::InputMap defaultInputMap() {
   map.beforeInput = std::string(a::kShowTextBox);
   map.tap = std::string(a::kMovieTap);
   // The panels first: while one is on, its bindings are the only ones.
-  for (Gesture cancel : {Gesture::RightClick, Gesture::PadB})
-    map.bindings.push_back(on(cancel, a::kClose, kQuitQuestion));
-  map.bindings.push_back(on(Key::Escape, a::kClose, kQuitQuestion));
-  addFocusBindings(map, kQuitQuestion);
+  // The two questions: the way out is "no" (このまま, もどる).
+  for (std::string_view question : {kMotionOffer, kQuitQuestion}) {
+    for (Gesture cancel : {Gesture::RightClick, Gesture::PadB})
+      map.bindings.push_back(on(cancel, a::kClose, question));
+    map.bindings.push_back(on(Key::Escape, a::kClose, question));
+    addFocusBindings(map, question);
+  }
   map.bindings.insert(map.bindings.end(), {
                                               on(Key::Escape, a::kClose, kHistoryPanel),
                                               on(Key::L, a::kClose, kHistoryPanel),

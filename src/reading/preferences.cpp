@@ -1,5 +1,6 @@
 #include "reading/preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -100,6 +101,10 @@ json toJson(const Preferences& p) {
   if (!p.quickMenu) out["quickMenu"] = false;
   if (p.selfVoicing) out["selfVoicing"] = true;
   if (p.speechWithVoice) out["speechWithVoice"] = true;
+  if (p.textSize != 100) out["textSize"] = p.textSize;
+  if (p.reducedMotion) out["reducedMotion"] = true;
+  if (p.highContrast) out["highContrast"] = true;
+  if (p.reducedMotionOffered) out["reducedMotionOffered"] = true;
   return out;
 }
 
@@ -121,6 +126,15 @@ Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   p.quickMenu = flag(value, "quickMenu", p.quickMenu);
   p.selfVoicing = flag(value, "selfVoicing", p.selfVoicing);
   p.speechWithVoice = flag(value, "speechWithVoice", p.speechWithVoice);
+  if (const json* size = member(value, "textSize")) {
+    const bool offered = size->is_number_integer() && std::find(kTextSizes.begin(), kTextSizes.end(),
+                                                                size->get<long long>()) != kTextSizes.end();
+    if (!offered) refuse("\"textSize\" must be 100, 125 or 150");
+    p.textSize = size->get<int>();
+  }
+  p.reducedMotion = flag(value, "reducedMotion", p.reducedMotion);
+  p.highContrast = flag(value, "highContrast", p.highContrast);
+  p.reducedMotionOffered = flag(value, "reducedMotionOffered", p.reducedMotionOffered);
   if (const json* keys = member(value, "keys")) {
     auto tell = [&](const std::string& problem) {
       if (problems != nullptr) problems->push_back(problem);

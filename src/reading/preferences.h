@@ -1,8 +1,10 @@
 // reading/preferences.h — what the player has set for reading: text speed, the pace of skip and
-// auto-reading, the volume of each kind of sound, full screen, the quick menu. Kept in a file of its own,
+// auto-reading, the volume of each kind of sound, full screen, the quick menu, the text size, reduced
+// motion and high contrast. Kept in a file of its own,
 // never in the progress store, so that they neither change nor are changed by the story's progress.
 #pragma once
 
+#include <array>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -16,6 +18,8 @@ namespace reading {
 
 enum class TextSpeed { Slow, Normal, Fast, Instant };
 
+inline constexpr std::array<int, 3> kTextSizes = {100, 125, 150};
+
 struct Preferences {
   TextSpeed textSpeed = TextSpeed::Normal;
   ReadingPace pace;
@@ -28,6 +32,12 @@ struct Preferences {
   bool selfVoicing = false;
   // A page's own voice line plays instead of the reading, unless both are asked for.
   bool speechWithVoice = false;
+  // Reading for every eye: the story text, choices and panels at a larger size (per cent of their own,
+  // one of kTextSizes), no shaking and softened flashes, and the high-contrast look.
+  int textSize = 100;
+  bool reducedMotion = false;
+  bool highContrast = false;
+  bool reducedMotionOffered = false;  // the system asked for reduced motion and the player answered
   // The player's own keys on the page: action → key, by the names scripts give keys; only those that
   // differ from the default table.
   std::map<std::string, std::string> keys;

@@ -93,6 +93,17 @@ Preferences stepped(const Preferences& preferences, PreferenceStep step) {
     case PreferenceStep::QuickMenu:
       p.quickMenu = !p.quickMenu;
       break;
+    case PreferenceStep::TextSize: {
+      auto at = std::find(kTextSizes.begin(), kTextSizes.end(), p.textSize);
+      p.textSize = at == kTextSizes.end() || at + 1 == kTextSizes.end() ? kTextSizes.front() : *(at + 1);
+      break;
+    }
+    case PreferenceStep::ReducedMotion:
+      p.reducedMotion = !p.reducedMotion;
+      break;
+    case PreferenceStep::HighContrast:
+      p.highContrast = !p.highContrast;
+      break;
   }
   return p;
 }
@@ -103,25 +114,30 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   main_ = &addGroup(*panel_, "PreferencesMain");
   platform::GameObject& panel = *main_;
   addButton(panel, "PreferencesControls", {620, -380}, {260, 80}, "Reading.ControlsPage", u"操作");
-  const std::array<Row, 8> rows = {{{"TextSpeed", u"文字の速さ", 250},
-                                    {"AutoDelay", u"オートの待ち時間", 160},
-                                    {"SkipMode", u"スキップ", 70},
-                                    {"Music", u"音楽の音量", -20},
-                                    {"Voice", u"ボイスの音量", -110},
-                                    {"Effect", u"効果音の音量", -200},
-                                    {"FullScreen", u"フルスクリーン", -290},
-                                    {"QuickMenu", u"クイックメニュー", -380}}};
+  // Twelve rows from just below the title to the bottom edge's buttons.
+  const std::array<Row, 12> rows = {{{"TextSpeed", u"文字の速さ", 300},
+                                     {"AutoDelay", u"オートの待ち時間", 238},
+                                     {"SkipMode", u"スキップ", 176},
+                                     {"Music", u"音楽の音量", 114},
+                                     {"Voice", u"ボイスの音量", 52},
+                                     {"Effect", u"効果音の音量", -10},
+                                     {"FullScreen", u"フルスクリーン", -72},
+                                     {"QuickMenu", u"クイックメニュー", -134},
+                                     {"TextSize", u"文字の大きさ", -196},
+                                     {"ReducedMotion", u"動きを減らす", -258},
+                                     {"HighContrast", u"ハイコントラスト", -320},
+                                     {"SelfVoicing", u"読み上げ", -382}}};
   // Without a height, a label's line sits on the middle of its row, level with the row's control.
   for (const Row& row : rows)
     addLabel(panel, std::string("Preferences") + row.name + "Label", {-380, row.y}, {520, 0},
              std::u16string(row.label), 34, false);
   auto cycler = [&](const Row& row, const char* handler) {
-    return &addButton(panel, std::string("Preferences") + row.name, {260, row.y}, {420, 76}, handler, u"");
+    return &addButton(panel, std::string("Preferences") + row.name, {260, row.y}, {420, 56}, handler, u"");
   };
   auto volume = [&](const Row& row, const char* down, const char* up) {
-    addButton(panel, std::string("Preferences") + row.name + "Down", {90, row.y}, {110, 76}, down, u"－");
-    addButton(panel, std::string("Preferences") + row.name + "Up", {430, row.y}, {110, 76}, up, u"＋");
-    return &addLabel(panel, std::string("Preferences") + row.name, {260, row.y}, {200, 76}, u"", 34, true);
+    addButton(panel, std::string("Preferences") + row.name + "Down", {90, row.y}, {110, 56}, down, u"－");
+    addButton(panel, std::string("Preferences") + row.name + "Up", {430, row.y}, {110, 56}, up, u"＋");
+    return &addLabel(panel, std::string("Preferences") + row.name, {260, row.y}, {200, 56}, u"", 34, true);
   };
   textSpeed_ = cycler(rows[0], "Reading.TextSpeed");
   autoDelay_ = cycler(rows[1], "Reading.AutoDelay");
@@ -131,11 +147,16 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   effect_ = volume(rows[5], "Reading.EffectDown", "Reading.EffectUp");
   fullScreen_ = cycler(rows[6], "Reading.FullScreen");
   quickMenu_ = cycler(rows[7], "Reading.QuickMenu");
-  // The saves file, to carry the saved games to another device and back.
-  addButton(panel, "PreferencesExportSaves", {-620, -380}, {260, 80}, "Reading.ExportSaves", u"書き出す");
-  addButton(panel, "PreferencesImportSaves", {-340, -380}, {260, 80}, "Reading.ImportSaves", u"読み込む");
-  // Where the file went, or what came in: a path of the data folder takes two lines.
-  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {140, -380}, {600, 84}, u"", 22, true);
+  // The saves file, to carry the saved games to another device and back, in the column beside the rows.
+  addButton(panel, "PreferencesExportSaves", {625, 238}, {260, 80}, "Reading.ExportSaves", u"書き出す");
+  addButton(panel, "PreferencesImportSaves", {625, 138}, {260, 80}, "Reading.ImportSaves", u"読み込む");
+  // Where the file went, or what came in: a path of the data folder takes several lines.
+  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {625, -60}, {270, 280}, u"", 20, true);
+  textSize_ = cycler(rows[8], "Reading.TextSize");
+  reducedMotion_ = cycler(rows[9], "Reading.ReducedMotion");
+  highContrast_ = cycler(rows[10], "Reading.HighContrast");
+  // As V does: switched on only where there is speech to hear.
+  selfVoicing_ = cycler(rows[11], "Reading.SelfVoicing");
 
   controls_ = &addGroup(*panel_, "ControlsPage");
   controls_->setActive(false);
@@ -202,6 +223,10 @@ void PreferencesPanel::show(const Preferences& p) {
   setText(*effect_, number(p.effectVolume));
   setText(*fullScreen_, p.fullScreen ? u"オン" : u"オフ");
   setText(*quickMenu_, p.quickMenu ? u"表示する" : u"表示しない");
+  setText(*textSize_, number(p.textSize) + u" %");
+  setText(*reducedMotion_, p.reducedMotion ? u"オン" : u"オフ");
+  setText(*highContrast_, p.highContrast ? u"オン" : u"オフ");
+  setText(*selfVoicing_, p.selfVoicing ? u"オン" : u"オフ");
 }
 
 }  // namespace reading

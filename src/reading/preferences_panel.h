@@ -29,7 +29,10 @@ enum class PreferenceStep {
   EffectDown,
   EffectUp,
   FullScreen,
-  QuickMenu
+  QuickMenu,
+  TextSize,
+  ReducedMotion,
+  HighContrast
 };
 
 // The preferences after one press of that button.
@@ -68,6 +71,10 @@ class PreferencesPanel {
   platform::GameObject* fullScreen_ = nullptr;
   platform::GameObject* quickMenu_ = nullptr;
   platform::GameObject* savesMessage_ = nullptr;
+  platform::GameObject* textSize_ = nullptr;
+  platform::GameObject* reducedMotion_ = nullptr;
+  platform::GameObject* highContrast_ = nullptr;
+  platform::GameObject* selfVoicing_ = nullptr;
 };
 
 }  // namespace reading

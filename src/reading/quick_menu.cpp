@@ -51,6 +51,11 @@ void QuickMenu::update(bool wanted, const ReadingModes* modes) {
     build(*box);
     row = row_.lock();
   }
+  // The box grows upward for a larger text size: the row keeps to its lower edge.
+  if (const platform::GameObject* box = row->parent()) {
+    const float y = (row->rect.size.y - box->rect.size.y) / 2;
+    if (row->rect.position.y != y) row->rect.position.y = y;
+  }
   auto menu = menu_.lock();
   // Where the page switches its menu off, the quick menu is off too.
   const bool on = wanted && menu != nullptr && menu->activeInHierarchy();

@@ -12,6 +12,7 @@
 #include "platform/screen_mode.h"
 #include "platform/text_label.h"
 #include "reading/bindings.h"
+#include "reading/high_contrast.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_modes.h"
 #include "reading/rebinding.h"
@@ -72,11 +73,18 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       historyPanel_(engine),
       preferencesPanel_(engine),
       quitQuestion_(makePanel(engine, "QuitQuestion")),
+      motionOffer_(makePanel(engine, "MotionOffer")),
       quickMenu_(engine),
+      flashes_(engine),
+      textSizing_(engine),
       inputMap_(defaultInputMap()) {
   addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
   addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
   addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
+  addLabel(*motionOffer_, "MotionOfferText", {0, 120}, {1300, 100},
+           u"動きを減らす表示が求められています。揺れと点滅を減らしますか？", 40, true);
+  addButton(*motionOffer_, "MotionReduce", {-220, -60}, {360, 90}, "Reading.ReduceMotion", u"減らす");
+  addButton(*motionOffer_, "MotionKeep", {220, -60}, {360, 90}, "Reading.KeepMotion", u"このまま");
   addActions();
   addSaveActions();
   // Every key goes to the 操作 page; the panel's way out by pointer and gamepad stays.
@@ -109,6 +117,10 @@ void ReadingAids::applyPreferences() {
   // Keys that cannot be put in were told when the file was read; here they only keep their defaults.
   std::vector<std::string> problems;
   inputMap_ = inputMapWith(preferences_.keys, problems);
+  engine_.tweens().holdStill(preferences_.reducedMotion);
+  flashes_.setOn(preferences_.reducedMotion);
+  textSizing_.apply(preferences_.textSize);
+  applyHighContrast(engine_, preferences_.highContrast);
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
@@ -146,6 +158,8 @@ void ReadingAids::sceneStarted() {
   if (!sceneMark_.expired() && sceneMark_.lock() == scene->roots().front()) return;
   sceneMark_ = scene->roots().front();
   hidden_.clear();  // what was moved went with the scene it was on
+  textSizing_.apply(preferences_.textSize);
+  applyHighContrast(engine_, preferences_.highContrast);
   file_.writePending();
   if (!onStoryPage()) return;
   pageShown();
@@ -217,7 +231,7 @@ bool ReadingAids::onStoryPage() const {
 
 bool ReadingAids::anyPanelOpen() const {
   return historyPanel_.isOpen() || preferencesPanel_.isOpen() || quitQuestion_->activeSelf() ||
-         (saveScreen_ && saveScreen_->isOpen());
+         motionOffer_->activeSelf() || (saveScreen_ && saveScreen_->isOpen());
 }
 
 void ReadingAids::closePanels() {
@@ -233,6 +247,10 @@ void ReadingAids::closePanels() {
 // The way out of the panel on top: "no" to the quit question (quitting is the button's, never a key's by
 // accident), the history or the preferences closed.
 Result ReadingAids::closePanel() {
+  if (motionOffer_->activeSelf()) {
+    answerMotion(false);
+    return Result::Pressed;
+  }
   if (quitQuestion_->activeSelf()) {
     answerQuit(false);
     return Result::Ignored;
@@ -478,6 +496,21 @@ void ReadingAids::answerQuit(bool quit) {
     closing();
     engine_.requestQuit();
   }
+}
+
+void ReadingAids::offerReducedMotion() {
+  if (preferences_.reducedMotion || preferences_.reducedMotionOffered) return;
+  motionOffer_->setActive(true);
+}
+
+// Either answer is kept, so that the question is never asked again.
+void ReadingAids::answerMotion(bool reduce) {
+  if (!motionOffer_->activeSelf()) return;
+  motionOffer_->setActive(false);
+  Preferences p = preferences_;
+  p.reducedMotionOffered = true;
+  p.reducedMotion = p.reducedMotion || reduce;
+  setPreferences(p);
 }
 
 }  // namespace reading

@@ -22,6 +22,8 @@
 #include "reading/quick_menu.h"
 #include "reading/save_screen.h"
 #include "reading/saves_buttons.h"
+#include "reading/softened_flashes.h"
+#include "reading/text_sizing.h"
 
 namespace platform {
 class DrawnObjects;
@@ -48,6 +50,8 @@ class ReadingAids final {
 
   const History& history() const { return history_; }
   const Preferences& preferences() const { return preferences_; }
+  // Reduced motion's flashes, as they are drawn.
+  const SoftenedFlashes& softenedFlashes() const { return flashes_; }
   // Applied at once, and kept in the file.
   void setPreferences(const Preferences& preferences);
 
@@ -84,6 +88,10 @@ class ReadingAids final {
   void keyPressed(platform::Key key, bool withCtrl = false);
   void defaultKeys();
   void answerQuit(bool quit);
+  // The system asks for reduced motion: unless the player has it or has answered before, the question
+  // whether to switch it on is shown over whatever is on screen.
+  void offerReducedMotion();
+  void answerMotion(bool reduce);
   // The title's つづきから.
   void continueReading();
   // 設定's 書き出す and 読み込む; without them the buttons say they are not offered here.
@@ -144,9 +152,12 @@ class ReadingAids final {
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
+  std::shared_ptr<platform::GameObject> motionOffer_;
   SavedGames* saves_ = nullptr;
   std::unique_ptr<SaveScreen> saveScreen_;
   QuickMenu quickMenu_;
+  SoftenedFlashes flashes_;
+  TextSizing textSizing_;
   platform::InputMap inputMap_;
   // While a key is waited for, on the engine instead of the table: every key tells keyPressed.
   platform::InputMap keyCapture_;

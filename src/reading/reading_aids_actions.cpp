@@ -129,6 +129,10 @@ void ReadingAids::addActions() {
   button("Reading.ReplayVoice", [this](int line) { replayVoice(line); });
   button("Reading.Quit", [this](int) { answerQuit(true); });
   button("Reading.StayInGame", [this](int) { answerQuit(false); });
+  button("Reading.ReduceMotion", [this](int) { answerMotion(true); });
+  button("Reading.KeepMotion", [this](int) { answerMotion(false); });
+  // 設定's 読み上げ, as V: on only where there is speech, else the page says there is none.
+  button("Reading.SelfVoicing", [this](int) { switchSelfVoicing(); });
   button("Reading.Tsuzuki", [this](int) { continueReading(); });
   button("Reading.ControlsPage", [this](int) { openControls(); });
   button("Reading.ControlsBack", [this](int) { closeControls(); });

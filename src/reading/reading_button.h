@@ -20,10 +20,11 @@ class ReadingButton final : public platform::ComponentOf<ReadingButton> {
   int line = 0;  // of a voice button of the history panel; of a slot or page of the save screen
 };
 
-inline constexpr std::array<std::string_view, 8> kPanelButtons = {
+inline constexpr std::array<std::string_view, 11> kPanelButtons = {
     "Reading.Preferences",  "Reading.ClosePreferences", "Reading.History",
     "Reading.CloseHistory", "Reading.ReplayVoice",      "Reading.Quit",
-    "Reading.StayInGame",   "Reading.Tsuzuki"};
+    "Reading.StayInGame",   "Reading.Tsuzuki",          "Reading.ReduceMotion",
+    "Reading.KeepMotion",   "Reading.SelfVoicing"};
 
 // The menu's セーブ and ロード, and the save screen's own.
 inline constexpr std::array<std::string_view, 8> kSaveButtons = {
@@ -42,7 +43,7 @@ struct PreferenceButton {
   std::string_view handler;
   PreferenceStep step;
 };
-inline constexpr std::array<PreferenceButton, 11> kPreferenceButtons = {{
+inline constexpr std::array<PreferenceButton, 14> kPreferenceButtons = {{
     {"Reading.TextSpeed", PreferenceStep::TextSpeed},
     {"Reading.AutoDelay", PreferenceStep::AutoDelay},
     {"Reading.SkipMode", PreferenceStep::SkipMode},
@@ -54,6 +55,9 @@ inline constexpr std::array<PreferenceButton, 11> kPreferenceButtons = {{
     {"Reading.EffectUp", PreferenceStep::EffectUp},
     {"Reading.FullScreen", PreferenceStep::FullScreen},
     {"Reading.QuickMenu", PreferenceStep::QuickMenu},
+    {"Reading.TextSize", PreferenceStep::TextSize},
+    {"Reading.ReducedMotion", PreferenceStep::ReducedMotion},
+    {"Reading.HighContrast", PreferenceStep::HighContrast},
 }};
 
 void registerReadingHandlers(platform::HandlerRegistry& handlers);

@@ -174,6 +174,12 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
   addSaves(out, program.savedGames());
   // Only when something was asked to be read aloud, so a run that reads nothing dumps as it always did.
   if (auto asked = program.selfVoicing().takeAsked(); !asked.empty()) out["speech"] = asked;
+  // Reduced motion's flashes as drawn, beside the tints the story wrote; only with it on.
+  if (const auto& softened = program.reading().softenedFlashes().shown(); !softened.empty()) {
+    json drawn = json::object();
+    for (const auto& [name, opacity] : softened) drawn[name] = tidy(opacity);
+    out["softened"] = std::move(drawn);
+  }
   return out;
 }
 

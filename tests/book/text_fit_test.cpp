@@ -72,6 +72,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1 (MTR):3: MainText: line 2 starts with \"っ\", which may not start a line"}}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
+// At 150 % the page's letters are 60 wide (six a line) and its box grows from 160 to 360 high, which
+// holds four of their lines: what fits at 100 % is checked again at the larger size.
+TEST(TextFit, AtTheReadersTextSizeTheGrownBoxHoldsTheLargerText) {
+  struct SizeCase {
+    int letters, textSize;
+    std::vector<std::string> problems;
+  };
+  const std::vector<SizeCase> cases = {
+      {30, 100, {}},
+      {24, 150, {}},
+      {25, 150, {"1 (MTR):3: MainText: needs 5 lines, the box holds 4"}},
+  };
+  for (const SizeCase& c : cases) {
+    auto book = book_testing::minimalBook();
+    book.sheets[1].list[3].MainText = letters(c.letters);
+    testing_support::PlainTextSetting setting;
+    platform::LineBreaker breaker;
+    book::TextFit fit{setting.metrics, setting, breaker, {}};
+    fit.boxes[1].page = pageBox();
+    fit.textSize = c.textSize;
+    book::ProblemList problems(book);
+    book::checkTextFit(book, fit, problems);
+    std::vector<std::string> told;
+    for (const book::Problem& problem : problems.take()) told.push_back(problem.text());
+    EXPECT_THAT(told, ElementsAreArray(c.problems)) << c.letters << " letters at " << c.textSize << " %";
+  }
+  const book::TextBox grown = book::atTextSize(pageBox(), 150);
+  EXPECT_EQ(grown.width, 400);
+  EXPECT_EQ(grown.height, 360);
+  EXPECT_EQ(grown.fontSize, 60);
+}
+
 TEST(TextFit, ChoiceLabelsStayOnOneLineAndEndingLinesUseTheirColoursBox) {
   auto book = book_testing::minimalBook();
   auto& choice = book.sheets[1].list[5];

@@ -12,6 +12,7 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/recording_services.h"
+#include "platform/image.h"
 #include "platform/screen_mode.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
@@ -250,6 +251,41 @@ TEST(PreferencesJson, AValueOutsideWhatTheGameWritesIsRefused) {
   EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"voiceVolume": 30})")).voiceVolume, 30);
   EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"skipPageSeconds": 0.2})")).pace.skipPageSeconds,
             0.2);
+}
+
+// 文字の大きさ steps 100, 125, 150 and round; the two switches turn on and off. Each is written only while
+// it differs from its default, so that the file and the dump of a player who never set them stay the same.
+TEST_F(Reading, DisplayPreferencesStepAndAreKeptOnlyWhileSet) {
+  start(39);
+  const nlohmann::json before = dump().at("preferences");
+  run("key escape\npress Reading.Preferences\npress Reading.TextSize\npress Reading.TextSize\n"
+      "press Reading.ReducedMotion\npress Reading.HighContrast");
+  EXPECT_EQ(aids().preferences().textSize, 150);
+  EXPECT_EQ(session->engine().find("PreferencesTextSize")->getComponent<platform::TextLabel>()->text,
+            u"150 %");
+  const nlohmann::json set = dump().at("preferences");
+  EXPECT_EQ(set.at("textSize"), 150);
+  EXPECT_EQ(set.at("reducedMotion"), true);
+  EXPECT_EQ(set.at("highContrast"), true);
+  // High contrast: the renderer is told, and the text box's sheet is drawn opaque; its tint is the story's.
+  EXPECT_TRUE(session->engine().highContrast());
+  auto* backing = session->engine().scene()->findAny("TextHaikei")->getComponent<platform::Image>();
+  EXPECT_EQ(backing->shownOpacity, 1.0f);
+  EXPECT_LT(backing->tint.a, 1.0f);
+  run("press Reading.TextSize\npress Reading.ReducedMotion\npress Reading.HighContrast");
+  EXPECT_EQ(aids().preferences().textSize, 100);
+  EXPECT_FALSE(session->engine().highContrast());
+  EXPECT_FALSE(backing->shownOpacity.has_value());
+  EXPECT_EQ(dump().at("preferences"), before);
+  EXPECT_FALSE(before.contains("textSize") || before.contains("reducedMotion") ||
+               before.contains("highContrast"));
+}
+
+TEST(PreferencesJson, TextSizeIsOneOfTheSizesOffered) {
+  for (const char* text : {R"({"textSize": 120})", R"({"textSize": "150"})", R"({"reducedMotion": 1})",
+                           R"({"highContrast": "yes"})"})
+    EXPECT_THROW(reading::fromJson(nlohmann::json::parse(text)), std::invalid_argument) << text;
+  EXPECT_EQ(reading::fromJson(nlohmann::json::parse(R"({"textSize": 125})")).textSize, 125);
 }
 
 // A window's full screen, switched by F11 outside the game's own controls.

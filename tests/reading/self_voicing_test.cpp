@@ -170,6 +170,27 @@ TEST(SelfVoicing, ReadsTheLabelOfTheButtonTheFocusComesTo) {
   EXPECT_FALSE(dump["speech"].back().get<std::string>().empty());
 }
 
+// 設定's 読み上げ is V: the page read at once, the row showing it; without speech it stays off.
+TEST(SelfVoicing, ThePreferencesRowSwitchesItAsVDoes) {
+  Voicing v(pages());
+  v.story.frames(30, kDt);
+  v.dump();
+  v.run("action preferences\nframes 1\npress Reading.SelfVoicing\nframes 1");
+  json on = v.dump();
+  EXPECT_EQ(on["speech"], json::array({pageText(40)}));
+  EXPECT_EQ(on["preferences"]["selfVoicing"], true);
+  EXPECT_EQ(on["texts"].value("PreferencesSelfVoicing", ""), "オン") << on["texts"].dump();
+  v.run("press Reading.SelfVoicing\nframes 1");
+  EXPECT_FALSE(v.dump()["preferences"].contains("selfVoicing"));
+
+  Voicing silent(pages());
+  silent.story.session().speech().setAvailable(false);
+  silent.run("action preferences\nframes 1\npress Reading.SelfVoicing\nframes 1");
+  json refused = silent.dump();
+  EXPECT_FALSE(refused["preferences"].contains("selfVoicing"));
+  EXPECT_EQ(refused["texts"].value("PreferencesSelfVoicing", ""), "オフ");
+}
+
 TEST(SelfVoicing, PreferencesKeepItOnlyWhenOn) {
   reading::Preferences preferences;
   EXPECT_FALSE(reading::toJson(preferences).contains("selfVoicing"));

@@ -55,7 +55,7 @@ async function upload(page, file) {
     answered = true;
     page.send("DOM.setFileInputFiles", { files: [file], backendNodeId: m.params.backendNodeId }).then(done);
   }));
-  await page.tap(-340, -380);  // 読み込む
+  await page.tap(625, 138);  // 読み込む
   let opened = false;
   await Promise.race([chosen.then(() => (opened = true)), sleep(10000)]);
   if (!opened) fail("読み込む opened no file chooser");
@@ -102,7 +102,7 @@ async function main() {
   step("the imported slots are kept across a reload");
 
   await page.tools.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-  await page.tap(-620, -380);  // 書き出す
+  await page.tap(625, 238);  // 書き出す
   const file = join(downloads, "yamitsubaki-saves.db");
   for (let i = 0; i < 100 && !existsSync(file); ++i) await sleep(100);
   if (!existsSync(file)) fail("書き出す downloaded nothing: " + (await saysOnThePanel(page)));

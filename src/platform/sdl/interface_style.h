@@ -36,6 +36,14 @@ Look toggleLook(const Look& plate, bool chosen);
 // Letters on any plate of this table, and the contrast every label keeps to what is behind it.
 inline constexpr SDL_Color kInk{246, 246, 250, 255};
 inline constexpr double kLeastContrast = 4.5;
+// In the high-contrast look: letters are white, outlined in black this wide (canvas units), and keep
+// this contrast at least; plates are near-black with a grey border.
+inline constexpr double kHighContrast = 7;
+inline constexpr float kOutlineWidth = 2;
+inline constexpr SDL_Color kHighContrastPlate{10, 10, 14, 255};
+// A border dark enough that letters running onto it still keep 7:1, light enough to see on the plate.
+inline constexpr SDL_Color kHighContrastBorder{85, 85, 92, 255};
+inline constexpr float kHighContrastRingWidth = 10;
 
 // The ring round the button the keyboard or the pad would press: a warm light no plate uses, drawn
 // just outside the button so its own letters and edge stay as they are.

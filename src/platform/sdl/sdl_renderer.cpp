@@ -78,6 +78,7 @@ void SdlRenderer::render(const Engine& engine) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
   view_ = CanvasView::fit(width, height);
+  highContrast_ = engine.highContrast();
   ++frame_;
   list_.begin(view_);
   drawn_.clear();
@@ -286,24 +287,26 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
       area.size = {placeholder_art::kCardWidth, placeholder_art::kCardHeight};
     }
   }
+  Color tint = image.tint;
+  if (image.shownOpacity) tint.a = *image.shownOpacity;
   if (image.style == PictureStyle::Sprite) {
     const Vec2 moved{object.rect.position.x - object.rect.authoredPosition.x,
                      object.rect.position.y - object.rect.authoredPosition.y};
-    spriteFaces_.add({{{area.centre.x - moved.x, area.centre.y - moved.y}, area.size}, moved, image.tint});
+    spriteFaces_.add({{{area.centre.x - moved.x, area.centre.y - moved.y}, area.size}, moved, tint});
   }
-  if (!(image.tint.a > 0)) return area;
+  if (!(tint.a > 0)) return area;
 
   using interface_style::Role;
   Role role = interface_style::roleOf(image.picture);
   if (file != nullptr) {
-    drawTexture(file, toScreen(area), image.tint);
+    drawTexture(file, toScreen(area), tint);
   } else if (image.colour) {
     const Color& own = *image.colour;
-    fill(area, {toByte(own.r), toByte(own.g), toByte(own.b), toByte(own.a)}, image.tint);
+    fill(area, {toByte(own.r), toByte(own.g), toByte(own.b), toByte(own.a)}, tint);
   } else {
     switch (role) {
       case Role::Sheet:
-        fill(area, {255, 255, 255, 255}, image.tint);
+        fill(area, {255, 255, 255, 255}, tint);
         break;
       case Role::Button:
       case Role::Locked:
@@ -313,28 +316,32 @@ CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, 
           const GameObject* shows = image.chosenWhile.get();
           look = interface_style::toggleLook(look, shows != nullptr && shows->activeInHierarchy());
         }
-        drawPlate(image.picture, look, area, image.tint);
+        if (highContrast_) {
+          look.fill = interface_style::kHighContrastPlate;
+          look.border = interface_style::kHighContrastBorder;
+        }
+        drawPlate(image.picture, look, area, tint);
         break;
       }
       case Role::Indicator:
         break;
       case Role::Art:
         if (image.style == PictureStyle::Background)
-          drawScene(image.picture, area, image.tint);
+          drawScene(image.picture, area, tint);
         else if (image.style == PictureStyle::Sprite)
-          drawSprite(image.picture, area, image.tint);
+          drawSprite(image.picture, area, tint);
         else if (image.style == PictureStyle::Face)
-          drawFace(object, image.picture, area, image.tint);
+          drawFace(object, image.picture, area, tint);
         else if (!image.caption.empty())
-          fill(area, kCaptionBand, image.tint);
+          fill(area, kCaptionBand, tint);
         else
-          drawCard(image.picture, area, image.tint);
+          drawCard(image.picture, area, tint);
         break;
     }
-    if (!image.caption.empty()) drawCaption(image.caption, area, image.tint, role == Role::Indicator);
+    if (!image.caption.empty()) drawCaption(image.caption, area, tint, role == Role::Indicator);
   }
   // Shades, fades and panels are the interface's own layers, not pictures an author places.
-  bool tinted = !(image.tint.r == 1 && image.tint.g == 1 && image.tint.b == 1);
+  bool tinted = !(tint.r == 1 && tint.g == 1 && tint.b == 1);
   if (namesShown_ && !image.colour && role != Role::Sheet && !tinted) drawNameTag(object.name(), area);
   return area;
 }
@@ -566,7 +573,17 @@ void SdlRenderer::drawLabel(const TextLabel& label, const CanvasRect& area,
   // at the box's top.
   bool middle = label.align == TextAlign::Center || !(area.size.y > 0);
   anchor.y = middle ? area.centre.y + layout.height() / 2 : area.top();
-  drawLetters(layout, anchor, label.fontSize, label.color, visibility);
+  if (!highContrast_) {
+    drawLetters(layout, anchor, label.fontSize, label.color, visibility);
+    return;
+  }
+  // White letters on a black outline read on whatever is behind them.
+  constexpr float w = interface_style::kOutlineWidth;
+  const Color outline{0, 0, 0, label.color.a};
+  for (Vec2 step :
+       {Vec2{-w, 0}, Vec2{w, 0}, Vec2{0, -w}, Vec2{0, w}, Vec2{-w, -w}, Vec2{w, w}, Vec2{-w, w}, Vec2{w, -w}})
+    drawLetters(layout, {anchor.x + step.x, anchor.y + step.y}, label.fontSize, outline, visibility);
+  drawLetters(layout, anchor, label.fontSize, Color{1, 1, 1, label.color.a}, visibility);
 }
 
 void SdlRenderer::drawInput(const TextInput& input, const CanvasRect& area, bool boxDrawn) {
@@ -699,16 +716,17 @@ SDL_FRect floats(const SDL_Rect& r) {
 }  // namespace
 
 void SdlRenderer::drawFocusRing(const CanvasRect& button) {
-  using interface_style::kFocusRingGap, interface_style::kFocusRingWidth;
-  const float reach = kFocusRingGap + kFocusRingWidth / 2;
+  using interface_style::kFocusRingGap;
+  const float width =
+      highContrast_ ? interface_style::kHighContrastRingWidth : interface_style::kFocusRingWidth;
+  const float reach = kFocusRingGap + width / 2;
   const Vec2 outer{button.size.x + 2 * reach, button.size.y + 2 * reach};
   const Color opaque{1, 1, 1, 1};
   // Four strips: above and below the whole width, left and right between them.
   for (float side : {-1.0f, 1.0f}) {
-    fill({{button.centre.x, button.centre.y + side * outer.y / 2},
-          {outer.x + kFocusRingWidth, kFocusRingWidth}},
+    fill({{button.centre.x, button.centre.y + side * outer.y / 2}, {outer.x + width, width}},
          interface_style::kFocusRing, opaque);
-    fill({{button.centre.x + side * outer.x / 2, button.centre.y}, {kFocusRingWidth, outer.y}},
+    fill({{button.centre.x + side * outer.x / 2, button.centre.y}, {width, outer.y}},
          interface_style::kFocusRing, opaque);
   }
 }

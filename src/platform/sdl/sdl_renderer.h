@@ -194,6 +194,7 @@ class SdlRenderer final : public Renderer {
   bool drewLastFrame_ = false;
   bool held_ = false;
   bool namesShown_ = false;
+  bool highContrast_ = false;  // the engine's, as of the frame being drawn
   DrawnObjects drawn_;
   SpriteFaces spriteFaces_;  // the sprites drawn so far this frame, for the faces over them
   const TextEntry* entry_ = nullptr;

@@ -49,6 +49,10 @@ inline constexpr auto kOverlays = std::to_array<OverlayEntry>({
 
 static_assert(platform::wordsAreUnique(kOverlays, &OverlayEntry::name));
 
+// The full-screen flashes among them (their objects): what reduced motion softens.
+inline constexpr std::array<std::string_view, 5> kFlashOverlays = {"siro", "aka", "blood1", "blood2",
+                                                                   "blood3"};
+
 // In the scenes next to f1 … f9, but no overlay name switches it on.
 inline constexpr std::string_view kUnreachedOverlay = "f10";
 

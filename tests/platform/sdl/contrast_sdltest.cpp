@@ -1,5 +1,6 @@
 // Every label of the bundled screens reads on what is behind it: the contrast of its colour to each pixel
-// under its letters, worst case, is at least that of the interface style, drawn by the real renderer.
+// under its letters, worst case, is at least that of the interface style, drawn by the real renderer; in
+// the reader's high-contrast look, its white letters keep 7:1 to everything drawn behind them.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "platform/game_object.h"
 #include "platform/sdl/interface_style.h"
 #include "platform/text_label.h"
+#include "reading/reading_aids.h"
 #include "runner/script_runner.h"
 #include "sdl_stage.h"
 
@@ -67,7 +69,16 @@ const Screen kScreens[] = {
 // How far a label under a panel may change a pixel (of 255), unseen.
 constexpr int kTrace = 10;
 
-class LabelContrast : public testing::TestWithParam<Screen> {};
+// The look the screens are drawn in, and the contrast every label keeps in it.
+struct Look {
+  const char* name;
+  bool highContrast;
+  double least;
+};
+const Look kLooks[] = {{"Authored", false, platform::sdl::interface_style::kLeastContrast},
+                       {"HighContrast", true, platform::sdl::interface_style::kHighContrast}};
+
+class LabelContrast : public testing::TestWithParam<std::tuple<Screen, Look>> {};
 
 void collectLabels(platform::GameObject& object, std::vector<platform::TextLabel*>& labels) {
   if (!object.activeInHierarchy()) return;
@@ -78,7 +89,8 @@ void collectLabels(platform::GameObject& object, std::vector<platform::TextLabel
 }
 
 TEST_P(LabelContrast, EveryLabelReadsOnWhatIsBehindIt) {
-  const Screen& screen = GetParam();
+  const Screen& screen = std::get<0>(GetParam());
+  const Look& look = std::get<1>(GetParam());
   // A quarter of the canvas is enough to measure colours, and four times quicker to draw.
   SdlStage stage(800, 450);
   game::ProgramOptions options;
@@ -92,6 +104,11 @@ TEST_P(LabelContrast, EveryLabelReadsOnWhatIsBehindIt) {
   ASSERT_EQ(script.run(lines, err), runner::kDone) << err.str();
   platform::GameObject* shown = stage.engine().find(screen.shown);
   ASSERT_TRUE(shown != nullptr && shown->activeInHierarchy()) << screen.shown << " is not on";
+  if (look.highContrast) {
+    reading::Preferences preferences = stage.program->reading().preferences();
+    preferences.highContrast = true;
+    stage.program->reading().setPreferences(preferences);
+  }
 
   std::vector<platform::TextLabel*> labels;
   stage.engine().forEachRoot([&](platform::GameObject& root) { collectLabels(root, labels); });
@@ -135,20 +152,22 @@ TEST_P(LabelContrast, EveryLabelReadsOnWhatIsBehindIt) {
       for (int x = left; x <= right; ++x) {
         SDL_Color bg = pixelAt(*behind, x, y);
         auto over = [a](double ink, double below) { return 255 * ink * a + below * (1 - a); };
-        double ink =
-            luminance(over(label.color.r, bg.r), over(label.color.g, bg.g), over(label.color.b, bg.b));
+        // The high-contrast look draws every letter white.
+        const platform::Color drawn = look.highContrast ? platform::Color::white() : label.color;
+        double ink = luminance(over(drawn.r, bg.r), over(drawn.g, bg.g), over(drawn.b, bg.b));
         worst = std::min(worst, contrast(ink, luminance(bg.r, bg.g, bg.b)));
       }
-    EXPECT_GE(worst, platform::sdl::interface_style::kLeastContrast)
-        << screen.name << ": " << label.gameObject().name() << " (" << describe(pixelAt(*behind, left, top))
-        << " behind its first letter's box)";
+    EXPECT_GE(worst, look.least) << screen.name << ": " << label.gameObject().name() << " ("
+                                 << describe(pixelAt(*behind, left, top))
+                                 << " behind its first letter's box)";
   }
   EXPECT_GT(measured, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BundledScreens, LabelContrast, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                           return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(BundledScreens, LabelContrast,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kLooks)),
+                         [](const testing::TestParamInfo<std::tuple<Screen, Look>>& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
 }  // namespace

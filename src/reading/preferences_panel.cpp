@@ -226,7 +226,7 @@ void PreferencesPanel::show(const Preferences& p) {
   setText(*textSize_, number(p.textSize) + u" %");
   setText(*reducedMotion_, p.reducedMotion ? u"オン" : u"オフ");
   setText(*highContrast_, p.highContrast ? u"オン" : u"オフ");
-  setText(*selfVoicing_, p.selfVoicing ? u"オン" : u"オフ");
+  setText(*selfVoicing_, !p.selfVoicing ? u"オフ" : p.speechWithVoice ? u"ボイスと両方" : u"オン");
 }
 
 }  // namespace reading

@@ -131,8 +131,22 @@ void ReadingAids::addActions() {
   button("Reading.StayInGame", [this](int) { answerQuit(false); });
   button("Reading.ReduceMotion", [this](int) { answerMotion(true); });
   button("Reading.KeepMotion", [this](int) { answerMotion(false); });
-  // 設定's 読み上げ, as V: on only where there is speech, else the page says there is none.
-  button("Reading.SelfVoicing", [this](int) { switchSelfVoicing(); });
+  // 設定's 読み上げ steps オフ → オン → ボイスと両方 → オフ; it is switched on as V does, only where there is
+  // speech (else the page says there is none).
+  button("Reading.SelfVoicing", [this](int) {
+    if (preferences_.selfVoicing && !preferences_.speechWithVoice) {
+      Preferences both = preferences_;
+      both.speechWithVoice = true;
+      setPreferences(both);
+      return;
+    }
+    if (preferences_.selfVoicing) {
+      Preferences off = preferences_;
+      off.speechWithVoice = false;
+      setPreferences(off);
+    }
+    switchSelfVoicing();
+  });
   button("Reading.Tsuzuki", [this](int) { continueReading(); });
   button("Reading.ControlsPage", [this](int) { openControls(); });
   button("Reading.ControlsBack", [this](int) { closeControls(); });

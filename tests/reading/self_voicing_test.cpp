@@ -170,7 +170,8 @@ TEST(SelfVoicing, ReadsTheLabelOfTheButtonTheFocusComesTo) {
   EXPECT_FALSE(dump["speech"].back().get<std::string>().empty());
 }
 
-// 設定's 読み上げ is V: the page read at once, the row showing it; without speech it stays off.
+// 設定's 読み上げ is V with a step more: the page read at once, then the voice line and the reading
+// both, then off; without speech it stays off.
 TEST(SelfVoicing, ThePreferencesRowSwitchesItAsVDoes) {
   Voicing v(pages());
   v.story.frames(30, kDt);
@@ -180,8 +181,15 @@ TEST(SelfVoicing, ThePreferencesRowSwitchesItAsVDoes) {
   EXPECT_EQ(on["speech"], json::array({pageText(40)}));
   EXPECT_EQ(on["preferences"]["selfVoicing"], true);
   EXPECT_EQ(on["texts"].value("PreferencesSelfVoicing", ""), "オン") << on["texts"].dump();
+  // Then both the page's voice line and the reading, then off.
   v.run("press Reading.SelfVoicing\nframes 1");
-  EXPECT_FALSE(v.dump()["preferences"].contains("selfVoicing"));
+  json both = v.dump();
+  EXPECT_EQ(both["preferences"]["speechWithVoice"], true);
+  EXPECT_EQ(both["texts"].value("PreferencesSelfVoicing", ""), "ボイスと両方");
+  v.run("press Reading.SelfVoicing\nframes 1");
+  json off = v.dump();
+  EXPECT_FALSE(off["preferences"].contains("selfVoicing"));
+  EXPECT_FALSE(off["preferences"].contains("speechWithVoice"));
 
   Voicing silent(pages());
   silent.story.session().speech().setAvailable(false);

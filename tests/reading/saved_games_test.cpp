@@ -24,7 +24,6 @@ using testing_support::FixtureBook;
 using testing_support::StorySession;
 
 constexpr int kSheet = 1;  // MTR
-constexpr double kDt = 1.0 / 60.0;
 constexpr int kChoiceRow = 44;
 
 // MTR rows 40 to 49 with a line each, the music switched on at 40 and changed at 42, and a choice at 44.
@@ -45,11 +44,7 @@ constexpr const char* kTurn = "key space\nkey space\nframes 30\n";
 
 struct Play {
   explicit Play(const FixtureBook& book = pages()) : story(book, "Title") {}
-  void run(const std::string& script) {
-    runner::ScriptRunner runner(story.session(), kDt, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) runner.execute(line);
-  }
+  void run(const std::string& script) { testing_support::runScript(story.session(), script, out); }
   json dump() {
     out.str("");
     run("dump");

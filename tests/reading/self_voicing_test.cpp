@@ -14,7 +14,6 @@
 #include "platform/engine.h"
 #include "platform/utf.h"
 #include "reading/preferences.h"
-#include "runner/script_runner.h"
 #include "support/story_session.h"
 
 namespace {
@@ -44,11 +43,7 @@ struct Voicing {
     story.state().Main.I = 40;
     story.frames(1);
   }
-  void run(const std::string& script) {
-    runner::ScriptRunner runner(story.session(), kDt, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) runner.execute(line);
-  }
+  void run(const std::string& script) { testing_support::runScript(story.session(), script, out); }
   json dump() {
     out.str("");
     run("dump");

@@ -33,6 +33,23 @@ std::shared_ptr<platform::GameObject> makePanel(platform::Engine& engine, std::s
   return panel;
 }
 
+std::shared_ptr<platform::GameObject> makePlate(platform::Engine& engine, std::string name,
+                                                platform::Vec2 position, platform::Vec2 size, float opacity,
+                                                float fontSize) {
+  auto plate = std::make_shared<platform::GameObject>(engine, std::move(name));
+  plate->setActive(false);
+  plate->rect.position = plate->rect.authoredPosition = position;
+  plate->rect.size = size;
+  auto& backing = plate->addComponent<platform::Image>();
+  backing.picture = "ui/MenuPanel";
+  backing.tint = {0.08f, 0.08f, 0.12f, opacity};
+  auto& label = plate->addComponent<platform::TextLabel>();
+  label.fontSize = fontSize;
+  label.align = platform::TextAlign::Center;
+  engine.makePersistent(*plate);
+  return plate;
+}
+
 platform::GameObject& addGroup(platform::GameObject& parent, std::string name) {
   return addChild(parent, std::move(name), {0, 0}, parent.rect.size);
 }

@@ -18,6 +18,11 @@ namespace reading {
 
 // A full-canvas sheet, switched off, kept across scene loads.
 std::shared_ptr<platform::GameObject> makePanel(platform::Engine& engine, std::string name);
+// A small plate of one centred line over the page (a mode's tag, a notice), switched off, kept across
+// scene loads; it takes no taps.
+std::shared_ptr<platform::GameObject> makePlate(platform::Engine& engine, std::string name,
+                                                platform::Vec2 position, platform::Vec2 size, float opacity,
+                                                float fontSize);
 // An empty object over the whole panel, to switch a page of it on and off at once.
 platform::GameObject& addGroup(platform::GameObject& parent, std::string name);
 platform::GameObject& addLabel(platform::GameObject& parent, std::string name, platform::Vec2 position,

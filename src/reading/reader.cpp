@@ -15,6 +15,7 @@
 #include "platform/stage.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
+#include "reading/panel_objects.h"
 #include "scenario/main.h"
 #include "scenario/page_turn.h"
 #include "scenario/routes.h"
@@ -32,12 +33,6 @@ constexpr int kPagesPerKeep = 16;
 // The typewriters of a story page: its text, and the centred white and black texts.
 constexpr std::array<std::string_view, 3> kRevealed = {"MainTextObj", "CenterWTextObj", "CenterBTextObj"};
 
-bool isRouteScene(std::string_view scene) {
-  for (const auto& route : scenario::kRoutes)
-    if (route.scene == scene) return true;
-  return false;
-}
-
 bool timed(const scenario::PageWaits& waits) {
   return waits.SceneF || waits.CGSF || waits.ICatchF || waits.ElseF;
 }
@@ -47,18 +42,7 @@ constexpr platform::Vec2 kTagPosition = {470, 400};
 constexpr platform::Vec2 kTagSize = {180, 56};
 
 std::shared_ptr<platform::GameObject> makeTag(platform::Engine& engine) {
-  auto tag = std::make_shared<platform::GameObject>(engine, std::string(Reader::kModeTag));
-  tag->setActive(false);
-  tag->rect.position = tag->rect.authoredPosition = kTagPosition;
-  tag->rect.size = kTagSize;
-  auto& backing = tag->addComponent<platform::Image>();
-  backing.picture = "ui/MenuPanel";
-  backing.tint = {0.08f, 0.08f, 0.12f, 0.8f};
-  auto& label = tag->addComponent<platform::TextLabel>();
-  label.fontSize = 28;
-  label.align = platform::TextAlign::Center;
-  engine.makePersistent(*tag);
-  return tag;
+  return makePlate(engine, std::string(Reader::kModeTag), kTagPosition, kTagSize, 0.8f, 28);
 }
 
 // No layout at all: every press reaches the page control.
@@ -178,7 +162,7 @@ void Reader::beforeFrame() {
 void Reader::sceneLoaded() {
   const std::string& scene = engine_.sceneName();
   platform::Stage stage(engine_);
-  if (isRouteScene(scene)) {
+  if (scenario::isRouteScene(scene)) {
     pageFresh_ = true;
     pageShownAt_ = engine_.elapsed();
     autoSince_.reset();
@@ -217,7 +201,7 @@ void Reader::afterStart() {
 }
 
 scenario::Main* Reader::storyPage() const {
-  if (!isRouteScene(engine_.sceneName())) return nullptr;
+  if (!scenario::isRouteScene(engine_.sceneName())) return nullptr;
   platform::GameObject* root = platform::Stage(engine_).object("Main");
   return root != nullptr ? root->getComponent<scenario::Main>() : nullptr;
 }
@@ -273,7 +257,7 @@ bool Reader::turnPage() {
 
 void Reader::notePendingLoad() {
   const auto& pending = engine_.pendingScene();
-  if (!pending || !isRouteScene(*pending)) return;
+  if (!pending || !scenario::isRouteScene(*pending)) return;
   // The page loads the book anyway (the title has not): loaded now, the point knows its row's
   // fingerprint.
   entered_ = captureResumePoint(engine_, scenario::loadScenarioBook(engine_).get());

@@ -31,12 +31,6 @@ constexpr platform::Vec2 kOutOfView = {0, 10000};
 // What lies over the page while the player saves: the menu and the save screen, left out of the picture.
 constexpr std::array<std::string_view, 2> kOverPage = {kMenuPanel, "SavePanel"};
 
-bool onRouteScene(const platform::Engine& engine) {
-  for (const auto& route : scenario::kRoutes)
-    if (engine.sceneName() == route.scene) return true;
-  return false;
-}
-
 template <class Fn>
 bool anyActive(const platform::GameObject& object, Fn&& matches) {
   if (!object.activeInHierarchy()) return false;
@@ -73,7 +67,8 @@ SavedGames::~SavedGames() {
 }
 
 bool SavedGames::saveOffered() const {
-  if (engine_.loadPending() || !onRouteScene(engine_) || !reader_.pageEntry()) return false;
+  if (engine_.loadPending() || !scenario::isRouteScene(engine_.sceneName()) || !reader_.pageEntry())
+    return false;
   platform::GameObject* menu = platform::Stage(engine_).object(kMenuButton);
   return menu != nullptr && menu->activeInHierarchy() && !choiceShown(engine_);
 }
@@ -168,7 +163,7 @@ void SavedGames::beforeFrame() {
 }
 
 void SavedGames::sceneLoaded() {
-  pageFresh_ = onRouteScene(engine_);
+  pageFresh_ = scenario::isRouteScene(engine_.sceneName());
   if (engine_.sceneName() == state::kTitleScene) dayStarting_ = true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "reading/page_text.h"
+#include "reading/panel_objects.h"
 #include "reading/preferences.h"
 #include "scenario/routes.h"
 
@@ -22,25 +23,9 @@ constexpr platform::Vec2 kNoticeSize = {1100, 64};
 constexpr std::string_view kSwitchedOn = "読み上げ　オン";
 
 std::shared_ptr<platform::GameObject> makeNotice(platform::Engine& engine) {
-  auto notice = std::make_shared<platform::GameObject>(engine, std::string(SelfVoicing::kNotice));
-  notice->setActive(false);
-  notice->rect.position = notice->rect.authoredPosition = kNoticePosition;
-  notice->rect.size = kNoticeSize;
-  auto& backing = notice->addComponent<platform::Image>();
-  backing.picture = "ui/MenuPanel";
-  backing.tint = {0.08f, 0.08f, 0.12f, 0.85f};
-  auto& label = notice->addComponent<platform::TextLabel>();
-  label.fontSize = 30;
-  label.align = platform::TextAlign::Center;
-  label.text = std::u16string(SelfVoicing::kNoSpeech);
-  engine.makePersistent(*notice);
+  auto notice = makePlate(engine, std::string(SelfVoicing::kNotice), kNoticePosition, kNoticeSize, 0.85f, 30);
+  notice->getComponent<platform::TextLabel>()->text = std::u16string(SelfVoicing::kNoSpeech);
   return notice;
-}
-
-bool isRouteScene(std::string_view scene) {
-  for (const auto& route : scenario::kRoutes)
-    if (route.scene == scene) return true;
-  return false;
 }
 
 }  // namespace
@@ -80,7 +65,7 @@ std::vector<std::string> SelfVoicing::takeAsked() {
 }
 
 void SelfVoicing::sceneLoaded() {
-  pageFresh_ = isRouteScene(engine_.sceneName());
+  pageFresh_ = scenario::isRouteScene(engine_.sceneName());
   pending_.reset();
 }
 

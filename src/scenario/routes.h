@@ -38,6 +38,13 @@ inline constexpr bool isHeroineRoute(int route) {
 // Any route number outside 1 to 5 is shown by "MainElse".
 std::string_view sceneOfRoute(int route);
 
+// Whether `scene` is one of the routes' scenes, where the story's pages are shown.
+constexpr bool isRouteScene(std::string_view scene) {
+  for (const Route& route : kRoutes)
+    if (route.scene == scene) return true;
+  return false;
+}
+
 // The first route, in route order, whose chapter value is 1 or more; 0 when none is.
 int firstChosenRoute(const state::TitleStatics& title);
 

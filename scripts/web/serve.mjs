@@ -1,6 +1,8 @@
-// A static server for the web build's site, on 127.0.0.1 only. As a program it serves until stopped:
+// A static server for the web build's site, on 127.0.0.1 only, as a plain static host serves it: a .gz
+// file as it is, without a Content-Encoding (the page unpacks it). As a program it serves until stopped:
 //   node scripts/web/serve.mjs SITE [PORT]
-// The browser test uses serveSite() with port 0 (any free port).
+// The browser tests use serveSite() with port 0 (any free port); `{ gzipEncoded: true }` serves the .gz
+// files as the hosts that mark them do, with "Content-Encoding: gzip" and the type of the file within.
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, resolve } from "node:path";
@@ -9,9 +11,9 @@ import { pathToFileURL } from "node:url";
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
                 ".wasm": "application/wasm", ".json": "application/json",
                 ".webmanifest": "application/manifest+json", ".png": "image/png",
-                ".data": "application/octet-stream" };
+                ".data": "application/octet-stream", ".gz": "application/gzip" };
 
-export function serveSite(folder, port = 0) {
+export function serveSite(folder, port = 0, { gzipEncoded = false } = {}) {
   const site = resolve(folder);
   return new Promise((ready) => {
     const server = createServer((request, response) => {
@@ -24,8 +26,11 @@ export function serveSite(folder, port = 0) {
       } catch {
         return response.writeHead(404).end();
       }
-      response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
-                                "Content-Length": size, "Cache-Control": "no-cache" });
+      const encoded = gzipEncoded && file.endsWith(".gz");
+      const named = encoded ? file.slice(0, -3) : file;
+      response.writeHead(200, { "Content-Type": types[extname(named)] || "application/octet-stream",
+                                "Content-Length": size, "Cache-Control": "no-cache",
+                                ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
       createReadStream(file).pipe(response);
     });
     server.listen(port, "127.0.0.1", () => ready(server));

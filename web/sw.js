@@ -56,11 +56,23 @@ self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   // build.json says which build is current: asked of the network while there is one, kept for offline.
+  // While a newer version is still being fetched by its own worker, the page is told of this one, whose
+  // files this worker serves.
   if (new URL(request.url).pathname.endsWith("/build.json")) {
-    event.respondWith(caches.open(CACHE).then((cache) => fetch(request).then((response) => {
-      if (response.ok) cache.put(request, response.clone());
-      return response;
-    }).catch(() => cache.match(request))));
+    event.respondWith(caches.open(CACHE).then(async (cache) => {
+      const kept = await cache.match(request, { ignoreSearch: true });
+      try {
+        const response = await fetch(request);
+        if (!response.ok) return kept || response;
+        if ((await response.clone().json()).version === VERSION) {
+          await cache.put(request, response.clone());
+          return response;
+        }
+        return kept || response;
+      } catch (e) {
+        return kept || Response.error();
+      }
+    }));
     return;
   }
   // A start of the page with whatever address it was given (the installed app's, a link's) is the page.

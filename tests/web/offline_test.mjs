@@ -7,13 +7,18 @@
 // - 設定's すべてダウンロード says the game's size, fetches all of it, and then, with the network switched
 //   off (Chromium's offline emulation, and the server stopped), a reload plays the title and the first
 //   page of a heroine's route never visited before;
+// - a new version replaces the cache only once it has the whole game: one that cannot be fetched whole
+//   leaves the old version playing offline; fetched whole, it takes over and the old cache is gone;
 // - a server that marks the .gz files as gzip-encoded (the browser unpacks them) gives the same bytes.
 // Writes screenshots of the notice, of 設定 after the download and of the route's page read offline.
 //
 //   node --experimental-websocket tests/web/offline_test.mjs build-web/site
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { createHash } from "node:crypto";
-import { readFileSync, readdirSync, statSync } from "node:fs";
-import { join, relative, resolve } from "node:path";
+import { dirname, join, relative, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
 import { Chromium, sleep } from "./chromium.mjs";
@@ -22,7 +27,7 @@ const site = resolve(process.argv[2] || "build-web/site");
 const content = resolve(process.argv[3] || "content");
 const shots = resolve(site, "..");
 const budget = 2.5 * 1024 * 1024;  // what a first visit to the title may transfer
-const chromium = new Chromium("offline test", 6);
+const chromium = new Chromium("offline test", 8);
 const step = (what) => chromium.step(what);
 const fail = (why) => chromium.fail(why);
 const build = JSON.parse(readFileSync(join(site, "build.json"), "utf8"));
@@ -100,6 +105,58 @@ function cameGzipped(seen, encoding, where) {
   }
 }
 
+// The next version of the site: the same program with its content changed (a file more), so that every
+// version stamp differs; and a copy of it that cannot be fetched whole (its content's .gz missing).
+function nextVersion(scratch) {
+  const changed = join(scratch, "content");
+  cpSync(content, changed, { recursive: true });
+  writeFileSync(join(changed, "next-version.txt"), "the next version\n");
+  const next = join(scratch, "next");
+  const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+  execFileSync(join(repository, "scripts/web/make-site"), [dirname(site), "--content", changed, "--site", next],
+               { stdio: ["ignore", "ignore", "inherit"] });
+  const broken = join(scratch, "broken");
+  cpSync(next, broken, { recursive: true });
+  rmSync(join(broken, "yamitsubaki.data.gz"));
+  return { next, broken, version: JSON.parse(readFileSync(join(next, "build.json"), "utf8")).version };
+}
+
+// The page's caches: each with whether it is marked whole, and the files of `wanted` it lacks.
+const caches = (page, wanted) => page.eval(`(async () => { const out = {};
+  for (const name of (await caches.keys()).filter((n) => n.startsWith("yamitsubaki-"))) {
+    const cache = await caches.open(name), lacks = [];
+    for (const f of ${JSON.stringify(wanted)}) if (!(await cache.match(f))) lacks.push(f);
+    out[name] = { whole: !!(await cache.match("offline-whole")), lacks };
+  }
+  return JSON.stringify(out); })()`).then(JSON.parse);
+
+// The browser looks for a new worker, and it installs or fails: what became of it.
+const updateWorker = (page) => page.eval(`(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  await registration.update();
+  const worker = registration.installing || registration.waiting;
+  if (!worker) return "no new worker";
+  await new Promise((done) => {
+    const settled = () => ["activated", "redundant"].includes(worker.state) && done();
+    worker.addEventListener("statechange", settled);
+    settled();
+  });
+  return worker.state; })()`);
+const servedVersion = (page) => page.eval("fetch('build.json').then((r) => r.json()).then((b) => b.version)");
+
+async function serveAt(folder, port) {
+  const server = chromium.server = await serveSite(folder, port);
+  return server;
+}
+async function stopServing(server) {
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  chromium.server = null;
+}
+async function networkOff(page, off) {
+  await page.send("Network.emulateNetworkConditions", { offline: off, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
+
 async function toTheTitle(page) {
   await page.startGame();
   await sleep(1500);
@@ -110,8 +167,11 @@ async function toTheTitle(page) {
 }
 
 async function main() {
+  const scratch = mkdtempSync(join(tmpdir(), "yamitsubaki-offline-"));
+  const next = nextVersion(scratch);
   const server = chromium.server = await serveSite(site);
-  const address = `http://127.0.0.1:${server.address().port}/`;
+  const port = server.address().port;
+  const address = `http://127.0.0.1:${port}/`;
 
   step("first visit " + address + ", the browser refusing to keep the storage");
   const page = await chromium.openPage("about:blank");
@@ -158,11 +218,8 @@ async function main() {
   step(`all ${Object.keys(build.offline).length} files kept (${size}): "${await mirrored(page, "ダウンロード済み")}"`);
 
   step("the network switched off, and the server stopped; a reload");
-  await page.send("Network.emulateNetworkConditions",
-                  { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  server.closeAllConnections();
-  await new Promise((done) => server.close(done));
-  chromium.server = null;
+  await networkOff(page, true);
+  await stopServing(server);
   await page.send("Page.reload", {});
   await toTheTitle(page);
   if (await called(page, "storageRefused")) fail("the refused storage was told again after a reload");
@@ -176,7 +233,40 @@ async function main() {
   await everyLetterDrawn(page, heroine + " offline");
   await page.screenshot(join(shots, "offline-story-page-phone.png"));
   step(`offline: the title, then ${heroine}'s first page`);
+
+  const wanted = Object.keys(JSON.parse(readFileSync(join(next.next, "build.json"), "utf8")).offline);
+  step(`version ${next.version} on the server, but not whole (its content's .gz missing)`);
+  await networkOff(page, false);
+  let serving = await serveAt(next.broken, port);
+  const failed = await updateWorker(page);
+  if (failed !== "redundant") fail(`the incomplete version's worker came to "${failed}", not "redundant"`);
+  let kept = await caches(page, []);
+  if (Object.keys(kept).join() !== "yamitsubaki-" + build.version || !kept["yamitsubaki-" + build.version].whole)
+    fail(`after an incomplete new version the caches are ${JSON.stringify(kept)}, not the whole old one`);
+  if ((await servedVersion(page)) !== build.version) fail("the old worker tells the page of the new version");
+  await networkOff(page, true);
+  await stopServing(serving);
+  await page.send("Page.reload", {});
+  await toTheTitle(page);
+  step(`the old version ${build.version} stays, whole, and plays offline`);
+
+  step(`version ${next.version} on the server, whole`);
+  await networkOff(page, false);
+  serving = await serveAt(next.next, port);
+  const took = await updateWorker(page);
+  if (took !== "activated") fail(`the new version's worker came to "${took}", not "activated"`);
+  kept = await caches(page, wanted);
+  const mine = kept["yamitsubaki-" + next.version];
+  if (Object.keys(kept).length !== 1 || !mine || !mine.whole || mine.lacks.length)
+    fail(`after the new version took over the caches are ${JSON.stringify(kept)}, not the new one whole`);
+  await networkOff(page, true);
+  await stopServing(serving);
+  await page.send("Page.reload", {});
+  await toTheTitle(page);
+  if ((await servedVersion(page)) !== next.version) fail("offline, the page is not of the new version");
+  step(`the new version took over with the whole game (${wanted.length} files), the old cache deleted; it plays offline`);
   await chromium.stop();
+  rmSync(scratch, { recursive: true, force: true });
 
   const encoding = chromium.server = await serveSite(site, 0, { gzipEncoded: true });
   const marked = `http://127.0.0.1:${encoding.address().port}/`;

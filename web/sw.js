@@ -17,10 +17,11 @@ async function fillWhole(cache) {
   const build = await (await cache.match("build.json")).json();
   if (build.version !== VERSION) throw new Error("build.json is of version " + build.version);
   for (const file of Object.keys(build.offline || {})) {
-    if (await cache.match(file)) continue;
-    const response = await fetch(file, { cache: "no-cache" });
+    const url = file.split("/").map(encodeURIComponent).join("/");  // as the page asks for it
+    if (await cache.match(url)) continue;
+    const response = await fetch(url, { cache: "no-cache" });
     if (!response.ok) throw new Error(file + ": status " + response.status);
-    await cache.put(file, response);
+    await cache.put(url, response);
   }
   await cache.put(WHOLE, new Response(VERSION));
 }

@@ -25,7 +25,11 @@
   const offline = { build: null, running: false, refused: false };
   const kWhole = "offline-whole";  // the mark, a file of the cache
   const canKeep = "serviceWorker" in navigator && window.isSecureContext && "caches" in window;
-  if (canKeep) navigator.serviceWorker.register("sw.js").catch((e) => log("offline cache not available: " + e));
+  // Once the program and the content are in: the worker's own first fetches then find them in the
+  // browser's cache instead of fetching them a second time beside the page's.
+  const keepOffline = () => {
+    if (canKeep) navigator.serviceWorker.register("sw.js").catch((e) => log("offline cache not available: " + e));
+  };
 
   const offlineTotal = () => Object.values(offline.build.offline).reduce((sum, n) => sum + n, 0);
   // To the game's button: 0 part of the game kept, 1 fetching, 2 all of it kept, 3 stopped.
@@ -57,11 +61,12 @@
     const fetchSome = async () => {
       while (next < files.length) {
         const [file, size] = files[next++];
-        if (await cache.match(file)) {
+        const url = urlOf(file);
+        if (await cache.match(url)) {
           progress(size);
           continue;
         }
-        const response = await fetch(file, { cache: "no-cache" });
+        const response = await fetch(url, { cache: "no-cache" });
         if (!response.ok) throw new Error(file + ": status " + response.status);
         // Counted up to the size listed: a server that unpacks a .gz itself hands over more.
         let counted = 0;
@@ -73,7 +78,7 @@
         const bytes = await new Response(response.body.pipeThrough(counting(upTo))).arrayBuffer();
         const headers = new Headers(response.headers);
         headers.delete("Content-Length");  // the bytes kept are those the page read
-        await cache.put(file, new Response(bytes, { headers }));
+        await cache.put(url, new Response(bytes, { headers }));
       }
     };
     try {
@@ -629,6 +634,7 @@
       ]);
       Module.wasmBinary = wasm;
       Module.getPreloadedPackage = () => data;
+      keepOffline();
       // The content's loader first: it asks the program to wait until the files are in place.
       for (const name of ["yamitsubaki-data.js", "yamitsubaki.js"]) {
         const script = document.createElement("script");

@@ -15,24 +15,31 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 
 export function serveSite(folder, port = 0, { gzipEncoded = false } = {}) {
   const site = resolve(folder);
+  let sent = 0;  // the bytes of the files served, for a test to hold a visit's transfer to its budget
   return new Promise((ready) => {
     const server = createServer((request, response) => {
       const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
       const file = resolve(join(site, path === "/" ? "index.html" : path));
       if (file !== site && !file.startsWith(site + "/")) return response.writeHead(403).end();
-      let size;
+      let size, tag;
       try {
-        size = statSync(file).size;
+        const stat = statSync(file);
+        size = stat.size;
+        tag = `"${size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
       } catch {
         return response.writeHead(404).end();
       }
+      // What the browser has is still the file: asked again (no-cache), it costs no transfer.
+      if (request.headers["if-none-match"] === tag) return response.writeHead(304, { ETag: tag }).end();
       const encoded = gzipEncoded && file.endsWith(".gz");
       const named = encoded ? file.slice(0, -3) : file;
       response.writeHead(200, { "Content-Type": types[extname(named)] || "application/octet-stream",
-                                "Content-Length": size, "Cache-Control": "no-cache",
+                                "Content-Length": size, "Cache-Control": "no-cache", ETag: tag,
                                 ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
+      sent += size;
       createReadStream(file).pipe(response);
     });
+    server.bytesSent = () => sent;
     server.listen(port, "127.0.0.1", () => ready(server));
   });
 }

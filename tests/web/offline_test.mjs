@@ -194,7 +194,10 @@ async function main() {
 
   cameGzipped(seen, "", "a plain static server");
   await sameBytes(page, "a plain static server");
-  const first = [...seen.values()].filter((r) => !r.fromWorker).reduce((sum, r) => sum + r.bytes, 0);
+  // Everything the server sent for it, the service worker's first fetches too.
+  await page.eval("navigator.serviceWorker.ready.then(() => true)");
+  await sleep(500);
+  const first = server.bytesSent();
   step(`a first visit to the title transferred ${kib(first)} of its budget of ${kib(budget)} (2.5 MB)`);
   if (first > budget) fail(`a first visit to the title transferred ${kib(first)}, over its budget of ${kib(budget)}`);
 

@@ -1,5 +1,6 @@
-// The page around the game: loads the program and its content with a progress bar, fetches each
-// scene's pictures, sounds and movies before the game loads the scene, keeps progress in IndexedDB,
+// The page around the game: loads the program and its content with a progress bar (as their .gz
+// where the site has them), fetches each scene's pictures, sounds and movies before the game loads the
+// scene, keeps the game for offline play (設定's すべてダウンロード), keeps progress in IndexedDB,
 // starts the game on the first tap (which unlocks sound), plays the game's movies in video elements,
 // and offers the browser services the game asks for (keep-awake, a record of vibrations, copies,
 // movies and fetched scenes for tests).
@@ -121,15 +122,15 @@
   const canUnpack = typeof DecompressionStream === "function";
   const urlOf = (file) => file.split("/").map(encodeURIComponent).join("/");
 
-  // The response for `file`: its .gz where there is one (and `gz` says whether it still has to be
-  // unpacked), else the file itself.
+  // The response for `file`: its .gz where there is one (`gz` says whether it still has to be
+  // unpacked, `viaGz` that it came as the .gz), else the file itself.
   async function fetchPacked(file, options) {
     if (canUnpack && packed[file] !== undefined) {
       const response = await fetch(urlOf(file) + ".gz", options);
-      if (response.ok) return { response, gz: !response.headers.get("Content-Encoding") };
+      if (response.ok) return { response, gz: !response.headers.get("Content-Encoding"), viaGz: true };
       log(file + ".gz: status " + response.status + "; fetching " + file + " itself");
     }
-    return { response: await fetch(urlOf(file), options), gz: false };
+    return { response: await fetch(urlOf(file), options), gz: false, viaGz: false };
   }
 
   const counting = (progress) => new TransformStream({
@@ -142,7 +143,7 @@
   // The bytes of `file`, `size` long as build.json says; progress(n) for each n bytes that came over the
   // network.
   async function fetchWithProgress(file, size, progress) {
-    const { response, gz } = await fetchPacked(file);
+    const { response, gz, viaGz } = await fetchPacked(file);
     if (!response.ok) throw new Error(file + ": " + response.status);
     if (!response.body || !response.body.getReader) {
       const whole = await response.arrayBuffer();
@@ -152,6 +153,8 @@
     // A browser that unpacks has streams: what came over the network is counted before it is unpacked.
     const body = !gz ? response.body : response.body.pipeThrough(counting(progress))
       .pipeThrough(new DecompressionStream("gzip"));
+    // Unpacked by the browser: the bytes read stand for their share of the .gz.
+    const share = viaGz && !gz ? packed[file] / size : 1;
     const reader = body.getReader();
     const buffer = new Uint8Array(size);
     let chunks = [], received = 0;
@@ -161,7 +164,7 @@
       if (received + value.length <= size) buffer.set(value, received);
       else chunks.push(value);
       received += value.length;
-      if (!gz) progress(value.length);
+      if (!gz) progress(value.length * share);
     }
     if (received === size && chunks.length === 0) return buffer.buffer;
     // The size was not what build.json said (a server that changed the file): join what came.

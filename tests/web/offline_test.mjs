@@ -9,11 +9,12 @@
 //   page of a heroine's route never visited before;
 // - a new version replaces the cache only once it has the whole game: one that cannot be fetched whole
 //   leaves the old version playing offline; fetched whole, it takes over and the old cache is gone;
-// - a server that marks the .gz files as gzip-encoded (the browser unpacks them) gives the same bytes.
+// - a server that marks the .gz files as gzip-encoded (the browser unpacks them) gives the same bytes;
+// - make-site fails a site whose first visit is over its budget, saying so.
 // Writes screenshots of the notice, of 設定 after the download and of the route's page read offline.
 //
 //   node --experimental-websocket tests/web/offline_test.mjs build-web/site
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { createHash } from "node:crypto";
@@ -105,6 +106,18 @@ function cameGzipped(seen, encoding, where) {
   }
 }
 
+const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+
+// make-site with a budget under what the first visit transfers: it fails, naming the budget.
+function overBudget(scratch) {
+  const made = spawnSync(join(repository, "scripts/web/make-site"), [dirname(site), "--site", join(scratch, "over")],
+                         { env: { ...process.env, YAMI_FIRST_VISIT_BUDGET: String(1024 * 1024) }, encoding: "utf8" });
+  const said = made.stderr.split("\n").find((line) => line.includes("over its budget of 1024 KiB"));
+  if (made.status === 0 || !said)
+    fail(`make-site with a budget of 1 MB ended with ${made.status}, saying:\n${made.stdout}${made.stderr}`);
+  step("over its budget: " + said);
+}
+
 // The next version of the site: the same program with its content changed (a file more), so that every
 // version stamp differs; and a copy of it that cannot be fetched whole (its content's .gz missing).
 function nextVersion(scratch) {
@@ -112,7 +125,6 @@ function nextVersion(scratch) {
   cpSync(content, changed, { recursive: true });
   writeFileSync(join(changed, "next-version.txt"), "the next version\n");
   const next = join(scratch, "next");
-  const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
   execFileSync(join(repository, "scripts/web/make-site"), [dirname(site), "--content", changed, "--site", next],
                { stdio: ["ignore", "ignore", "inherit"] });
   const broken = join(scratch, "broken");
@@ -168,6 +180,7 @@ async function toTheTitle(page) {
 
 async function main() {
   const scratch = mkdtempSync(join(tmpdir(), "yamitsubaki-offline-"));
+  overBudget(scratch);
   const next = nextVersion(scratch);
   const server = chromium.server = await serveSite(site);
   const port = server.address().port;

@@ -2,7 +2,9 @@
 // file as it is, without a Content-Encoding (the page unpacks it). As a program it serves until stopped:
 //   node scripts/web/serve.mjs SITE [PORT]
 // The browser tests use serveSite() with port 0 (any free port); `{ gzipEncoded: true }` serves the .gz
-// files as the hosts that mark them do, with "Content-Encoding: gzip" and the type of the file within.
+// files as the hosts that mark them do, with "Content-Encoding: gzip" and the type of the file within;
+// the server's `delay` holds each file back that many milliseconds (a slow network, for a test to see
+// what a download shows while it runs).
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, resolve } from "node:path";
@@ -17,13 +19,14 @@ export function serveSite(folder, port = 0, { gzipEncoded = false } = {}) {
   const site = resolve(folder);
   let sent = 0;  // the bytes of the files served, for a test to hold a visit's transfer to its budget
   return new Promise((ready) => {
-    const server = createServer((request, response) => {
+    const answer = (request, response) => {
       const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
       const file = resolve(join(site, path === "/" ? "index.html" : path));
       if (file !== site && !file.startsWith(site + "/")) return response.writeHead(403).end();
       let size, tag;
       try {
         const stat = statSync(file);
+        if (!stat.isFile()) throw new Error("not a file");
         size = stat.size;
         tag = `"${size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
       } catch {
@@ -38,7 +41,9 @@ export function serveSite(folder, port = 0, { gzipEncoded = false } = {}) {
                                 ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
       sent += size;
       createReadStream(file).pipe(response);
-    });
+    };
+    const server = createServer((request, response) => setTimeout(answer, server.delay, request, response));
+    server.delay = 0;
     server.bytesSent = () => sent;
     server.listen(port, "127.0.0.1", () => ready(server));
   });

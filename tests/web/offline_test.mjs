@@ -4,7 +4,8 @@
 //   than the first visit's budget (printed against it);
 // - a browser that will not keep the storage (navigator.storage.persist answering no, put in before the
 //   page's script runs) has the player told, once: not again after a reload;
-// - 設定's すべてダウンロード says the game's size, fetches all of it, and then, with the network switched
+// - 設定's すべてダウンロード says the game's size, shows how far it got while it runs (the server
+//   slowed, the program's file taken out of the cache), fetches all of it, and then, with the network switched
 //   off (Chromium's offline emulation, and the server stopped), a reload plays the title and the first
 //   page of a heroine's route never visited before;
 // - a new version replaces the cache only once it has the whole game: one that cannot be fetched whole
@@ -223,7 +224,22 @@ async function main() {
   const size = (Math.round((total / 1048576) * 10) / 10).toFixed(1) + " MB";
   const offered = await mirrored(page, "すべてダウンロード");
   if (!offered.includes("(" + size + ")")) fail(`すべてダウンロード says "${offered}", not the game's ${size}`);
+  const program = Object.keys(build.offline).find((f) => f.startsWith("yamitsubaki.wasm"));
+  await page.eval(`caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n)` +
+                  `.then((c) => c.delete(${JSON.stringify(program)})))))`);
+  server.delay = 5000;
   await pressMirrored(page, "すべてダウンロード");
+  const without = total - build.offline[program];
+  const sofar = `ダウンロード中…\n${(Math.round((without / 1048576) * 10) / 10).toFixed(1)} / ${size}`;
+  let running = "";
+  for (const until = Date.now() + 10_000; Date.now() < until && running !== sofar; await sleep(100))
+    running = await mirrored(page, "ダウンロード");
+  if (running !== sofar) fail(`while ${program} is on its way the button says "${running}", not "${sofar}"`);
+  await sleep(100);  // a frame drawn
+  await page.screenshot(join(shots, "preferences-downloading-phone.png"));
+  if ((await mirrored(page, "ダウンロード")) !== sofar) fail("the download ended before its screenshot");
+  step(`while it runs: "${sofar.replace("\n", " ")}"`);
+  server.delay = 0;
   await page.until("window.yamiCalls.some(([k]) => k === 'downloadWhole' || k === 'downloadFailed')", "the download");
   if (await called(page, "downloadFailed"))
     fail("the download failed: " + (await page.eval("JSON.stringify(window.yamiCalls.filter(([k]) => k === 'downloadFailed'))")));

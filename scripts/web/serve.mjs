@@ -17,7 +17,7 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 
 export function serveSite(folder, port = 0, { gzipEncoded = false } = {}) {
   const site = resolve(folder);
-  let sent = 0;  // the bytes of the files served, for a test to hold a visit's transfer to its budget
+  const sent = [];  // the files served whole, for a test to hold a visit's transfer to its budget
   return new Promise((ready) => {
     const answer = (request, response) => {
       const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -39,12 +39,12 @@ export function serveSite(folder, port = 0, { gzipEncoded = false } = {}) {
       response.writeHead(200, { "Content-Type": types[extname(named)] || "application/octet-stream",
                                 "Content-Length": size, "Cache-Control": "no-cache", ETag: tag,
                                 ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
-      sent += size;
+      sent.push(file);
       createReadStream(file).pipe(response);
     };
     const server = createServer((request, response) => setTimeout(answer, server.delay, request, response));
     server.delay = 0;
-    server.bytesSent = () => sent;
+    server.filesSent = () => [...sent];
     server.listen(port, "127.0.0.1", () => ready(server));
   });
 }

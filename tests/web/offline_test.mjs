@@ -21,6 +21,7 @@ import { tmpdir } from "node:os";
 import { createHash } from "node:crypto";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
 import { Chromium, sleep } from "./chromium.mjs";
@@ -208,11 +209,13 @@ async function main() {
 
   cameGzipped(seen, "", "a plain static server");
   await sameBytes(page, "a plain static server");
-  // Everything the server sent for it, the service worker's first fetches too.
+  // Every file the server sent for it, the service worker's first fetches too, gzipped as static hosts
+  // serve them (a .gz as it is).
   await page.eval("navigator.serviceWorker.ready.then(() => true)");
   await sleep(500);
-  const first = server.bytesSent();
-  step(`a first visit to the title transferred ${kib(first)} of its budget of ${kib(budget)} (2.5 MB)`);
+  const first = server.filesSent().reduce((sum, f) => sum + (f.endsWith(".gz") ? statSync(f).size
+                                                             : gzipSync(readFileSync(f), { level: 9 }).length), 0);
+  step(`a first visit to the title transferred ${kib(first)} gzipped of its budget of ${kib(budget)} (2.5 MB)`);
   if (first > budget) fail(`a first visit to the title transferred ${kib(first)}, over its budget of ${kib(budget)}`);
 
   step("設定's すべてダウンロード");

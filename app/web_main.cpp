@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/web_access.h"
+#include "app/web_offline.h"
 #include "app/web_saves_buttons.h"
 #include "app/window_game.h"
 #include "platform/content_error.h"
@@ -71,6 +72,7 @@ struct WebGame {
        [this](const reading::Preferences& taken) { game.program.reading().setPreferences(taken); }},
       game.program.reading()};
   app::WebAccess access{game};
+  app::WebOffline offline{game.program.engine(), game.program.reading()};
 
   WebGame() {
     game.program.reading().setSavesButtons(&saves);

@@ -1,5 +1,6 @@
-// The page around the game: loads the program and its content with a progress bar, fetches each
-// scene's pictures, sounds and movies before the game loads the scene, keeps progress in IndexedDB,
+// The page around the game: loads the program and its content with a progress bar (as their .gz
+// where the site has them), fetches each scene's pictures, sounds and movies before the game loads the
+// scene, keeps the game for offline play (設定's すべてダウンロード), keeps progress in IndexedDB,
 // starts the game on the first tap (which unlocks sound), plays the game's movies in video elements,
 // and offers the browser services the game asks for (keep-awake, a record of vibrations, copies,
 // movies and fetched scenes for tests).
@@ -18,20 +19,143 @@
   window.yamiCalls = [];
 
   // --- offline play and installation -------------------------------------------------------------
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch((e) => log("offline cache not available: " + e));
+  // The service worker (sw.js) keeps what the page fetched. すべてダウンロード fetches every file the game
+  // can ask for (build.json's "offline", with the bytes each one transfers) into this version's cache,
+  // and marks the cache whole once all of them are in: the game then plays with no network, and a new
+  // version's worker takes over only once it has the whole game too.
+  const offline = { build: null, running: false, refused: false };
+  const kWhole = "offline-whole";  // the mark, a file of the cache
+  const canKeep = "serviceWorker" in navigator && window.isSecureContext && "caches" in window;
+  // Once the program and the content are in: the worker's own first fetches then find them in the
+  // browser's cache instead of fetching them a second time beside the page's.
+  const keepOffline = () => {
+    if (canKeep) navigator.serviceWorker.register("sw.js").catch((e) => log("offline cache not available: " + e));
+  };
+
+  const offlineTotal = () => Object.values(offline.build.offline).reduce((sum, n) => sum + n, 0);
+  // To the game's button: 0 part of the game kept, 1 fetching, 2 all of it kept, 3 stopped.
+  function tellDownload(state, received) {
+    if (Module._yami_web_download_progress) Module._yami_web_download_progress(state, received, offlineTotal());
+  }
+
+  async function offerDownload() {
+    if (!canKeep || !offline.build || !offline.build.offline) return;
+    const cache = await caches.open("yamitsubaki-" + offline.build.version);
+    const whole = await cache.match(kWhole);
+    window.yamiCalls.push(["downloadOffered", offlineTotal(), !!whole]);
+    if (!offline.running) tellDownload(whole ? 2 : 0, 0);
+  }
+
+  async function downloadAll() {
+    if (offline.running || !offline.build) return;
+    offline.running = true;
+    window.yamiCalls.push(["downloadStarted"]);
+    const cache = await caches.open("yamitsubaki-" + offline.build.version);
+    const files = Object.entries(offline.build.offline);
+    let received = 0, next = 0;
+    const progress = (bytes) => {
+      received += bytes;
+      tellDownload(1, received);
+    };
+    tellDownload(1, 0);
+    // A few at a time; what is kept already is not fetched again.
+    const fetchSome = async () => {
+      while (next < files.length) {
+        const [file, size] = files[next++];
+        const url = urlOf(file);
+        if (await cache.match(url)) {
+          progress(size);
+          continue;
+        }
+        const response = await fetch(url, { cache: "no-cache" });
+        if (!response.ok) throw new Error(file + ": status " + response.status);
+        // Counted up to the size listed: a server that unpacks a .gz itself hands over more.
+        let counted = 0;
+        const upTo = (bytes) => {
+          const more = Math.max(0, Math.min(bytes, size - counted));
+          counted += bytes;
+          if (more) progress(more);
+        };
+        const bytes = await new Response(response.body.pipeThrough(counting(upTo))).arrayBuffer();
+        const headers = new Headers(response.headers);
+        headers.delete("Content-Length");  // the bytes kept are those the page read
+        await cache.put(url, new Response(bytes, { headers }));
+      }
+    };
+    try {
+      await Promise.all([fetchSome(), fetchSome(), fetchSome(), fetchSome()]);
+      await cache.put(kWhole, new Response(offline.build.version));
+      log("offline: all " + files.length + " files kept; the game plays with no network");
+      window.yamiCalls.push(["downloadWhole", received]);
+      tellDownload(2, received);
+    } catch (e) {
+      log("offline: the download stopped (" + e.message + "); what came is kept");
+      window.yamiCalls.push(["downloadFailed", e.message]);
+      tellDownload(3, received);
+    }
+    offline.running = false;
+  }
+
+  // --- storage that lasts: the player is told, once in this browser, when the browser will not keep it ---
+  const kToldKey = "yamitsubaki-storage-told";
+  function storageAnswered(kept) {
+    log(kept ? "progress: the browser keeps it" : "progress: the browser may clear it when short of space");
+    offline.refused = !kept;
+    tellRefusal();
+  }
+  function tellRefusal() {
+    if (!offline.refused || cover.style.display !== "none" || !Module._yami_web_storage_refused) return;
+    try {
+      if (localStorage.getItem(kToldKey)) return;
+      localStorage.setItem(kToldKey, "1");
+    } catch (e) {}
+    offline.refused = false;
+    window.yamiCalls.push(["storageRefused"]);
+    Module._yami_web_storage_refused();
   }
 
   // --- loading, with the bytes known from build.json --------------------------------------------
-  async function fetchWithProgress(url, size, progress) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ": " + response.status);
+  // build.json's "gzip" names the files the site also has as .gz beside them, with the .gz's size: those
+  // are fetched so, and unpacked here unless the server has already done it (a Content-Encoding), so
+  // that a plain static host gives the small transfer too.
+  let packed = {};
+  const canUnpack = typeof DecompressionStream === "function";
+  const urlOf = (file) => file.split("/").map(encodeURIComponent).join("/");
+
+  // The response for `file`: its .gz where there is one (`gz` says whether it still has to be
+  // unpacked, `viaGz` that it came as the .gz), else the file itself.
+  async function fetchPacked(file, options) {
+    if (canUnpack && packed[file] !== undefined) {
+      const response = await fetch(urlOf(file) + ".gz", options);
+      if (response.ok) return { response, gz: !response.headers.get("Content-Encoding"), viaGz: true };
+      log(file + ".gz: status " + response.status + "; fetching " + file + " itself");
+    }
+    return { response: await fetch(urlOf(file), options), gz: false, viaGz: false };
+  }
+
+  const counting = (progress) => new TransformStream({
+    transform(chunk, out) {
+      progress(chunk.length);
+      out.enqueue(chunk);
+    },
+  });
+
+  // The bytes of `file`, `size` long as build.json says; progress(n) for each n bytes that came over the
+  // network.
+  async function fetchWithProgress(file, size, progress) {
+    const { response, gz, viaGz } = await fetchPacked(file);
+    if (!response.ok) throw new Error(file + ": " + response.status);
     if (!response.body || !response.body.getReader) {
       const whole = await response.arrayBuffer();
       progress(whole.byteLength);
       return whole;
     }
-    const reader = response.body.getReader();
+    // A browser that unpacks has streams: what came over the network is counted before it is unpacked.
+    const body = !gz ? response.body : response.body.pipeThrough(counting(progress))
+      .pipeThrough(new DecompressionStream("gzip"));
+    // Unpacked by the browser: the bytes read stand for their share of the .gz.
+    const share = viaGz && !gz ? packed[file] / size : 1;
+    const reader = body.getReader();
     const buffer = new Uint8Array(size);
     let chunks = [], received = 0;
     for (;;) {
@@ -40,7 +164,7 @@
       if (received + value.length <= size) buffer.set(value, received);
       else chunks.push(value);
       received += value.length;
-      progress(value.length);
+      if (!gz) progress(value.length * share);
     }
     if (received === size && chunks.length === 0) return buffer.buffer;
     // The size was not what build.json said (a server that changed the file): join what came.
@@ -53,6 +177,14 @@
     return whole.buffer;
   }
 
+  // The bytes of `file`, whatever their size.
+  async function fetchBytes(file) {
+    const { response, gz } = await fetchPacked(file);
+    if (!response.ok) throw new Error("status " + response.status);
+    if (!gz) return response.arrayBuffer();
+    return new Response(response.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  }
+
   // --- each scene's files, fetched before the game loads the scene ---------------------------------
   // assets.json lists the files below content/assets that each scene can show or play; the game asks
   // (platform/web/web_scene_files.cpp) until a scene's are in the virtual file system, and loads it then.
@@ -63,11 +195,7 @@
   function fetchFile(file) {
     let got = files.get(file);
     if (!got) {
-      got = fetch("assets/" + file.split("/").map(encodeURIComponent).join("/"))
-        .then((response) => {
-          if (!response.ok) throw new Error("status " + response.status);
-          return response.arrayBuffer();
-        })
+      got = fetchBytes("assets/" + file)
         .then((bytes) => {
           const path = "/content/assets/" + file;
           Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
@@ -142,8 +270,7 @@
       Module.removeRunDependency("progress");
     });
     if (navigator.storage && navigator.storage.persist) {
-      navigator.storage.persist().then((kept) =>
-        log(kept ? "progress: the browser keeps it" : "progress: the browser may clear it when short of space"));
+      navigator.storage.persist().then(storageAnswered);
     }
   }
 
@@ -442,10 +569,13 @@
     yamiKeepProgress: keepProgress,
     yamiDownloadSaves: downloadSaves,
     yamiChooseSaves: chooseSaves,
+    yamiOfferDownload: () => void offerDownload(),
+    yamiDownloadAll: () => void downloadAll(),
     yamiKeepAwake: keepAwake,
     yamiShowingGame() {
       cover.style.display = "none";
       canvas.focus();
+      tellRefusal();
     },
     yamiGameEnded() {
       cover.style.display = "flex";
@@ -490,7 +620,10 @@
         }),
       ]);
       sceneLists = assets.scenes || {};
-      const total = build.files["yamitsubaki.wasm"] + build.files["yamitsubaki.data"];
+      packed = build.gzip || {};
+      offline.build = build;
+      const core = ["yamitsubaki.wasm", "yamitsubaki.data"];
+      const total = core.reduce((sum, f) => sum + (canUnpack && packed[f] !== undefined ? packed[f] : build.files[f]), 0);
       let received = 0;
       const progress = (bytes) => {
         received += bytes;
@@ -504,6 +637,7 @@
       ]);
       Module.wasmBinary = wasm;
       Module.getPreloadedPackage = () => data;
+      keepOffline();
       // The content's loader first: it asks the program to wait until the files are in place.
       for (const name of ["yamitsubaki-data.js", "yamitsubaki.js"]) {
         const script = document.createElement("script");

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/image.h"
+#include "platform/text_label.h"
 #include "platform/utf.h"
 #include "reading/bindings.h"
 #include "reading/panel_objects.h"
@@ -14,6 +16,8 @@ namespace reading {
 namespace {
 
 constexpr int kVolumeStep = 10;
+constexpr platform::Vec2 kDownloadAt = {625, -250};
+constexpr platform::Vec2 kDownloadBar = {300, 14};
 // The waits auto-reading offers after a page, in seconds; a value from a hand-edited file moves on to
 // the next one above it.
 constexpr std::array<double, 6> kAutoDelays = {0.5, 1, 1.5, 2, 3, 5};
@@ -51,6 +55,19 @@ std::u16string number(int value) {
 
 int volumeStep(int volume, int by) {
   return std::clamp(volume + by, 0, 100);
+}
+
+// A plain bar, switched off.
+platform::GameObject& addBar(platform::GameObject& parent, std::string name, platform::Vec2 position,
+                             platform::Vec2 size, platform::Color colour) {
+  platform::GameObject& bar = addGroup(parent, std::move(name));
+  bar.rect.position = bar.rect.authoredPosition = position;
+  bar.rect.size = size;
+  auto& fill = bar.addComponent<platform::Image>();
+  fill.picture = "ui/MenuPanel";
+  fill.tint = colour;
+  bar.setActive(false);
+  return bar;
 }
 
 }  // namespace
@@ -152,6 +169,7 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   addButton(panel, "PreferencesImportSaves", {625, 138}, {260, 80}, "Reading.ImportSaves", u"読み込む");
   // Where the file went, or what came in: a path of the data folder takes several lines.
   savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {625, -60}, {270, 280}, u"", 20, true);
+  addDownload(panel);
   textSize_ = cycler(rows[8], "Reading.TextSize");
   reducedMotion_ = cycler(rows[9], "Reading.ReducedMotion");
   highContrast_ = cycler(rows[10], "Reading.HighContrast");
@@ -208,6 +226,28 @@ void PreferencesPanel::showControls(const platform::InputMap& map, std::string_v
     setText(*gamepad_[i], platform::utf8ToUtf16(pad.empty() ? "" : "パッド " + pad).value_or(u""));
   }
   setText(*controlsMessage_, std::move(message));
+}
+
+// Below the saves file's column; off until the game offers it, so that the desktop's panel is as before.
+void PreferencesPanel::addDownload(platform::GameObject& panel) {
+  download_ = &addButton(panel, "PreferencesDownloadAll", kDownloadAt, {300, 96}, "Reading.DownloadAll", u"");
+  download_->getComponent<platform::TextLabel>()->fontSize = 28;
+  download_->setActive(false);
+  const platform::Vec2 barAt = {kDownloadAt.x, kDownloadAt.y - 64};
+  downloadTrack_ = &addBar(panel, "PreferencesDownloadTrack", barAt, kDownloadBar, {0.25f, 0.22f, 0.3f, 1});
+  downloadFill_ = &addBar(panel, "PreferencesDownloadFill", barAt, kDownloadBar, {0.76f, 0.27f, 0.42f, 1});
+}
+
+void PreferencesPanel::showDownload(std::u16string label, std::optional<float> share) {
+  download_->setActive(true);
+  setText(*download_, std::move(label));
+  downloadTrack_->setActive(share.has_value());
+  downloadFill_->setActive(share.has_value());
+  // Filled from the left edge of the track.
+  const float width = kDownloadBar.x * std::clamp(share.value_or(0), 0.0f, 1.0f);
+  downloadFill_->rect.size.x = width;
+  downloadFill_->rect.position.x = downloadFill_->rect.authoredPosition.x =
+      kDownloadAt.x - (kDownloadBar.x - width) / 2;
 }
 
 void PreferencesPanel::showSavesMessage(std::u16string message) {

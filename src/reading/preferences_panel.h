@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,13 @@ class PreferencesPanel {
   void showControls(const platform::InputMap& map, std::string_view waitingFor, std::u16string message);
   // Below 書き出す and 読み込む: what the last of them came to.
   void showSavesMessage(std::u16string message);
+  // すべてダウンロード, shown only once offered: what its button says, and the share fetched on the bar
+  // below it (none: no bar).
+  void showDownload(std::u16string label, std::optional<float> share);
 
  private:
+  void addDownload(platform::GameObject& panel);
+
   std::shared_ptr<platform::GameObject> panel_;
   platform::GameObject* main_ = nullptr;
   platform::GameObject* controls_ = nullptr;
@@ -71,6 +77,9 @@ class PreferencesPanel {
   platform::GameObject* fullScreen_ = nullptr;
   platform::GameObject* quickMenu_ = nullptr;
   platform::GameObject* savesMessage_ = nullptr;
+  platform::GameObject* download_ = nullptr;
+  platform::GameObject* downloadTrack_ = nullptr;
+  platform::GameObject* downloadFill_ = nullptr;
   platform::GameObject* textSize_ = nullptr;
   platform::GameObject* reducedMotion_ = nullptr;
   platform::GameObject* highContrast_ = nullptr;

@@ -419,6 +419,15 @@ void ReadingAids::showSavesMessage(std::u16string message) {
   preferencesPanel_.showSavesMessage(std::move(message));
 }
 
+void ReadingAids::offerWholeDownload(WholeDownload* download, std::u16string label) {
+  download_ = download;
+  preferencesPanel_.showDownload(std::move(label), std::nullopt);
+}
+
+void ReadingAids::showDownload(std::u16string label, std::optional<float> share) {
+  if (download_ != nullptr) preferencesPanel_.showDownload(std::move(label), share);
+}
+
 void ReadingAids::closePreferences() {
   stopWaitingForKey();
   preferencesPanel_.close();

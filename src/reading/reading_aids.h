@@ -24,6 +24,7 @@
 #include "reading/saves_buttons.h"
 #include "reading/softened_flashes.h"
 #include "reading/text_sizing.h"
+#include "reading/whole_download.h"
 
 namespace platform {
 class DrawnObjects;
@@ -97,6 +98,10 @@ class ReadingAids final {
   // 設定's 書き出す and 読み込む; without them the buttons say they are not offered here.
   void setSavesButtons(SavesButtons* buttons) { savesButtons_ = buttons; }
   void showSavesMessage(std::u16string message);
+  // 設定's すべてダウンロード, where the game offers it: shown from then on, saying `label`.
+  void offerWholeDownload(WholeDownload* download, std::u16string label);
+  // What the download came to: the button's words, and the share fetched while it runs.
+  void showDownload(std::u16string label, std::optional<float> share);
 
  private:
   void afterStart();
@@ -145,6 +150,7 @@ class ReadingAids final {
   std::function<const platform::DrawnObjects&()> stage_;
   ReadingModes* modes_ = nullptr;
   SavesButtons* savesButtons_ = nullptr;
+  WholeDownload* download_ = nullptr;
   SelfVoicing* voicing_ = nullptr;
   Preferences preferences_;
   History history_;

@@ -157,6 +157,9 @@ void ReadingAids::addActions() {
   button("Reading.ImportSaves", [this](int) {
     showSavesMessage(savesButtons_ ? savesButtons_->importSaves() : u"ここでは読み込めません");
   });
+  button("Reading.DownloadAll", [this](int) {
+    if (download_ != nullptr) download_->start();
+  });
   for (const RebindableAction& row : rebindableActions()) {
     const std::string_view action = row.action;
     button(row.handler, [this, action](int) { waitForKey(action); });

@@ -20,11 +20,11 @@ class ReadingButton final : public platform::ComponentOf<ReadingButton> {
   int line = 0;  // of a voice button of the history panel; of a slot or page of the save screen
 };
 
-inline constexpr std::array<std::string_view, 11> kPanelButtons = {
+inline constexpr std::array<std::string_view, 12> kPanelButtons = {
     "Reading.Preferences",  "Reading.ClosePreferences", "Reading.History",
     "Reading.CloseHistory", "Reading.ReplayVoice",      "Reading.Quit",
     "Reading.StayInGame",   "Reading.Tsuzuki",          "Reading.ReduceMotion",
-    "Reading.KeepMotion",   "Reading.SelfVoicing"};
+    "Reading.KeepMotion",   "Reading.SelfVoicing",      "Reading.DownloadAll"};
 
 // The menu's セーブ and ロード, and the save screen's own.
 inline constexpr std::array<std::string_view, 8> kSaveButtons = {

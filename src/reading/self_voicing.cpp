@@ -16,22 +16,16 @@
 namespace reading {
 namespace {
 
-constexpr double kNoticeSeconds = 4;
-constexpr platform::Vec2 kNoticePosition = {0, 330};
-constexpr platform::Vec2 kNoticeSize = {1100, 64};
+constexpr NoticeLook kNoticeLook = {{0, 330}, {1100, 64}, 30, 4};
 // Said when the reading is switched on where no page text is showing (the title, a screen of buttons).
 constexpr std::string_view kSwitchedOn = "読み上げ　オン";
-
-std::shared_ptr<platform::GameObject> makeNotice(platform::Engine& engine) {
-  auto notice = makePlate(engine, std::string(SelfVoicing::kNotice), kNoticePosition, kNoticeSize, 0.85f, 30);
-  notice->getComponent<platform::TextLabel>()->text = std::u16string(SelfVoicing::kNoSpeech);
-  return notice;
-}
 
 }  // namespace
 
 SelfVoicing::SelfVoicing(platform::Engine& engine, platform::SpeechService* speech)
-    : engine_(engine), speech_(speech), notice_(makeNotice(engine)) {
+    : engine_(engine),
+      speech_(speech),
+      notice_(engine, std::string(kNotice), std::u16string(kNoSpeech), kNoticeLook) {
   engine_.addFrameHooks(*this);
 }
 
@@ -79,10 +73,6 @@ void SelfVoicing::afterStart() {
 }
 
 void SelfVoicing::beforeFrame() {
-  if (noticeUntil_ && engine_.elapsed() >= *noticeUntil_) {
-    noticeUntil_.reset();
-    notice_->setActive(false);
-  }
   if (!on()) {
     pending_.reset();
     lastFocus_ = engine_.focused();
@@ -122,8 +112,7 @@ void SelfVoicing::tellNoSpeech() {
   if (told_) return;
   told_ = true;
   engine_.log().write("speech: no speech service on this system; the text cannot be read aloud");
-  notice_->setActive(true);
-  noticeUntil_ = engine_.elapsed() + kNoticeSeconds;
+  notice_.show();
 }
 
 }  // namespace reading

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "reading/timed_notice.h"
 
 namespace platform {
 class GameObject;
@@ -59,8 +60,7 @@ class SelfVoicing final : public platform::FrameHooks {
   platform::Engine& engine_;
   platform::SpeechService* speech_;
   const Preferences* preferences_ = nullptr;
-  std::shared_ptr<platform::GameObject> notice_;
-  std::optional<double> noticeUntil_;
+  TimedNotice notice_;
   bool told_ = false;
   bool pageFresh_ = false;
   // The text of a page just presented, read at the next frame, once its voice line has started or not.

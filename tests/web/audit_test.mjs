@@ -1,11 +1,15 @@
-// Lighthouse's accessibility audit of the served site as a phone sees it (Lighthouse's own mobile
-// profile), in headless Chromium: the page as it loads, then the game's title, a story page and the
-// open menu (snapshots of the page as it is played: the mirrored buttons and the password field exist
-// only then). Each must score 95 or more; under it the test fails and names each failing audit with
-// the elements it found. The reports, JSON and HTML, go next to the site.
+// Lighthouse's audit of the served site as a phone sees it (its mobile profile: a phone's screen, its
+// user agent, a slow 4G network and a slow processor simulated), in headless Chromium: the page as it
+// loads, then the game's title, a story page and the open menu (snapshots of the page as it is played:
+// the mirrored buttons and the password field exist only then). Accessibility and best practices must
+// score 95 or more on each; under it the test fails and names each failing audit with the elements it
+// found. Performance is printed only. Then the browser's own install criteria: Chromium finds nothing
+// against installing the site, the manifest names the icons of 192 and 512 pixels (as they are), a
+// start address and a display, and the start page is kept by the service worker for an offline start.
+// The reports, JSON and HTML, go next to the site, and the scores are printed as a table.
 //
 //   node --experimental-websocket tests/web/audit_test.mjs build-web/site "$(tests/web/npm-modules)"
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -20,12 +24,13 @@ const step = (what) => chromium.step(what);
 const fail = (why) => chromium.fail(why);
 const load = (path) => import(pathToFileURL(join(modules, path)).href);
 
-// Only the accessibility audits, each screen as on Lighthouse's mobile profile (its default).
-const flags = { onlyCategories: ["accessibility"], logLevel: "error" };
+// The categories held at `lowest`, and the one printed only.
+const gated = ["accessibility", "best-practices"];
+const printed = ["performance"];
 
-// The audits that count against the score and did not pass, each with the elements it names.
-function failing(lhr) {
-  return lhr.categories.accessibility.auditRefs
+// The audits that count against the category's score and did not pass, each with the elements it names.
+function failing(lhr, category) {
+  return lhr.categories[category].auditRefs
     .filter((ref) => ref.weight > 0)
     .map((ref) => lhr.audits[ref.id])
     .filter((audit) => audit.score !== null && audit.score < 1)
@@ -61,10 +66,46 @@ async function tap(page, x, y) {
   await page.touchscreen.tap(view.width / 2 + x * scale, view.height / 2 - y * scale);
 }
 
+// The width and height a PNG says it has.
+function pngSize(file) {
+  const png = readFileSync(file);
+  return [png.readUInt32BE(16), png.readUInt32BE(20)];
+}
+
+// What the browser asks of a site before it offers to install it, and a start with no network.
+async function installable(page, address) {
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  if (installabilityErrors.length)
+    fail("Chromium would not install the site: " + installabilityErrors.map((e) => e.errorId).join(", "));
+  const manifest = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find((i) => i.sizes.split(" ").includes(`${size}x${size}`));
+    if (!icon) fail(`the manifest has no icon of ${size}×${size}`);
+    const [width, height] = pngSize(join(site, icon.src));
+    if (width !== size || height !== size) fail(`${icon.src} is ${width}×${height}, not ${size}×${size} as the manifest says`);
+  }
+  if (!manifest.start_url) fail("the manifest has no start_url");
+  if (!["fullscreen", "standalone", "minimal-ui"].includes(manifest.display))
+    fail(`the manifest's display "${manifest.display}" is not one an installed app opens in`);
+  const start = new URL(manifest.start_url, address).href;
+  const kept = await page.evaluate(async (url) => {
+    await navigator.serviceWorker.ready;
+    return !!(await caches.match(url));
+  }, start);
+  if (!kept) fail(`the start page ${start} is not kept for an offline start`);
+  step(`installable: Chromium finds nothing against it; icons 192 and 512, start_url ${manifest.start_url},` +
+       ` display ${manifest.display}; the start page kept for offline`);
+}
+
 async function main() {
   const { startFlow } = await load("lighthouse/core/index.js");
   const puppeteer = (await load("puppeteer-core/lib/esm/puppeteer/puppeteer-core.js")).default;
-  const { screenEmulationMetrics } = await load("lighthouse/core/config/constants.js");
+  const { screenEmulationMetrics, userAgents, throttling } = await load("lighthouse/core/config/constants.js");
+  // Lighthouse's mobile profile, named in full rather than left to its defaults.
+  const flags = { onlyCategories: [...gated, ...printed], logLevel: "error", formFactor: "mobile",
+                  screenEmulation: screenEmulationMetrics.mobile, emulatedUserAgent: userAgents.mobile,
+                  throttlingMethod: "simulate", throttling: throttling.mobileSlow4G };
   const server = chromium.server = await serveSite(site);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await puppeteer.connect({ browserWSEndpoint: await chromium.launch(), defaultViewport: null });
@@ -94,20 +135,37 @@ async function main() {
   await flow.snapshot({ name: "the menu" });
 
   const result = await flow.createFlowResult();
-  const reports = join(dirname(site), "lighthouse-accessibility");
+  await installable(page, address);
+
+  const reports = join(dirname(site), "lighthouse");
   writeFileSync(reports + ".json", JSON.stringify(result, null, 1));
   writeFileSync(reports + ".html", await flow.generateReport());
   step(`wrote ${reports}.json and .html`);
 
   const low = [];
+  const rows = [];
   for (const { lhr, name } of result.steps) {
     if (lhr.runtimeError) fail(`${name}: Lighthouse could not audit the page: ${lhr.runtimeError.message}`);
-    const score = Math.round(lhr.categories.accessibility.score * 100);
-    const below = failing(lhr);
-    const named = below.length ? "; failing audits:\n    " + below.join("\n    ") : "";
-    step(`${name}: accessibility score ${score}${named}`);
-    if (score < lowest) low.push(`${name} scores ${score}`);
+    const scores = [];
+    for (const category of [...gated, ...printed]) {
+      const found = lhr.categories[category];
+      // A snapshot measures no loading: its performance has nothing that counts.
+      const measured = category !== "performance" || lhr.gatherMode === "navigation";
+      if (!found || found.score === null || !measured) {
+        scores.push("–");
+        continue;
+      }
+      const score = Math.round(found.score * 100);
+      scores.push(String(score));
+      if (!gated.includes(category)) continue;
+      const below = failing(lhr, category);
+      if (below.length) step(`${name}: ${category} ${score}; failing audits:\n    ` + below.join("\n    "));
+      if (score < lowest) low.push(`${name} scores ${score} for ${category}`);
+    }
+    rows.push(`| ${name} | ${scores.join(" | ")} |`);
   }
+  step("Lighthouse's scores, mobile:\n| screen | accessibility | best practices | performance |\n" +
+       "|---|---|---|---|\n" + rows.join("\n"));
   if (low.length) fail(low.join(", ") + `: under ${lowest}`);
   await browser.disconnect();
   await chromium.stop();

@@ -82,7 +82,10 @@ export class Chromium {
     await page.send("Page.enable");
     await page.send("Emulation.setDeviceMetricsOverride", phone);
     await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await page.send("Browser.grantPermissions", { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"] })
+    // Storage kept for good, as for a site the player comes back to: the notice that it is not is the
+    // offline test's own.
+    await page.send("Browser.grantPermissions",
+                    { permissions: ["clipboardReadWrite", "clipboardSanitizedWrite", "durableStorage"] })
       .catch(() => {});
     await page.send("Page.navigate", { url: address });
     return page;

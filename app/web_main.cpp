@@ -20,6 +20,7 @@
 #include "platform/content_error.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sqlite_store.h"
+#include "platform/web/page_lifecycle.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_movies.h"
 #include "platform/web/web_page.h"
@@ -71,6 +72,8 @@ struct WebGame {
        [this](const reading::Preferences& taken) { game.program.reading().setPreferences(taken); }},
       game.program.reading()};
   app::WebAccess access{game};
+  platform::web::PageLifecycle lifecycle{
+      {game.loop, game.window, game.renderer, game.audio, game.movies.get(), log}};
 
   WebGame() {
     game.program.reading().setSavesButtons(&saves);
@@ -148,6 +151,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_field(int generation, int i
 // to the store's file, which the page then copies to the browser's storage.
 extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_keep_reading() {
   if (theGame != nullptr) theGame->game.program.reader().keep();
+}
+
+// For the page: it was hidden (1) or shown again (0); its WebGL context was lost or given back.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_page_hidden(int hidden) {
+  if (theGame == nullptr) return;
+  if (hidden != 0)
+    theGame->lifecycle.hidden();
+  else
+    theGame->lifecycle.shown();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_context_lost() {
+  if (theGame != nullptr) theGame->lifecycle.contextLost();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_context_restored() {
+  if (theGame != nullptr) theGame->lifecycle.contextRestored();
+}
+
+// For the browser test: the game's clock (seconds of frame time since the start) and the frames run.
+extern "C" EMSCRIPTEN_KEEPALIVE double yami_web_clock() {
+  return theGame == nullptr ? 0 : theGame->game.program.engine().elapsed();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double yami_web_frames() {
+  return theGame == nullptr ? 0 : static_cast<double>(theGame->game.loop.frames());
 }
 
 int main() {

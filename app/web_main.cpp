@@ -27,6 +27,7 @@
 #include "platform/web/web_scene_files.h"
 #include "platform/web/web_speech.h"
 #include "platform/web/web_text_entry.h"
+#include "reading/reader.h"
 
 namespace {
 
@@ -60,6 +61,18 @@ app::WindowSetup webSetup(platform::Log& log, platform::SpeechService& speech) {
   return setup;
 }
 
+// A reload ends the page with no time left to write to the browser's storage (its writes finish after the
+// page is gone, or never): the pages read and the place to come back to are kept as each page is
+// entered, not in batches as on the desktop, so that the title after a reload offers つづきから there.
+class KeepEveryPage final : public platform::FrameHooks {
+ public:
+  explicit KeepEveryPage(reading::Reader& reader) : reader_(reader) {}
+  void afterStart() override { reader_.keep(); }  // nothing to write, nothing written
+
+ private:
+  reading::Reader& reader_;
+};
+
 // Everything the game is made of, alive as long as the page: the frame loop outlasts main().
 struct WebGame {
   platform::sdl::SdlLog log{std::nullopt};  // the browser's console
@@ -74,13 +87,18 @@ struct WebGame {
   app::WebAccess access{game};
   platform::web::PageLifecycle lifecycle{
       {game.loop, game.window, game.renderer, game.audio, game.movies.get(), log}};
+  KeepEveryPage keepEveryPage{game.program.reader()};  // after the reader's own hooks
 
   WebGame() {
     game.program.reading().setSavesButtons(&saves);
     // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
     game.program.engine().setLoadGate(&sceneFiles);
+    game.program.engine().addFrameHooks(keepEveryPage);
     platform::web::offerTextEntry();
   }
+  ~WebGame() { game.program.engine().removeFrameHooks(keepEveryPage); }
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
 };
 
 WebGame* theGame = nullptr;

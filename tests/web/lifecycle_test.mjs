@@ -11,7 +11,7 @@
 import { join, resolve } from "node:path";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
-import { Chromium, sleep } from "./chromium.mjs";
+import { Chromium, settableVisibility, sleep } from "./chromium.mjs";
 
 const site = resolve(process.argv[2] || "build-web/site");
 const shots = resolve(site, "..");
@@ -19,19 +19,16 @@ const chromium = new Chromium("lifecycle test", 5);
 const step = (what) => chromium.step(what);
 const fail = (why) => chromium.fail(why);
 
-// Before the page's own scripts: the page's visibility as the test sets it, and a count of the
-// animation frames asked for.
-const harness = `
+// Before the page's own scripts: the page's visibility as the test sets it, a count of the animation
+// frames asked for, and the game's clock after each, once the test asks for it (yamiClocks = []).
+const harness = settableVisibility + `
   window.yamiAnimationFrames = 0;
+  window.yamiClocks = null;
   const askFrame = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => (++window.yamiAnimationFrames, askFrame(callback));
-  let visibility = "visible";
-  Object.defineProperty(document, "visibilityState", { get: () => visibility, configurable: true });
-  Object.defineProperty(document, "hidden", { get: () => visibility !== "visible", configurable: true });
-  window.yamiSetVisibility = (state) => {
-    visibility = state;
-    document.dispatchEvent(new Event("visibilitychange"));
-  };`;
+  window.requestAnimationFrame = (callback) => (++window.yamiAnimationFrames, askFrame((time) => {
+    callback(time);
+    if (window.yamiClocks) window.yamiClocks.push(Module._yami_web_clock());
+  }));`;
 
 // The audio context resumes only from a touch, a click or a key, as a phone's browser may ask.
 const resumeOnlyFromATouch = `(() => {
@@ -97,20 +94,21 @@ async function hiddenAndShown(page) {
   step(`hidden for 6 s: the audio context ${later.sound}, no frame asked for or run, the clock at ${later.clock.toFixed(3)} s`);
 
   if ((await page.eval(resumeOnlyFromATouch)) !== "suspended") fail("the audio context woke by itself");
-  await page.eval("yamiSetVisibility('visible')");
+  await page.eval("window.yamiClocks = []; yamiSetVisibility('visible')");
   await page.until(`Module._yami_web_frames() > ${later.frames}`, "a frame after the page was shown", 5);
   const back = await now(page);
-  if (back.clock - away.clock > 0.25)
-    fail(`shown again, the game's clock leapt by ${(back.clock - away.clock).toFixed(3)} s in ` +
-         `${back.frames - away.frames} frames`);
+  // The first frame after is one ordinary frame, whatever the time away.
+  const firstFrame = (await page.eval("window.yamiClocks[0]")) - away.clock;
+  if (!(firstFrame < 0.02))
+    fail(`shown again, the game's clock leapt by ${firstFrame.toFixed(3)} s in its first frame`);
   if (back.row !== shown.row) fail("the timed page turned as the page came back: " + JSON.stringify(back));
   await sleep(500);
   if ((await now(page)).sound !== "suspended") fail("the sound resumed without the touch this browser asks for");
   await page.tap(0, 0);
   await page.until("Module.SDL2.audioContext.state === 'running'", "the sound resumed by the touch", 5);
   await page.eval("delete Module.SDL2.audioContext.resume");
-  step(`shown again: the clock went on from ${away.clock.toFixed(3)} s to ${back.clock.toFixed(3)} s in ` +
-       `${back.frames - away.frames} frames, the sound back at the next touch`);
+  step(`shown again: the first frame moved the clock by ${firstFrame.toFixed(4)} s, the sound back at the ` +
+       "next touch");
   // The game's time runs again: the page turns by itself when its five seconds are up.
   await untilRow(page, shown.row + 1, "the timed page turning once its time was up", 10);
 }

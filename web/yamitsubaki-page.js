@@ -431,9 +431,11 @@
   // sound resumes; where the browser allows that only from a touch or a key, at the next one.
   const soundContext = () => Module.SDL2 && Module.SDL2.audioContext;
   let pageHidden = false;
+  // Safari's context may also come back "interrupted" (a call, the lock screen).
   function resumeSound() {
     const context = soundContext();
-    if (context && context.state === "suspended" && !pageHidden) context.resume().catch(() => {});
+    if (context && context.state !== "running" && context.state !== "closed" && !pageHidden)
+      context.resume().catch(() => {});
   }
   for (const type of ["touchend", "mousedown", "keydown"]) document.addEventListener(type, resumeSound, true);
 

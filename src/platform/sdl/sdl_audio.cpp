@@ -158,6 +158,8 @@ void SdlAudio::pauseAll(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (!open_) return;
+  // SDL_mixer marks a paused channel with SDL_GetTicks(), which in SDL's first millisecond is 0: no mark.
+  while (paused && SDL_GetTicks() == 0) SDL_Delay(1);
   // The game pauses no channel of its own, so every channel can be let go again.
   if (paused)
     Mix_Pause(-1);

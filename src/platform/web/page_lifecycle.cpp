@@ -53,15 +53,18 @@ void PageLifecycle::contextRestored() {
   keepCanvasHandlers();
   try {
     sdl::remakeRenderer(parts_.window, parts_.renderer, parts_.movies);
+    broken_ = false;
+    parts_.log.write("window: the WebGL context is back, every picture made again");
   } catch (const sdl::NoDisplay& e) {
     broken_ = true;
     parts_.log.write(std::string("window: the WebGL context came back, but ") + e.what() +
                      "; reloading the page starts the game again");
   }
   restoreCanvasHandlers();
-  if (!broken_) parts_.log.write("window: the WebGL context is back, every picture made again");
-  if (broken_) stopFrames();
-  goOn();
+  if (broken_)
+    stopFrames();
+  else
+    goOn();
 }
 
 void PageLifecycle::stopFrames() {

@@ -21,12 +21,14 @@
 #include "platform/content_error.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sqlite_store.h"
+#include "platform/web/page_lifecycle.h"
 #include "platform/web/web_device_services.h"
 #include "platform/web/web_movies.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_scene_files.h"
 #include "platform/web/web_speech.h"
 #include "platform/web/web_text_entry.h"
+#include "reading/reader.h"
 
 namespace {
 
@@ -60,6 +62,18 @@ app::WindowSetup webSetup(platform::Log& log, platform::SpeechService& speech) {
   return setup;
 }
 
+// A reload ends the page with no time left to write to the browser's storage (its writes finish after the
+// page is gone, or never): the pages read and the place to come back to are kept as each page is
+// entered, not in batches as on the desktop, so that the title after a reload offers つづきから there.
+class KeepEveryPage final : public platform::FrameHooks {
+ public:
+  explicit KeepEveryPage(reading::Reader& reader) : reader_(reader) {}
+  void afterStart() override { reader_.keep(); }  // nothing to write, nothing written
+
+ private:
+  reading::Reader& reader_;
+};
+
 // Everything the game is made of, alive as long as the page: the frame loop outlasts main().
 struct WebGame {
   platform::sdl::SdlLog log{std::nullopt};  // the browser's console
@@ -73,13 +87,20 @@ struct WebGame {
       game.program.reading()};
   app::WebAccess access{game};
   app::WebOffline offline{game.program.engine(), game.program.reading()};
+  platform::web::PageLifecycle lifecycle{
+      {game.loop, game.window, game.renderer, game.audio, game.movies.get(), log}};
+  KeepEveryPage keepEveryPage{game.program.reader()};  // after the reader's own hooks
 
   WebGame() {
     game.program.reading().setSavesButtons(&saves);
     // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
     game.program.engine().setLoadGate(&sceneFiles);
+    game.program.engine().addFrameHooks(keepEveryPage);
     platform::web::offerTextEntry();
   }
+  ~WebGame() { game.program.engine().removeFrameHooks(keepEveryPage); }
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
 };
 
 WebGame* theGame = nullptr;
@@ -150,6 +171,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_access_field(int generation, int i
 // to the store's file, which the page then copies to the browser's storage.
 extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_keep_reading() {
   if (theGame != nullptr) theGame->game.program.reader().keep();
+}
+
+// For the page: it was hidden (1) or shown again (0); its WebGL context was lost or given back.
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_page_hidden(int hidden) {
+  if (theGame == nullptr) return;
+  if (hidden != 0)
+    theGame->lifecycle.hidden();
+  else
+    theGame->lifecycle.shown();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_context_lost() {
+  if (theGame != nullptr) theGame->lifecycle.contextLost();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yami_web_context_restored() {
+  if (theGame != nullptr) theGame->lifecycle.contextRestored();
+}
+
+// For the browser test: the game's clock (seconds of frame time since the start) and the frames run.
+extern "C" EMSCRIPTEN_KEEPALIVE double yami_web_clock() {
+  return theGame == nullptr ? 0 : theGame->game.program.engine().elapsed();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double yami_web_frames() {
+  return theGame == nullptr ? 0 : static_cast<double>(theGame->game.loop.frames());
 }
 
 int main() {

@@ -546,10 +546,51 @@
     window.yamiCalls.push(["movieClosed", movie.path]);
   }
 
-  // A hidden page stops the game's frames, and so the movie's time: its video waits too, and the next
-  // frame after the page is shown again starts it.
-  document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") for (const movie of movies.values()) movie.video.pause();
+  // Stopped frames (the page hidden, the picture's context lost) stop the movie's time: its video waits
+  // too, and the first frame after starts it again, with its sound.
+  function pauseMovies() {
+    for (const movie of movies.values()) movie.video.pause();
+  }
+
+  // --- the phone's day: the page hidden and shown again, the picture's context lost and given back --
+  // Hidden (another app, the lock screen), the game stops its frames, its sounds and its clock
+  // (platform/web/page_lifecycle.cpp), and the browser's audio is suspended too. Shown again, the
+  // sound resumes; where the browser allows that only from a touch or a key, at the next one.
+  const soundContext = () => Module.SDL2 && Module.SDL2.audioContext;
+  let pageHidden = false;
+  // Safari's context may also come back "interrupted" (a call, the lock screen).
+  function resumeSound() {
+    const context = soundContext();
+    if (context && context.state !== "running" && context.state !== "closed" && !pageHidden)
+      context.resume().catch(() => {});
+  }
+  for (const type of ["touchend", "mousedown", "keydown"]) document.addEventListener(type, resumeSound, true);
+
+  function followVisibility() {
+    const hidden = document.visibilityState !== "visible";
+    if (hidden === pageHidden) return;
+    pageHidden = hidden;
+    window.yamiCalls.push(["pageHidden", hidden]);
+    if (hidden) pauseMovies();
+    if (Module._yami_web_page_hidden) Module._yami_web_page_hidden(hidden ? 1 : 0);
+    const context = soundContext();
+    if (context && hidden) context.suspend().catch(() => {});
+    else resumeSound();
+  }
+  document.addEventListener("visibilitychange", followVisibility);
+
+  // The browser gives a lost context back only to a page that says it waits for it.
+  canvas.addEventListener("webglcontextlost", (event) => {
+    event.preventDefault();
+    window.yamiCalls.push(["contextLost"]);
+    pauseMovies();
+    if (Module._yami_web_context_lost) Module._yami_web_context_lost();
+  });
+  canvas.addEventListener("webglcontextrestored", () => {
+    window.yamiCalls.push(["contextRestored"]);
+    // The movies' textures are made again: each hands its picture over anew.
+    for (const movie of movies.values()) movie.fresh = true;
+    if (Module._yami_web_context_restored) Module._yami_web_context_restored();
   });
 
   // --- the module ---------------------------------------------------------------------------------

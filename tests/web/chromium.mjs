@@ -10,6 +10,18 @@ import { inflateSync } from "node:zlib";
 export const phone = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true };
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// For Page.addScriptToEvaluateOnNewDocument: the page's visibility as the test sets it with
+// yamiSetVisibility("hidden") or ("visible"), told to the page as the browser tells it (a headless page
+// is never hidden by itself).
+export const settableVisibility = `
+  let yamiVisibility = "visible";
+  Object.defineProperty(document, "visibilityState", { get: () => yamiVisibility, configurable: true });
+  Object.defineProperty(document, "hidden", { get: () => yamiVisibility !== "visible", configurable: true });
+  window.yamiSetVisibility = (state) => {
+    yamiVisibility = state;
+    document.dispatchEvent(new Event("visibilitychange"));
+  };`;
+
 // One browser at a time; fail() ends the test with its reason and takes the browser and the server down.
 export class Chromium {
   constructor(name, minutes) {

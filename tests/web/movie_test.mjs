@@ -5,7 +5,8 @@
 // the MP4 is taken before the WebM, a skipped movie's video is closed, and a broken file gives a flat
 // placeholder card, named in the log once, the same card as no file at all. Each scene's files are
 // fetched before the scene loads; the fetched title picture is drawn, and a listed file the site lacks
-// is named in the log and stood in for.
+// is named in the log and stood in for. The page hidden while the movie plays pauses its video where it
+// is, and shown again the movie goes on from there with its sound.
 //
 //   node --experimental-websocket tests/web/movie_test.mjs build-web
 import { execFileSync } from "node:child_process";
@@ -15,7 +16,7 @@ import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { serveSite } from "../../scripts/web/serve.mjs";
-import { Chromium, sleep } from "./chromium.mjs";
+import { Chromium, settableVisibility, sleep } from "./chromium.mjs";
 
 const build = resolve(process.argv[2] || "build-web");
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -115,6 +116,36 @@ async function playsThrough(page, file) {
   step(file + ": both pictures in turn, with sound, the last kept after the end");
 }
 
+// Before the page's scripts: the page's visibility set by the test, and every video the page plays kept.
+const videosKept = settableVisibility + `
+  window.yamiVideos = [];
+  const play = HTMLMediaElement.prototype.play;
+  HTMLMediaElement.prototype.play = function () {
+    if (!window.yamiVideos.includes(this)) window.yamiVideos.push(this);
+    return play.call(this);
+  };`;
+
+// Hidden for longer than the movie has left, on its first picture: its video pauses where it is, and
+// shown again the movie goes on from there, with its sound, to its second picture.
+async function waitsWhileHidden(page) {
+  await expectColours(page, first, "the first picture, before the page is hidden");
+  const video = "window.yamiVideos[0]";
+  await page.eval("yamiSetVisibility('hidden')");
+  await sleep(200);
+  const away = await page.eval(`({ paused: ${video}.paused, at: ${video}.currentTime })`);
+  await sleep(3500);
+  const later = await page.eval(`({ paused: ${video}.paused, at: ${video}.currentTime })`);
+  if (!away.paused || !later.paused || later.at !== away.at || away.at >= 2)
+    fail("the movie's video went on while the page was hidden: " + JSON.stringify({ away, later }));
+  await page.eval("yamiSetVisibility('visible')");
+  await page.until(`!${video}.paused`, "the movie's video playing again", 5);
+  const back = await page.eval(`({ at: ${video}.currentTime, muted: ${video}.muted })`);
+  if (back.muted || back.at < away.at - 0.2 || back.at > away.at + 0.5)
+    fail("shown again, the movie did not go on from where it was with its sound: " + JSON.stringify({ away, back }));
+  await expectColours(page, second, "the second picture after the page came back");
+  step(`hidden at ${away.at.toFixed(2)} s of the movie, its video paused there; shown again it went on with its sound`);
+}
+
 async function waitForLine(page, matches) {
   for (let i = 0; i < 100 && !page.console.some(matches); ++i) await sleep(100);
   await sleep(1000);  // a few more frames, which must not say it again
@@ -140,9 +171,15 @@ async function main() {
 
     const server = chromium.server = await serveSite(site);
     const address = `http://127.0.0.1:${server.address().port}/`;
-    const page = await chromium.openPage(address);
+    const page = await chromium.openPage("about:blank");
+    await page.send("Page.addScriptToEvaluateOnNewDocument", { source: videosKept });
+    await page.send("Page.navigate", { url: address });
     await startWith(page, null);
     await playsThrough(page, "OpeningMovie.mp4");
+
+    await page.send("Page.reload", { ignoreCache: true });
+    await startWith(page, null);
+    await waitsWhileHidden(page);
 
     await page.send("Page.reload", { ignoreCache: true });
     await startWith(page, "Module.FS.unlink('/content/assets/OpeningMovie.mp4');" + fetchWebm);

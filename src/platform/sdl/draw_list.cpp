@@ -87,6 +87,13 @@ void DrawList::invalidate() {
   composedCount_ = 0;
 }
 
+void DrawList::dropTextures() {
+  composed_.reset();
+  targetsChecked_ = false;  // the next renderer may draw into textures, or not
+  shown_.clear();
+  invalidate();
+}
+
 SDL_Texture* DrawList::composition(SDL_Renderer* renderer) {
   if (!targetsChecked_) {
     targetsChecked_ = true;

@@ -35,6 +35,9 @@ class DrawList {
   // The window needs drawing whatever the list holds: it was uncovered, resized or read back, or its
   // render targets were lost.
   void invalidate();
+  // The composed page let go, before the renderer it was made on goes (texture_rebuild), and the last
+  // frame forgotten: its textures are gone, and a new one may come at the same address.
+  void dropTextures();
 
   std::size_t size() const { return commands_.size(); }
   // Where the last drawn frame differs from the one before, in window pixels: all of the window after a

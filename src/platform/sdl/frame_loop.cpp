@@ -41,30 +41,24 @@ void FrameLoop::frame(double seconds) {
 }
 
 bool FrameLoop::step() {
-  const Ticks now = SDL_GetPerformanceCounter();
+  const Uint64 now = SDL_GetPerformanceCounter();
   if (!takeEvents()) return false;
-  const double seconds = previous_ == 0 ? kFrameSeconds
-                                        : static_cast<double>(now - previous_) /
-                                              static_cast<double>(SDL_GetPerformanceFrequency());
-  previous_ = now;
-  frame(seconds);  // the engine caps a long gap (a hidden tab) at its longest frame
+  frame(clock_.next(now, SDL_GetPerformanceFrequency()));  // the engine caps a long frame at its longest
   return true;
 }
 
 FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 begun = SDL_GetPerformanceCounter();
-  Uint64 previous = begun;
   long long ran = 0;
+  clock_.pause();  // a run's first frame is an ordinary one
   for (;;) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     if (!takeEvents()) return End::Quit;
     if (limits.seconds && static_cast<double>(frameStart - begun) / ticksPerSecond >= *limits.seconds)
       return End::Limit;
-    double seconds = limits.frameSeconds ? *limits.frameSeconds
-                     : ran == 0          ? kFrameSeconds
-                                         : static_cast<double>(frameStart - previous) / ticksPerSecond;
-    previous = frameStart;
+    double seconds =
+        limits.frameSeconds ? *limits.frameSeconds : clock_.next(frameStart, SDL_GetPerformanceFrequency());
     frame(seconds);
     ++ran;
     if (limits.frames && ran >= *limits.frames) return End::Limit;

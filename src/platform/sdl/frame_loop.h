@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sdl/frame_clock.h"
+
 union SDL_Event;
 
 namespace platform {
@@ -40,6 +42,8 @@ class FrameLoop {
   bool step();
 
   long long frames() const { return frames_; }
+  // The frames stop for a while (the page hidden): the time until the next one is not the game's.
+  void pauseClock() { clock_.pause(); }
 
   // Runs before every frame, ahead of the engine's own work (the authors' live reload).
   void beforeEachFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
@@ -50,8 +54,7 @@ class FrameLoop {
   bool takeEvents();  // false: the player asked to quit
   void frame(double seconds);
 
-  using Ticks = unsigned long long;
-  Ticks previous_ = 0;  // when the last frame at the clock began; 0 before the first
+  FrameClock clock_{kFrameSeconds};
 
   Engine& engine_;
   SdlWindow& window_;

@@ -50,4 +50,10 @@ bool GlyphCache::endFrame() {
   return forgot;
 }
 
+void GlyphCache::dropTextures() {
+  glyphs_.clear();
+  recent_.clear();
+  bytes_ = 0;
+}
+
 }  // namespace platform::sdl

@@ -36,6 +36,11 @@ class GlyphCache {
   // Ends a frame: forgets the least recently drawn letters while over the budget. True when it forgot any.
   bool endFrame();
 
+  // Every letter let go, before the renderer it was made on goes (texture_rebuild); made again on
+  // `fresh` when next drawn.
+  void dropTextures();
+  void useRenderer(SDL_Renderer* fresh) { renderer_ = fresh; }
+
   bool contains(char32_t codePoint, int pixelSize) const {
     return glyphs_.contains(keyOf(codePoint, pixelSize));
   }

@@ -28,6 +28,10 @@ class MovieFrames {
   virtual MoviePicture frame(GameObject& object, const Movie& movie) = 0;
   // Stops and frees the players of every movie not asked for since the last call: switched off or gone.
   virtual void endFrame() = 0;
+  // The window's renderer is made again (texture_rebuild): the movies' textures go before the old one
+  // does, and are made on `fresh` with the picture each movie shows.
+  virtual void dropTextures() = 0;
+  virtual void useRenderer(SDL_Renderer* fresh) = 0;
 };
 
 }  // namespace platform::sdl

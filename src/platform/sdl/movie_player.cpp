@@ -58,6 +58,11 @@ void MoviePlayer::upload() {
   ++pictures_;
 }
 
+void MoviePlayer::useRenderer(SDL_Renderer* fresh) {
+  renderer_ = fresh;
+  upload();
+}
+
 void MoviePlayer::feedSound(double at) {
   if (sound_ == nullptr) return;
   const SoundFormat& format = sound_->format();

@@ -34,6 +34,9 @@ class MoviePlayer {
 
   // Null when the texture cannot be made.
   SDL_Texture* texture() const { return texture_.get(); }
+  // The texture let go before its renderer goes; made on `fresh` with the picture it showed.
+  void dropTexture() { texture_.reset(); }
+  void useRenderer(SDL_Renderer* fresh);
   int width() const { return decoder_->width(); }
   int height() const { return decoder_->height(); }
   // Seconds into the current round of a loop.

@@ -132,7 +132,9 @@ void SdlAudio::play(const AudioSource& source) {
     log_.write("sound: cannot play " + source.clip + ": " + Mix_GetError());
     channels_.erase(&source);
     owners_[static_cast<std::size_t>(channel)] = nullptr;
+    return;
   }
+  if (paused_) Mix_Pause(channel);  // started while everything holds: it waits with the rest
 }
 
 void SdlAudio::stop(const AudioSource& source) {
@@ -150,6 +152,19 @@ void SdlAudio::setVolume(const AudioSource& source, float volume) {
 int SdlAudio::channelOf(const AudioSource& source) const {
   auto it = channels_.find(&source);
   return it == channels_.end() ? -1 : it->second;
+}
+
+void SdlAudio::pauseAll(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!open_) return;
+  // SDL_mixer marks a paused channel with SDL_GetTicks(), which in SDL's first millisecond is 0: no mark.
+  while (paused && SDL_GetTicks() == 0) SDL_Delay(1);
+  // The game pauses no channel of its own, so every channel can be let go again.
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 bool SdlAudio::finished(const AudioSource& source) const {

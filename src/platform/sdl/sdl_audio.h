@@ -39,6 +39,10 @@ class SdlAudio final : public AudioOutput {
   void forgetFiles();
   // The mixer channel a playing source has; -1 when it has none.
   int channelOf(const AudioSource& source) const;
+  // Every sound holds where it is (the page hidden) and goes on from there when let go; a paused sound has
+  // not finished.
+  void pauseAll(bool paused);
+  bool allPaused() const { return paused_; }
 
  private:
   int freeChannel();
@@ -48,6 +52,7 @@ class SdlAudio final : public AudioOutput {
   std::filesystem::path assetsDir_;
   bool subsystem_ = false;  // SDL's audio subsystem started, with or without a device
   bool open_ = false;
+  bool paused_ = false;
   std::unordered_map<std::string, ChunkPtr> files_;         // by clip name; null: no usable file
   std::unordered_map<std::string, ChunkPtr> placeholders_;  // by kind and clip name
   std::vector<ChunkPtr> retired_;  // forgotten while they played; let go once they are silent

@@ -84,6 +84,17 @@ void SdlMovies::endFrame() {
   for (Entry& entry : entries_) entry.seen = false;
 }
 
+void SdlMovies::dropTextures() {
+  for (Entry& entry : entries_)
+    if (entry.player) entry.player->dropTexture();
+}
+
+void SdlMovies::useRenderer(SDL_Renderer* fresh) {
+  renderer_ = fresh;
+  for (Entry& entry : entries_)
+    if (entry.player) entry.player->useRenderer(fresh);
+}
+
 std::size_t SdlMovies::playerCount() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.player != nullptr; }));

@@ -41,6 +41,8 @@ class SdlMovies final : public MovieFrames {
 
   MoviePicture frame(GameObject& object, const Movie& movie) override;
   void endFrame() override;
+  void dropTextures() override;
+  void useRenderer(SDL_Renderer* fresh) override;
 
   std::size_t playerCount() const;
   // Null when movies play silent.

@@ -90,6 +90,10 @@ class SdlRenderer final : public Renderer {
   bool panelCovers(Vec2 canvasPoint) const;
   // The art files changed: every picture is read again when next drawn.
   void forgetPictures();
+  // The window's renderer is made again (texture_rebuild): every texture goes before the old one does,
+  // and each is made on `fresh` from its source as the next frame, drawn whole, asks for it.
+  void dropTextures();
+  void useRenderer(SDL_Renderer* fresh);
   // Where movie objects get their pictures; none: every movie is drawn as its placeholder card.
   void playMovies(MovieFrames* movies) { movies_ = movies; }
 

@@ -61,7 +61,18 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
     options.softwareRenderer = true;
     log_.write("window: the display has no direct rendering; drawing in software");
   }
-  if (!options.softwareRenderer) {
+  openRenderer(options.softwareRenderer);
+  // SDL keeps the display awake by default; here the game decides, through setKeepAwake.
+  SDL_EnableScreenSaver();
+  // Typing goes nowhere until a text input is clicked, and no IME window opens before that.
+  SDL_StopTextInput();
+  log_.write("window: " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+             ", renderer " + rendererName() + (vsync_ ? " with vsync" : ""));
+}
+
+void SdlWindow::openRenderer(bool software) {
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!software) {
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_)
@@ -79,12 +90,13 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
 
   SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-  // SDL keeps the display awake by default; here the game decides, through setKeepAwake.
-  SDL_EnableScreenSaver();
-  // Typing goes nowhere until a text input is clicked, and no IME window opens before that.
-  SDL_StopTextInput();
-  log_.write("window: " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-             ", renderer " + rendererName() + (vsync_ ? " with vsync" : ""));
+}
+
+void SdlWindow::remakeRenderer() {
+  const bool software = software_;
+  renderer_.reset();
+  openRenderer(software);
+  log_.write("window: renderer " + rendererName() + " made again");
 }
 
 SdlWindow::~SdlWindow() {

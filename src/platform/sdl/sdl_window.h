@@ -48,6 +48,10 @@ class SdlWindow final : public ScreenMode {
   std::string rendererName() const;
   bool vsync() const { return vsync_; }
 
+  // Destroys the renderer and makes another of the same kind; every texture of the old one must be gone
+  // first (texture_rebuild). Throws NoDisplay when none can be made.
+  void remakeRenderer();
+
   // The window's own keys (full screen); true when the event was used up.
   bool handle(const SDL_Event& event);
   // Full screen is the desktop's size, the canvas letterboxed in it; a switch that fails leaves the
@@ -75,6 +79,9 @@ class SdlWindow final : public ScreenMode {
   bool saveScreenshot(const std::filesystem::path& file) const;
 
  private:
+  // The accelerated renderer unless `software`, else or failing that SDL's software one.
+  void openRenderer(bool software);
+
   struct VideoSubsystem {
     VideoSubsystem();
     ~VideoSubsystem();

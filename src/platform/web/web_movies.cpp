@@ -138,6 +138,11 @@ sdl::MoviePicture WebMovies::frame(GameObject& object, const Movie& movie) {
   return {entry.texture.get(), entry.width, entry.height, entry.serial << 32 | entry.pictures};
 }
 
+void WebMovies::dropTextures() {
+  for (Entry& entry : entries_) entry.texture.reset();
+  black_.reset();
+}
+
 void WebMovies::endFrame() {
   std::erase_if(entries_, [](const Entry& entry) { return !entry.seen || entry.object.expired(); });
   for (Entry& entry : entries_) entry.seen = false;

@@ -52,6 +52,9 @@ class WebMovies final : public sdl::MovieFrames {
 
   sdl::MoviePicture frame(GameObject& object, const Movie& movie) override;
   void endFrame() override;
+  // The page hands each movie's picture again after (web/yamitsubaki-page.js, on the context's return).
+  void dropTextures() override;
+  void useRenderer(SDL_Renderer* fresh) override { renderer_ = fresh; }
 
  private:
   struct Entry {

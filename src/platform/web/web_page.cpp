@@ -16,9 +16,12 @@ EM_JS(void, pageDownload, (const char* path, const char* name),
 EM_JS(void, pageChooseUpload, (const char* path), { Module.yamiChooseSaves(UTF8ToString(path)); });
 EM_JS(int, pageInnerHeight, (), { return window.innerHeight; });
 
+bool framesEnded = false;  // the player quit: no loop is left to pause or resume
+
 void oneFrame(void* step) {
   auto& frame = *static_cast<std::function<bool()>*>(step);
   if (frame()) return;
+  framesEnded = true;
   emscripten_cancel_main_loop();
   pageGameEnded();
 }
@@ -29,6 +32,14 @@ void runEveryFrame(std::function<bool()> step) {
   // Lives as long as the page: the loop outlasts main().
   auto* held = new std::function<bool()>(std::move(step));
   emscripten_set_main_loop_arg(oneFrame, held, 0, false);
+}
+
+void pauseFrames() {
+  if (!framesEnded) emscripten_pause_main_loop();
+}
+
+void resumeFrames() {
+  if (!framesEnded) emscripten_resume_main_loop();
 }
 
 void keepProgress() {

@@ -15,6 +15,9 @@ inline const std::filesystem::path kProgressFolder = "/progress";
 // Calls `step` once per animation frame until it returns false; returns at once (the page keeps the
 // program alive between frames).
 void runEveryFrame(std::function<bool()> step);
+// No animation frame calls it until resumeFrames(); the page's own timers go on.
+void pauseFrames();
+void resumeFrames();
 
 // Copies the progress folder to IndexedDB now (after a save; the page does it again when hidden).
 void keepProgress();

@@ -91,6 +91,31 @@ TEST(SdlAudio, PlaysEachSourceOnItsOwnChannelAndNoticesTheEndOfSoundsThatDoNotLo
   for (const auto& s : many) audio.stop(s);
 }
 
+// The page hidden: every sound holds where it is, however long it is away, one started meanwhile waits
+// with the rest, and let go they all go on and end as before.
+TEST(SdlAudio, PausedSoundsHoldWhereTheyAreAndGoOnWhenLetGo) {
+  platform::headless::RecordingLog log;
+  SdlAudio audio(log, "/nonexistent/assets");
+  if (!audio.deviceOpen()) GTEST_SKIP() << "no dummy audio device";
+  AudioSource voice = source("V01", SoundKind::Voice, false);
+  AudioSource click = source("SE01", SoundKind::Effect, false);
+  audio.play(voice);
+  audio.pauseAll(true);
+  EXPECT_TRUE(audio.allPaused());
+  audio.play(click);
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  SDL_Delay(400);  // twice the voice's length, ten times the click's
+  EXPECT_FALSE(audio.finished(voice));
+  EXPECT_FALSE(audio.finished(click));
+
+  audio.pauseAll(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  for (int waited = 0; waited < 3000 && !(audio.finished(click) && audio.finished(voice)); waited += 10)
+    SDL_Delay(10);
+  EXPECT_TRUE(audio.finished(click));
+  EXPECT_TRUE(audio.finished(voice));
+}
+
 TEST(SdlAudio, AVolumeTweenIsHeardAsItRunsAndARemovedSoundObjectFallsSilent) {
   SdlStage stage(320, 180, StageSound::Mixer);
   if (!stage.mixer->deviceOpen()) GTEST_SKIP() << "no dummy audio device";

@@ -1,16 +1,20 @@
 // What the window draws again and what it keeps: frames drawn over the composed page, letters made at the
-// window's scale and kept within a budget, placeholders made of small pictures, and the pictures a scene
-// leaves behind let go.
+// window's scale and kept within a budget, placeholders made of small pictures, the pictures a scene
+// leaves behind let go, and every texture made again on a renderer made anew.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/placeholder_art.h"
+#include "platform/sdl/texture_rebuild.h"
 #include "sdl_stage.h"
+#include "test_movie.h"
 
 namespace sdl_testing {
 namespace {
@@ -188,6 +192,60 @@ TEST(SdlRender, PicturesOfASceneLeftAreLetGoUnlessTheNextOneDrawsThem) {
     stage.frames(1);
     EXPECT_EQ(stage.renderer->textureBytes(), second);
   }
+}
+
+// The GPU's context lost and given back (the browser's WebGL): the renderer is made anew, every texture
+// of the old one let go first, and the next frame, though nothing on the stage changed, draws it whole
+// as it was, from the art file, the font, the placeholders' drawing and the movie's picture.
+TEST(SdlRender, ARendererMadeAnewDrawsTheStageAsItWasWithEveryTextureMadeAgain) {
+  SdlStage stage;
+  if (!stage.fonts->available()) GTEST_SKIP() << "no Japanese font on this machine";
+  const auto assets = stage.content.dir() / "assets";
+  std::filesystem::create_directories(assets / "bg");
+  SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(art);
+  for (int y = 0; y < 90; ++y) {
+    SDL_Rect row{0, y, 160, 1};
+    SDL_FillRect(art.get(), &row, SDL_MapRGBA(art->format, 40, static_cast<Uint8>(y * 2), 120, 255));
+  }
+  ASSERT_EQ(IMG_SavePNG(art.get(), (assets / "bg" / "Dusk.png").c_str()), 0) << IMG_GetError();
+  writeTestMovie(assets / "Clip.mkv", {64, 36, 10, {SDL_Color{200, 40, 40, 255}}, false});
+  stage.start(R"({"objects": [
+    {"name": "Bg", "image": {"picture": "bg/Dusk"}},
+    {"name": "Hero", "position": [-400, -60], "size": [420, 780], "image": {"style": "sprite"}},
+    {"name": "Clip", "position": [450, 200], "size": [320, 180], "movie": {"clip": "Clip"}},
+    {"name": "Box", "position": [0, -330], "size": [1560, 230], "image": {"tint": [0, 0, 0, 0.55]}},
+    {"name": "Line", "position": [0, -330], "size": [1400, 190],
+     "text": {"text": "夏祭りの夜、境内は人でいっぱいだった。", "size": 38}}]})");
+  // A line being typed: the page under its last letter is kept composed in a texture too.
+  auto& fading = stage.engine().find("Line")->addComponent<platform::LetterOpacity>();
+  fading.index = 8;
+  for (int frame = 0; frame < 4; ++frame) {
+    fading.opacity = static_cast<std::uint8_t>(60 * (frame + 1));
+    stage.frames(1);
+  }
+  ASSERT_GT(stage.renderer->reusedCommands(), 0u) << "no page was composed";
+  SurfacePtr before = stage.window->capture();
+  ASSERT_GT(stage.renderer->cachedTextures(), 0u);
+  ASSERT_GT(stage.renderer->glyphs().size(), 0u);
+
+  platform::sdl::remakeRenderer(*stage.window, *stage.renderer, stage.movies.get());
+  EXPECT_EQ(stage.renderer->cachedTextures(), 0u);
+  EXPECT_EQ(stage.renderer->glyphs().size(), 0u);
+  // Whatever the window held before is no picture of the stage.
+  SDL_SetRenderDrawColor(stage.window->renderer(), 0, 0, 0, 255);
+  SDL_RenderClear(stage.window->renderer());
+  stage.frames(1);
+  EXPECT_TRUE(stage.renderer->drewLastFrame());
+  SurfacePtr after = stage.window->capture();
+  EXPECT_TRUE(sameWindow(before.get(), after.get()));
+  EXPECT_GT(stage.renderer->cachedTextures(), 0u);
+  EXPECT_GT(stage.renderer->glyphs().size(), 0u);
+
+  // And it goes on as before: the letter's next step is drawn over the page composed again.
+  fading.opacity = 255;
+  stage.frames(1);
+  EXPECT_GT(stage.renderer->reusedCommands(), 0u);
 }
 
 }  // namespace

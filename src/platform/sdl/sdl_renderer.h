@@ -106,6 +106,10 @@ class SdlRenderer final : public Renderer {
   const std::map<char32_t, MissingLetter>& missingLetters() const { return missingLetters_; }
   // How many of the last drawn frame's commands were taken from the composed page, not drawn again.
   std::size_t reusedCommands() const { return list_.reused(); }
+  // How many times it bound a render target.
+  std::size_t targetSwitches() const { return list_.targetSwitches(); }
+  // What the window keeps of each frame it presented, instead of what the renderer says.
+  void assumeKept(KeptFrame kept) { list_.assumeKept(kept); }
 
  private:
   struct Kept {

@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/log.h"
+#include "platform/sdl/kept_frame.h"
 
 namespace platform::sdl {
 namespace {
@@ -61,6 +62,8 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
     options.softwareRenderer = true;
     log_.write("window: the display has no direct rendering; drawing in software");
   }
+  // The draw list draws again only what changed where the window keeps what it showed.
+  keepPresentedFrames();
   if (!options.softwareRenderer) {
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

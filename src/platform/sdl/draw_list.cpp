@@ -169,8 +169,8 @@ void DrawList::replay(SDL_Renderer* renderer, std::size_t from, std::size_t to, 
     if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) {
       clip = c.kind == Command::Kind::Unclip
                  ? view_.area
-                 : SDL_Rect{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
-                            static_cast<int>(c.rect.h)};
+                 : SDL_Rect{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
+                            static_cast<int>(c.rect.w), static_cast<int>(c.rect.h)};
       SDL_RenderSetClipRect(renderer, &clip);
       clippedTo = nullptr;
       continue;
@@ -212,19 +212,25 @@ DrawList::Change DrawList::changeSince() const {
     ++sameEnd;
   // Those before the commands that differ and after them are the same in both frames, and where none of
   // the others lands they draw the same pixels over the same pixels.
+  const SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
   for (const std::vector<Command>* frame : {&commands_, &shown_})
     for (std::size_t i = same; i < frame->size() - sameEnd; ++i) {
       const Command& c = (*frame)[i];
       if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) change.everywhere = true;
-      SDL_Rect area = covering(c.rect);
+      const SDL_Rect area = intersection(covering(c.rect), window);
+      if (area.w <= 0 || area.h <= 0) continue;
+      addBox(change.boxes, area);
       if (change.area.w <= 0 || change.area.h <= 0)
         change.area = area;
       else
         SDL_UnionRect(&change.area, &area, &change.area);
     }
-  SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
-  change.area = intersection(change.area, window);
   return change;
+}
+
+void DrawList::changedEverywhere() {
+  changed_ = {0, 0, view_.outputWidth, view_.outputHeight};
+  changedBoxes_.assign(1, changed_);
 }
 
 void DrawList::drawWithin(SDL_Renderer* renderer, const SDL_Rect& area) {
@@ -236,15 +242,15 @@ void DrawList::drawWithin(SDL_Renderer* renderer, const SDL_Rect& area) {
 void DrawList::drawOverComposed(SDL_Renderer* renderer, SDL_Texture* composed, const Change& change) {
   // A command drawn again is drawn whole, so what it covers is put back first, and so is what every
   // command reaches that lands there in turn.
-  std::vector<SDL_Rect> boxes;
-  if (change.area.w > 0 && change.area.h > 0) boxes.push_back(change.area);
+  std::vector<SDL_Rect> boxes = change.boxes;
   const SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
   std::vector<bool> drawn(commands_.size() - change.same, false);
   for (bool grew = !boxes.empty(); grew;) {
     grew = false;
     for (std::size_t i = change.same; i < commands_.size(); ++i) {
       const Command& c = commands_[i];
-      if (drawn[i - change.same] || c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) continue;
+      if (drawn[i - change.same] || c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip)
+        continue;
       const SDL_Rect area = intersection(covering(c.rect), window);
       if (landsIn(area, boxes) == nullptr) continue;
       drawn[i - change.same] = true;
@@ -267,7 +273,6 @@ bool DrawList::draw(SDL_Renderer* renderer) {
   const Change change = changeSince();
   const std::size_t same = change.same;
   if (same < composedCount_) composedCount_ = 0;
-  const SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
 
   // Drawn in the window's pixels, not scaled from the canvas: letters are made at the window's size.
   int logicalWidth = 0, logicalHeight = 0;
@@ -283,6 +288,7 @@ bool DrawList::draw(SDL_Renderer* renderer) {
     drawWithin(renderer, change.area);
     reused_ = same;
     changed_ = change.area;
+    changedBoxes_ = change.boxes;
   } else if (composed != nullptr && SDL_SetRenderTarget(renderer, composed) == 0) {
     if (composedCount_ == 0) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -296,20 +302,23 @@ bool DrawList::draw(SDL_Renderer* renderer) {
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     reused_ = same;
-    changed_ = change.everywhere ? window : change.area;
+    changed_ = change.area;
+    changedBoxes_ = change.boxes;
+    if (change.everywhere) changedEverywhere();
     if (kept_ == KeptFrame::Lost) {
       SDL_RenderCopy(renderer, composed, nullptr, nullptr);
       clip = composedClip_;
       replay(renderer, same, commands_.size(), clip);
     } else {
-      drawOverComposed(renderer, composed, {same, change.sameEnd, changed_, change.everywhere});
+      drawOverComposed(renderer, composed,
+                       {same, change.sameEnd, changed_, changedBoxes_, change.everywhere});
     }
   } else {
     composedCount_ = 0;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    changed_ = window;
+    changedEverywhere();
     SDL_Rect clip = view_.area;
     replay(renderer, 0, commands_.size(), clip);
   }

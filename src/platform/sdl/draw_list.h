@@ -43,6 +43,9 @@ class DrawList {
   // Where the last drawn frame differs from the one before, in window pixels: all of the window after a
   // frame drawn whole.
   const SDL_Rect& changed() const { return changed_; }
+  // The same as boxes that do not overlap (a letter fading in and a caret blinking apart), for sending
+  // only those to the screen.
+  const std::vector<SDL_Rect>& changedBoxes() const { return changedBoxes_; }
   // How many of the last drawn frame's commands came from the composed texture or the window's last
   // frame instead of being drawn whole.
   std::size_t reused() const { return reused_; }
@@ -66,10 +69,11 @@ class DrawList {
 
   // What a frame changed, from the first command that differs to the first of the unchanged end.
   struct Change {
-    std::size_t same = 0;     // commands at the start alike in both frames
-    std::size_t sameEnd = 0;  // and at the end
-    SDL_Rect area{};          // what the commands between cover, in this frame and the last
-    bool everywhere = false;  // a clip between changed: what follows it may change anywhere
+    std::size_t same = 0;         // commands at the start alike in both frames
+    std::size_t sameEnd = 0;      // and at the end
+    SDL_Rect area{};              // what the commands between cover, in this frame and the last
+    std::vector<SDL_Rect> boxes;  // the same, as boxes that do not overlap
+    bool everywhere = false;      // a clip between changed: what follows it may change anywhere
   };
   Change changeSince() const;
 
@@ -83,6 +87,8 @@ class DrawList {
   // The window still shows the last frame: puts back the composed beginning where it changed, and where
   // the commands after it that land there reach, and draws those commands over it.
   void drawOverComposed(SDL_Renderer* renderer, SDL_Texture* composed, const Change& change);
+  // The whole window changed.
+  void changedEverywhere();
   // The texture the frame's unchanging beginning is composed in, at the window's size; null without
   // render targets.
   SDL_Texture* composition(SDL_Renderer* renderer);
@@ -106,6 +112,7 @@ class DrawList {
   std::size_t reused_ = 0;
   std::size_t targetSwitches_ = 0;
   SDL_Rect changed_{};
+  std::vector<SDL_Rect> changedBoxes_;
 };
 
 }  // namespace platform::sdl

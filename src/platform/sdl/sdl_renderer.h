@@ -66,6 +66,8 @@ class SdlRenderer final : public Renderer {
   bool drewLastFrame() const { return drewLastFrame_; }
   // Where that frame differs from the one before, in window pixels.
   const SDL_Rect& changedArea() const { return list_.changed(); }
+  // The same as boxes apart, where it changed.
+  const std::vector<SDL_Rect>& changedBoxes() const { return list_.changedBoxes(); }
   // The next render() draws whatever it finds: the window was uncovered or resized, or is to be read.
   void invalidate() { list_.invalidate(); }
   // While held, render() notes where everything is but draws nothing: frames that will never be presented

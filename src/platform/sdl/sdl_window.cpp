@@ -112,11 +112,11 @@ bool SdlWindow::handle(const SDL_Event& event) {
   return false;
 }
 
-void SdlWindow::present(const SDL_Rect* changed) {
+void SdlWindow::present(const SDL_Rect* changed, int count) {
   if (software_ && changed != nullptr) {
     // What SDL_RenderPresent does for a software-drawn window, but for the changed part only.
     SDL_RenderFlush(renderer_.get());
-    if (changed->w > 0 && changed->h > 0) SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1);
+    if (count > 0) SDL_UpdateWindowSurfaceRects(window_.get(), changed, count);
   } else {
     SDL_RenderPresent(renderer_.get());
   }

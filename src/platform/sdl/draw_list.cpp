@@ -132,14 +132,15 @@ const SDL_Rect* landsIn(const SDL_Rect& r, const std::vector<SDL_Rect>& boxes) {
   return nullptr;
 }
 
-// Adds `r` to `boxes`, joining it with those it overlaps so that no two overlap. Past a handful of boxes
-// they become one: a copy each costs more than copying a few pixels twice.
+// Adds `r` to `boxes`, joining it with those it overlaps or touches (the pieces of a plate), so that no
+// two overlap. Past a handful of boxes they become one: a copy each costs more than copying a few pixels
+// twice.
 void addBox(std::vector<SDL_Rect>& boxes, SDL_Rect r) {
   constexpr std::size_t kMostBoxes = 12;
   for (bool joined = true; joined;) {
     joined = false;
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      if (overlaps(boxes[i], r)) {
+      if (overlaps(boxes[i], {r.x - 1, r.y - 1, r.w + 2, r.h + 2})) {
         SDL_UnionRect(&boxes[i], &r, &r);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
         joined = true;

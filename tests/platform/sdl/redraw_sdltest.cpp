@@ -5,11 +5,13 @@
 
 #include <cstring>
 #include <ostream>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/placeholder_art.h"
+#include "platform/text_label.h"
 #include "sdl_stage.h"
 
 namespace sdl_testing {
@@ -158,6 +160,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, KeptWindow,
                          testing::Values(Keeping{"SoftwareSurface", KeptFrame::Surface},
                                          Keeping{"ClippedExactly", KeptFrame::Exact}),
                          [](const testing::TestParamInfo<Keeping>& info) { return info.param.name; });
+
+// A letter fading in at the bottom and the menu's label changing colour at the top right: the window is
+// sent the two boxes, not one spanning the page, and nothing outside them differs from the last frame.
+TEST(KeptSoftwareWindow, ChangesApartAreSentAsBoxesApart) {
+  SdlStage stage(1280, 720);
+  stage.start(kTypedPage);
+  typeFrame(stage.engine(), 0);
+  stage.frames(2);
+  SurfacePtr last = stage.window->capture();
+  typeFrame(stage.engine(), 1);
+  stage.engine().find("Menu")->getComponent<platform::TextLabel>()->color = {1, 0.8f, 0.2f, 1};
+  stage.frames(1);
+  SurfacePtr drawn = stage.window->capture();
+  const std::vector<SDL_Rect>& boxes = stage.renderer->changedBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  int changedPixels = 0;
+  for (const SDL_Rect& box : boxes) changedPixels += box.w * box.h;
+  EXPECT_LT(changedPixels, drawn->w * drawn->h / 20);
+  for (const SDL_Rect& box : boxes) {
+    SurfacePtr patched(SDL_DuplicateSurface(last.get()));
+    SDL_Rect other = &box == &boxes[0] ? boxes[1] : boxes[0];
+    // Outside both boxes the frames agree: copy the other box across and compare outside this one.
+    SDL_BlitSurface(drawn.get(), &other, patched.get(), &other);
+    EXPECT_TRUE(sameWindow(patched.get(), drawn.get(), box));
+  }
+}
 
 TEST(SdlRender, LettersAreMadeAtTheSizeTheyHaveInTheWindow) {
   SdlStage stage(800, 450);

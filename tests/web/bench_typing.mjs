@@ -104,9 +104,9 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// The game: まつり's first day past its opening pages, then page after page: each tap turns to a page typed afresh, and the
-// trace runs while its text is written, from a little after the turn (the turn's own frame is not a
-// typing frame) until before the text is whole.
+// The game: まつり's first day past its opening pages, then page after page: each tap turns to a page
+// typed afresh, and the trace runs while its text is written, from a little after the turn (the turn's
+// own frame is not a typing frame) until before the text is whole.
 async function gameFrames(address, slowdown) {
   const page = await chromium.openPage(address);
   await page.send("Page.addScriptToEvaluateOnNewDocument", { source: marker });
@@ -137,7 +137,8 @@ async function gameFrames(address, slowdown) {
     await sleep(100 * slowdown);
     if (!(await drawing())) continue;  // a page that waits its time, or the day's end
     const traced = await traceFrames(page, 600);
-    say(`×${slowdown}, page ${pages + 1}: ${traced.length} frames drawn: ${traced.map((d) => d.toFixed(1)).join(" ")}`);
+    say(`×${slowdown}, page ${pages + 1}: ${traced.length} frames drawn (ms): ` +
+        traced.map((d) => d.toFixed(1)).join(" "));
     frames.push(...traced);
     ++pages;
   }

@@ -90,6 +90,7 @@ void DrawList::invalidate() {
 void DrawList::dropTextures() {
   composed_.reset();
   targetsChecked_ = false;  // the next renderer may draw into textures, or not
+  keptChecked_ = false;     // nor keep its window's pixels as this one did
   shown_.clear();
   invalidate();
 }
@@ -126,47 +127,160 @@ SDL_Texture* DrawList::composition(SDL_Renderer* renderer) {
   return composed_.get();
 }
 
-void DrawList::replay(SDL_Renderer* renderer, std::size_t from, std::size_t to, SDL_Rect& clip) {
+namespace {
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && SDL_HasIntersection(&a, &b) == SDL_TRUE;
+}
+
+// The first of `boxes` that `r` lands in; none: null.
+const SDL_Rect* landsIn(const SDL_Rect& r, const std::vector<SDL_Rect>& boxes) {
+  for (const SDL_Rect& box : boxes)
+    if (overlaps(r, box)) return &box;
+  return nullptr;
+}
+
+// Adds `r` to `boxes`, joining it with those it overlaps or touches (the pieces of a plate), so that no
+// two overlap. Past a handful of boxes they become one: a copy each costs more than copying a few pixels
+// twice.
+void addBox(std::vector<SDL_Rect>& boxes, SDL_Rect r) {
+  constexpr std::size_t kMostBoxes = 12;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (overlaps(boxes[i], {r.x - 1, r.y - 1, r.w + 2, r.h + 2})) {
+        SDL_UnionRect(&boxes[i], &r, &r);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+        joined = true;
+        break;
+      }
+  }
+  boxes.push_back(r);
+  if (boxes.size() <= kMostBoxes) return;
+  for (const SDL_Rect& box : boxes) SDL_UnionRect(&box, &r, &r);
+  boxes.assign(1, r);
+}
+
+}  // namespace
+
+void DrawList::assumeKept(KeptFrame kept) {
+  keptChecked_ = true;
+  kept_ = kept;
+}
+
+void DrawList::replay(SDL_Renderer* renderer, std::size_t from, std::size_t to, SDL_Rect& clip,
+                      const std::vector<SDL_Rect>* within, bool clipped) {
   SDL_RenderSetClipRect(renderer, &clip);
+  const SDL_Rect* clippedTo = nullptr;  // the box the renderer's clip is narrowed to
   SDL_BlendMode fillMode = SDL_BLENDMODE_INVALID;
   for (std::size_t i = from; i < to; ++i) {
     const Command& c = commands_[i];
-    switch (c.kind) {
-      case Command::Kind::Fill: {
-        SDL_BlendMode mode = c.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer, mode);
-        fillMode = mode;
-        SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
-        SDL_RenderFillRectF(renderer, &c.rect);
-        break;
+    if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) {
+      clip = c.kind == Command::Kind::Unclip
+                 ? view_.area
+                 : SDL_Rect{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y),
+                            static_cast<int>(c.rect.w), static_cast<int>(c.rect.h)};
+      SDL_RenderSetClipRect(renderer, &clip);
+      clippedTo = nullptr;
+      continue;
+    }
+    if (within != nullptr) {
+      const SDL_Rect* box = landsIn(covering(c.rect), *within);
+      if (box == nullptr) continue;
+      if (clipped && box != clippedTo) {
+        SDL_Rect narrowed = intersection(clip, *box);
+        SDL_RenderSetClipRect(renderer, &narrowed);
+        clippedTo = box;
       }
-      case Command::Kind::Copy:
-        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
-        SDL_RenderCopyF(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.rect);
-        break;
-      case Command::Kind::Clip:
-        clip = {static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
-                static_cast<int>(c.rect.h)};
-        SDL_RenderSetClipRect(renderer, &clip);
-        break;
-      case Command::Kind::Unclip:
-        clip = view_.area;
-        SDL_RenderSetClipRect(renderer, &clip);
-        break;
+    }
+    if (c.kind == Command::Kind::Fill) {
+      SDL_BlendMode mode = c.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (mode != fillMode) SDL_SetRenderDrawBlendMode(renderer, mode);
+      fillMode = mode;
+      SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRectF(renderer, &c.rect);
+    } else {
+      SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+      SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+      SDL_RenderCopyF(renderer, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.rect);
     }
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+DrawList::Change DrawList::changeSince() const {
+  Change change;
+  if (stale_) return change;
+  while (change.same < commands_.size() && change.same < shown_.size() &&
+         commands_[change.same] == shown_[change.same])
+    ++change.same;
+  const std::size_t same = change.same;
+  std::size_t& sameEnd = change.sameEnd;
+  while (sameEnd < commands_.size() - same && sameEnd < shown_.size() - same &&
+         commands_[commands_.size() - 1 - sameEnd] == shown_[shown_.size() - 1 - sameEnd])
+    ++sameEnd;
+  // Those before the commands that differ and after them are the same in both frames, and where none of
+  // the others lands they draw the same pixels over the same pixels.
+  const SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
+  for (const std::vector<Command>* frame : {&commands_, &shown_})
+    for (std::size_t i = same; i < frame->size() - sameEnd; ++i) {
+      const Command& c = (*frame)[i];
+      if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) change.everywhere = true;
+      const SDL_Rect area = intersection(covering(c.rect), window);
+      if (area.w <= 0 || area.h <= 0) continue;
+      addBox(change.boxes, area);
+      if (change.area.w <= 0 || change.area.h <= 0)
+        change.area = area;
+      else
+        SDL_UnionRect(&change.area, &area, &change.area);
+    }
+  return change;
+}
+
+void DrawList::changedEverywhere() {
+  changed_ = {0, 0, view_.outputWidth, view_.outputHeight};
+  changedBoxes_.assign(1, changed_);
+}
+
+void DrawList::drawWithin(SDL_Renderer* renderer, const SDL_Rect& area) {
+  const std::vector<SDL_Rect> boxes{area};
+  SDL_Rect clip = view_.area;
+  replay(renderer, 0, commands_.size(), clip, &boxes, true);
+}
+
+void DrawList::drawOverComposed(SDL_Renderer* renderer, SDL_Texture* composed, const Change& change) {
+  // A command drawn again is drawn whole, so what it covers is put back first, and so is what every
+  // command reaches that lands there in turn.
+  std::vector<SDL_Rect> boxes = change.boxes;
+  const SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
+  std::vector<bool> drawn(commands_.size() - change.same, false);
+  for (bool grew = !boxes.empty(); grew;) {
+    grew = false;
+    for (std::size_t i = change.same; i < commands_.size(); ++i) {
+      const Command& c = commands_[i];
+      if (drawn[i - change.same] || c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip)
+        continue;
+      const SDL_Rect area = intersection(covering(c.rect), window);
+      if (landsIn(area, boxes) == nullptr) continue;
+      drawn[i - change.same] = true;
+      addBox(boxes, area);
+      grew = true;
+    }
+  }
+  for (const SDL_Rect& box : boxes) SDL_RenderCopy(renderer, composed, &box, &box);
+  SDL_Rect clip = composedClip_;
+  replay(renderer, change.same, commands_.size(), clip, &boxes);
+}
+
 bool DrawList::draw(SDL_Renderer* renderer) {
   reused_ = 0;
+  targetSwitches_ = 0;
   if (!(view_ == shownView_)) invalidate();
   if (!stale_ && commands_ == shown_) return false;
+  if (!keptChecked_) assumeKept(keptFrameOf(renderer));
   // The first command that differs from the last frame's: everything before it looks as it did.
-  std::size_t same = 0;
-  if (!stale_)
-    while (same < commands_.size() && same < shown_.size() && commands_[same] == shown_[same]) ++same;
+  const Change change = changeSince();
+  const std::size_t same = change.same;
   if (same < composedCount_) composedCount_ = 0;
 
   // Drawn in the window's pixels, not scaled from the canvas: letters are made at the window's size.
@@ -174,52 +288,49 @@ bool DrawList::draw(SDL_Renderer* renderer) {
   SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
   SDL_RenderSetLogicalSize(renderer, 0, 0);
 
-  SDL_Texture* composed = same > 0 ? composition(renderer) : nullptr;
-  SDL_Rect clip = view_.area;
-  if (composed != nullptr && SDL_SetRenderTarget(renderer, composed) == 0) {
+  // The window shows the last frame, and clipping changes no pixel: the frame is drawn where it changed,
+  // with no texture to switch to and back.
+  const bool within = same > 0 && kept_ == KeptFrame::Exact && !change.everywhere;
+  SDL_Texture* composed = same > 0 && !within ? composition(renderer) : nullptr;
+  if (composed != nullptr) ++targetSwitches_;
+  if (within) {
+    drawWithin(renderer, change.area);
+    reused_ = same;
+    changed_ = change.area;
+    changedBoxes_ = change.boxes;
+  } else if (composed != nullptr && SDL_SetRenderTarget(renderer, composed) == 0) {
     if (composedCount_ == 0) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       composedClip_ = view_.area;
     }
-    replay(renderer, composedCount_, same, composedClip_);
+    SDL_Rect clip = composedClip_;
+    replay(renderer, composedCount_, same, clip);
+    composedClip_ = clip;
     composedCount_ = same;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, composed, nullptr, nullptr);
-    clip = composedClip_;
     reused_ = same;
-    // What the frame changed: what the commands that differ cover, in this frame and the last. Those
-    // before them and after them are the same in both, and where none of the others lands they draw
-    // the same pixels over the same pixels. A clip that changed changes what follows it anywhere.
-    std::size_t sameEnd = 0;
-    while (sameEnd < commands_.size() - same && sameEnd < shown_.size() - same &&
-           commands_[commands_.size() - 1 - sameEnd] == shown_[shown_.size() - 1 - sameEnd])
-      ++sameEnd;
-    SDL_Rect changed{};
-    bool everywhere = false;
-    for (const std::vector<Command>* frame : {&commands_, &shown_})
-      for (std::size_t i = same; i < frame->size() - sameEnd; ++i) {
-        const Command& c = (*frame)[i];
-        if (c.kind == Command::Kind::Clip || c.kind == Command::Kind::Unclip) everywhere = true;
-        SDL_Rect area = covering(c.rect);
-        if (changed.w <= 0 || changed.h <= 0)
-          changed = area;
-        else
-          SDL_UnionRect(&changed, &area, &changed);
-      }
-    if (everywhere) changed = {0, 0, view_.outputWidth, view_.outputHeight};
-    SDL_Rect window{0, 0, view_.outputWidth, view_.outputHeight};
-    changed_ = intersection(changed, window);
+    changed_ = change.area;
+    changedBoxes_ = change.boxes;
+    if (change.everywhere) changedEverywhere();
+    if (kept_ == KeptFrame::Lost) {
+      SDL_RenderCopy(renderer, composed, nullptr, nullptr);
+      clip = composedClip_;
+      replay(renderer, same, commands_.size(), clip);
+    } else {
+      drawOverComposed(renderer, composed,
+                       {same, change.sameEnd, changed_, changedBoxes_, change.everywhere});
+    }
   } else {
     composedCount_ = 0;
-    same = 0;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    changed_ = {0, 0, view_.outputWidth, view_.outputHeight};
+    changedEverywhere();
+    SDL_Rect clip = view_.area;
+    replay(renderer, 0, commands_.size(), clip);
   }
-  replay(renderer, same, commands_.size(), clip);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/engine.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -37,7 +39,12 @@ void FrameLoop::frame(double seconds) {
   if (beforeFrame_) beforeFrame_();
   engine_.runFrame(seconds);  // draws
   ++frames_;
-  if (renderer_.drewLastFrame()) window_.present(&renderer_.changedArea());
+  if (renderer_.drewLastFrame()) {
+    // No box at all: drawn, yet nothing to send.
+    static constexpr SDL_Rect kNowhere{};
+    const std::vector<SDL_Rect>& changed = renderer_.changedBoxes();
+    window_.present(changed.empty() ? &kNowhere : changed.data(), static_cast<int>(changed.size()));
+  }
 }
 
 bool FrameLoop::step() {

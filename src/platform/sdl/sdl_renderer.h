@@ -66,6 +66,8 @@ class SdlRenderer final : public Renderer {
   bool drewLastFrame() const { return drewLastFrame_; }
   // Where that frame differs from the one before, in window pixels.
   const SDL_Rect& changedArea() const { return list_.changed(); }
+  // The same as boxes apart, where it changed.
+  const std::vector<SDL_Rect>& changedBoxes() const { return list_.changedBoxes(); }
   // The next render() draws whatever it finds: the window was uncovered or resized, or is to be read.
   void invalidate() { list_.invalidate(); }
   // While held, render() notes where everything is but draws nothing: frames that will never be presented
@@ -110,6 +112,10 @@ class SdlRenderer final : public Renderer {
   const std::map<char32_t, MissingLetter>& missingLetters() const { return missingLetters_; }
   // How many of the last drawn frame's commands were taken from the composed page, not drawn again.
   std::size_t reusedCommands() const { return list_.reused(); }
+  // How many times it bound a render target.
+  std::size_t targetSwitches() const { return list_.targetSwitches(); }
+  // What the window keeps of each frame it presented, instead of what the renderer says.
+  void assumeKept(KeptFrame kept) { list_.assumeKept(kept); }
 
  private:
   struct Kept {

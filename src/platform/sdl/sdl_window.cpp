@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/log.h"
+#include "platform/sdl/kept_frame.h"
 
 namespace platform::sdl {
 namespace {
@@ -61,6 +62,8 @@ SdlWindow::SdlWindow(Log& log, WindowOptions options) : log_(log) {
     options.softwareRenderer = true;
     log_.write("window: the display has no direct rendering; drawing in software");
   }
+  // The draw list draws again only what changed where the window keeps what it showed.
+  keepPresentedFrames();
   openRenderer(options.softwareRenderer);
   // SDL keeps the display awake by default; here the game decides, through setKeepAwake.
   SDL_EnableScreenSaver();
@@ -121,11 +124,11 @@ bool SdlWindow::handle(const SDL_Event& event) {
   return false;
 }
 
-void SdlWindow::present(const SDL_Rect* changed) {
+void SdlWindow::present(const SDL_Rect* changed, int count) {
   if (software_ && changed != nullptr) {
     // What SDL_RenderPresent does for a software-drawn window, but for the changed part only.
     SDL_RenderFlush(renderer_.get());
-    if (changed->w > 0 && changed->h > 0) SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1);
+    if (count > 0) SDL_UpdateWindowSurfaceRects(window_.get(), changed, count);
   } else {
     SDL_RenderPresent(renderer_.get());
   }

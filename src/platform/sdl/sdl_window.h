@@ -63,9 +63,10 @@ class SdlWindow final : public ScreenMode {
   // Where the window is, as the window system has it.
   const WindowPlacer& placer() const { return placer_; }
 
-  // Shows what was drawn; the first time, says so in the log. `changed`: where it differs from what the
-  // window shows, which is all a software-drawn window needs to send to the screen; none: everything.
-  void present(const SDL_Rect* changed = nullptr);
+  // Shows what was drawn; the first time, says so in the log. `changed`: the boxes (`count` of them)
+  // where it differs from what the window shows, which is all a software-drawn window needs to send to
+  // the screen; none: everything.
+  void present(const SDL_Rect* changed = nullptr, int count = 1);
 
   // Where a canvas box is in window coordinates, through the bars. (Mouse and touch events need no such
   // help: SDL's renderer gives their positions on the canvas already.)

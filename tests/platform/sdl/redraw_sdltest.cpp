@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/letter_effects.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/placeholder_art.h"
 #include "platform/sdl/texture_rebuild.h"
+#include "platform/text_label.h"
 #include "sdl_stage.h"
 #include "test_movie.h"
 
@@ -41,6 +43,33 @@ testing::AssertionResult sameWindow(const SDL_Surface* a, const SDL_Surface* b, 
                                      << firstY << ")";
 }
 
+// A page with a line to type over a background, a sprite, a translucent text box, a card that will
+// slide and a text field (drawn clipped to its box).
+constexpr const char* kTypedPage = R"({"objects": [
+    {"name": "Bg", "image": {"style": "background"}},
+    {"name": "Hero", "position": [-400, -60], "size": [420, 780], "image": {"style": "sprite"}},
+    {"name": "Sliding", "position": [300, 150], "size": [300, 200], "image": {}},
+    {"name": "Name", "position": [-500, 350], "size": [400, 60], "input": {"placeholder": "名前"}},
+    {"name": "Box", "position": [0, -330], "size": [1560, 230], "image": {"tint": [0, 0, 0, 0.55]}},
+    {"name": "Line", "position": [0, -330], "size": [1400, 190],
+     "text": {"text": "夏祭りの夜、境内は人でいっぱいだった。", "size": 38}},
+    {"name": "Menu", "position": [700, 400], "size": [180, 80], "image": {},
+     "text": {"text": "メニュー", "size": 30, "align": "center"}}]})";
+
+// Frame `frame` of the line being typed: a letter every three frames, each fading in over them; from the
+// fifteenth the card slides to the right.
+void typeFrame(platform::Engine& engine, int frame) {
+  platform::GameObject& line = *engine.find("Line");
+  auto* limit = line.getComponent<platform::LetterLimit>();
+  if (limit == nullptr) limit = &line.addComponent<platform::LetterLimit>();
+  auto* fading = line.getComponent<platform::LetterOpacity>();
+  if (fading == nullptr) fading = &line.addComponent<platform::LetterOpacity>();
+  limit->count = frame / 3 + 1;
+  fading->index = frame / 3;
+  fading->opacity = static_cast<std::uint8_t>(80 * (frame % 3 + 1));
+  if (frame >= 15) engine.find("Sliding")->rect.position.x += 7.3f;
+}
+
 struct WindowSize {
   const char* name;
   int width;
@@ -56,28 +85,12 @@ class ComposedPage : public testing::TestWithParam<WindowSize> {};
 // window shows the same pixels either way.
 TEST_P(ComposedPage, EveryFrameLooksAsTheSameFrameDrawnWhole) {
   SdlStage stage(GetParam().width, GetParam().height);
-  stage.start(R"({"objects": [
-    {"name": "Bg", "image": {"style": "background"}},
-    {"name": "Hero", "position": [-400, -60], "size": [420, 780], "image": {"style": "sprite"}},
-    {"name": "Sliding", "position": [300, 150], "size": [300, 200], "image": {}},
-    {"name": "Name", "position": [-500, 350], "size": [400, 60], "input": {"placeholder": "名前"}},
-    {"name": "Box", "position": [0, -330], "size": [1560, 230], "image": {"tint": [0, 0, 0, 0.55]}},
-    {"name": "Line", "position": [0, -330], "size": [1400, 190],
-     "text": {"text": "夏祭りの夜、境内は人でいっぱいだった。", "size": 38}},
-    {"name": "Menu", "position": [700, 400], "size": [180, 80], "image": {},
-     "text": {"text": "メニュー", "size": 30, "align": "center"}}]})");
+  stage.start(kTypedPage);
   platform::sdl::SdlRenderer whole(stage.window->renderer(), *stage.fonts, stage.content.dir() / "assets",
                                    stage.log);
-  platform::GameObject& line = *stage.engine().find("Line");
-  auto& limit = line.addComponent<platform::LetterLimit>();
-  auto& fading = line.addComponent<platform::LetterOpacity>();
-  platform::GameObject& sliding = *stage.engine().find("Sliding");
   SurfacePtr last = stage.window->capture();
   for (int frame = 0; frame < 30; ++frame) {
-    limit.count = frame / 3 + 1;
-    fading.index = frame / 3;
-    fading.opacity = static_cast<std::uint8_t>(80 * (frame % 3 + 1));
-    if (frame >= 15) sliding.rect.position.x += 7.3f;
+    typeFrame(stage.engine(), frame);
     stage.frames(1);
     EXPECT_GT(stage.renderer->reusedCommands(), 0u) << "frame " << frame << " was drawn whole";
     SurfacePtr drawn = stage.window->capture();
@@ -99,6 +112,84 @@ INSTANTIATE_TEST_SUITE_P(Windows, ComposedPage,
                                          WindowSize{"Smaller", 1280, 720},
                                          WindowSize{"SquareWithBars", 1000, 1000}),
                          [](const testing::TestParamInfo<WindowSize>& info) { return info.param.name; });
+
+using platform::sdl::KeptFrame;
+
+struct Keeping {
+  const char* name;
+  KeptFrame kept;
+  friend void PrintTo(const Keeping& keeping, std::ostream* os) { *os << keeping.name; }
+};
+
+class KeptWindow : public testing::TestWithParam<Keeping> {};
+
+// Where the window keeps the frame it showed, a typing frame draws only where it changed (a mark painted
+// into the window elsewhere stays), on the web without binding a render target, and the window then
+// shows pixel for pixel what the composed page drawn over a whole copy of it shows.
+TEST_P(KeptWindow, ATypingFrameDrawsOnlyWhereItChangedAndLooksAsTheComposedFrame) {
+  SdlStage stage(1280, 720);
+  stage.renderer->assumeKept(GetParam().kept);
+  stage.start(kTypedPage);
+  platform::sdl::SdlRenderer composed(stage.window->renderer(), *stage.fonts, stage.content.dir() / "assets",
+                                      stage.log);
+  composed.assumeKept(KeptFrame::Lost);
+  SDL_Surface* surface = SDL_GetWindowSurface(stage.window->window());
+  ASSERT_NE(surface, nullptr);
+  const SDL_Rect mark{4, 4, 3, 3};  // the background's corner, which no frame changes
+  for (int frame = 0; frame < 30; ++frame) {
+    typeFrame(stage.engine(), frame);
+    SDL_FillRect(surface, &mark, SDL_MapRGB(surface->format, 255, 0, 255));
+    stage.frames(1);
+    SurfacePtr drawn = stage.window->capture();
+    ASSERT_TRUE(drawn);
+    // The first frame follows the window's first events, which have it drawn whole; from the fifteenth
+    // the card slides past the text field's clip, which may change what it clips anywhere.
+    const bool typing = frame > 0 && frame < 15;
+    const auto* marked = static_cast<const Uint8*>(drawn->pixels) + mark.y * drawn->pitch + 4 * mark.x;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(marked), drawn->format, &r, &g, &b);
+    if (typing) {
+      EXPECT_TRUE(r == 255 && g == 0 && b == 255) << "frame " << frame << " was drawn whole";
+      if (GetParam().kept == KeptFrame::Exact) {
+        EXPECT_EQ(stage.renderer->targetSwitches(), 0u) << "frame " << frame;
+      }
+    }
+    composed.render(stage.engine());
+    SurfacePtr reference = stage.window->capture();
+    ASSERT_TRUE(sameWindow(drawn.get(), reference.get(), mark)) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeptWindow,
+                         testing::Values(Keeping{"SoftwareSurface", KeptFrame::Surface},
+                                         Keeping{"ClippedExactly", KeptFrame::Exact}),
+                         [](const testing::TestParamInfo<Keeping>& info) { return info.param.name; });
+
+// A letter fading in at the bottom and the menu's label changing colour at the top right: the window is
+// sent the two boxes, not one spanning the page, and nothing outside them differs from the last frame.
+TEST(KeptSoftwareWindow, ChangesApartAreSentAsBoxesApart) {
+  SdlStage stage(1280, 720);
+  stage.start(kTypedPage);
+  typeFrame(stage.engine(), 0);
+  stage.frames(2);
+  SurfacePtr last = stage.window->capture();
+  typeFrame(stage.engine(), 1);
+  stage.engine().find("Menu")->getComponent<platform::TextLabel>()->color = {1, 0.8f, 0.2f, 1};
+  stage.frames(1);
+  SurfacePtr drawn = stage.window->capture();
+  const std::vector<SDL_Rect>& boxes = stage.renderer->changedBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  int changedPixels = 0;
+  for (const SDL_Rect& box : boxes) changedPixels += box.w * box.h;
+  EXPECT_LT(changedPixels, drawn->w * drawn->h / 20);
+  for (const SDL_Rect& box : boxes) {
+    SurfacePtr patched(SDL_DuplicateSurface(last.get()));
+    SDL_Rect other = &box == &boxes[0] ? boxes[1] : boxes[0];
+    // Outside both boxes the frames agree: copy the other box across and compare outside this one.
+    SDL_BlitSurface(drawn.get(), &other, patched.get(), &other);
+    EXPECT_TRUE(sameWindow(patched.get(), drawn.get(), box));
+  }
+}
 
 TEST(SdlRender, LettersAreMadeAtTheSizeTheyHaveInTheWindow) {
   SdlStage stage(800, 450);

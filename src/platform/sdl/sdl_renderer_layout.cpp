@@ -40,6 +40,8 @@ void SdlRenderer::layOutPage(const Engine& engine, int width, int height) {
   for (std::size_t i = 0; i < kFrameSlots; ++i)
     slotViews_[i] = page.placed(layout_.placement(static_cast<FrameSlot>(i)));
   useSlot(FrameSlot::Stage);
+  const Vec2 size = layout_.size();
+  drawn_.setPage({{0, PageLayout::kCanvas.y / 2 - size.y / 2}, size});
   // Pointer positions come back in the page's units, as it is laid out now.
   int logicalWidth = 0, logicalHeight = 0;
   SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);

@@ -3,10 +3,14 @@
 // placement, not on what the canvas would have put there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/letter_effects.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/text_label.h"
 #include "sdl_stage.h"
 
 namespace sdl_testing {
@@ -59,6 +63,48 @@ TEST(UprightWindow, ClicksAndTapsLandOnWhatIsDrawnWhereThePartsArePlaced) {
   e.type = SDL_FINGERUP;
   stage.send(e);
   EXPECT_EQ(Tapper::pressed(), (std::vector<std::string>{"Menu", "InBox", "Behind", "Menu"}));
+}
+
+// Upright, a story line of the canvas's width no longer fits the text window at its larger letters: it
+// is drawn broken again, and a reveal of the first 25 letters shows those 25, whatever the breaks.
+TEST(UprightWindow, AStoryTextIsBrokenAgainForItsBoxAndRevealedByTheSameLetters) {
+  SdlStage stage(390, 844);
+  stage.start(R"({"objects": [
+    {"name": "TextGamen", "frame": "text", "position": [0, -254], "size": [1512, 304],
+     "image": {"colour": [0, 0, 0, 1]}, "children": [
+      {"name": "MainTextObj", "position": [-20, 0], "size": [1400, 232], "text": {"size": 40},
+       "components": [{"type": "LineBreakingText", "text": "あああああああああああああああああああああああああああああああ"}]}]}]})");
+  platform::GameObject* text = stage.engine().find("MainTextObj");
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->getComponent<platform::TextLabel>()->text.find(u'\n'), std::u16string::npos)
+      << "one line on the canvas";
+  text->addComponent<platform::LetterLimit>().count = 25;
+  stage.frames(1);
+  const platform::PagePlacement& p = stage.renderer->layout().placement(platform::FrameSlot::Text);
+  ASSERT_TRUE(p.breaksAnew());
+  const float pixels = 390 / 1600.0f;  // window pixels per page unit
+  const float advance = 40 * p.letters * pixels;
+  const platform::CanvasRect box = p.apply({{-20, -254}, {1400, 232}});
+  const int left = static_cast<int>((box.left() + 800) * pixels),
+            top = static_cast<int>((450 - box.top()) * pixels);
+  // The rightmost lit pixel of each line of letters, from the box's top down.
+  std::vector<int> rightmost;
+  bool inLine = false;
+  for (int y = top; y < 844; ++y) {
+    int right = -1;
+    for (int x = left; x < 390; ++x)
+      if (SDL_Color c = stage.pixel(x, y); c.r > 160 && c.g > 160 && c.b > 160) right = x;
+    if (right >= 0 && !inLine) rightmost.push_back(right);
+    if (right >= 0 && inLine) rightmost.back() = std::max(rightmost.back(), right);
+    inLine = right >= 0;
+  }
+  ASSERT_EQ(rightmost.size(), 2u) << "drawn on two lines, the second one part of the way";
+  const float second = static_cast<float>(rightmost[1] - left) / advance;
+  const float first = static_cast<float>(rightmost[0] - left) / advance;
+  const int perLine = static_cast<int>(std::ceil(first));
+  EXPECT_LE(static_cast<float>(perLine) * advance, 390 - static_cast<float>(left)) << "the first line fits";
+  EXPECT_GT(second, static_cast<float>(25 - perLine - 1));
+  EXPECT_LE(second, static_cast<float>(25 - perLine));
 }
 
 TEST(UprightWindow, ASidewaysWindowDrawsEveryPartWhereTheCanvasPutsIt) {

@@ -16,7 +16,7 @@ target_include_directories(yami_command_line SYSTEM PRIVATE ${CMAKE_CURRENT_BINA
 # away from the shell.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 
-add_executable(yamitsubaki web_main.cpp web_saves_buttons.cpp web_access.cpp web_offline.cpp)
+add_executable(yamitsubaki web_main.cpp web_saves_buttons.cpp web_access.cpp web_offline.cpp web_page_state.cpp)
 target_link_libraries(yamitsubaki PRIVATE yami_window_game yami_web yami_game)
 target_link_options(yamitsubaki PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1

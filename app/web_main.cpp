@@ -16,6 +16,7 @@
 
 #include "app/web_access.h"
 #include "app/web_offline.h"
+#include "app/web_page_state.h"
 #include "app/web_saves_buttons.h"
 #include "app/window_game.h"
 #include "platform/content_error.h"
@@ -133,6 +134,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_missing_letters() {
   char* copy = static_cast<char*>(std::malloc(lines.size() + 1));
   if (copy != nullptr) std::memcpy(copy, lines.c_str(), lines.size() + 1);
   return copy;
+}
+
+// In a string of malloc()'s, which the caller frees.
+static char* mallocCopy(const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+// For the browser tests: what the page shows, as the runner's dump would say it (app/web_page_state.h).
+extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_page_state() {
+  return mallocCopy(theGame != nullptr ? app::pageState(theGame->game) : std::string("{}"));
+}
+
+// For the browser tests: how the page is laid out for the window's shape now.
+extern "C" EMSCRIPTEN_KEEPALIVE char* yami_web_page_layout() {
+  return mallocCopy(theGame != nullptr ? app::pageLayout(theGame->game) : std::string("{}"));
 }
 
 // For the page: the saves file the player chose for 読み込む is in, under the name it had.

@@ -641,13 +641,11 @@
   start.addEventListener("click", () => {
     start.style.display = "none";
     message.textContent = "";
-    // Best effort: a phone shows the game on the whole screen, turned sideways.
+    // Best effort: a phone shows the game on the whole screen, held either way (the game lays its page
+    // out for each).
     const root = document.documentElement;
-    if (root.requestFullscreen && matchMedia("(pointer: coarse)").matches) {
-      root.requestFullscreen({ navigationUI: "hide" })
-        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
-        .catch(() => {});
-    }
+    if (root.requestFullscreen && matchMedia("(pointer: coarse)").matches)
+      root.requestFullscreen({ navigationUI: "hide" }).catch(() => {});
     Module.callMain([]);
   });
 

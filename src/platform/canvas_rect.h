@@ -16,6 +16,7 @@ struct CanvasRect {
   }
   float left() const { return centre.x - size.x / 2; }
   float top() const { return centre.y + size.y / 2; }
+  friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
 };
 
 }  // namespace platform

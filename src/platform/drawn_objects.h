@@ -17,6 +17,10 @@ class DrawnObjects {
   using Accepts = std::function<bool(const GameObject&)>;
 
   void clear() { entries_.clear(); }
+  // Where the page lies, in the units of the areas: the 1600×900 canvas, or the page laid out upright
+  // (page_layout) with the stage at its top.
+  void setPage(const CanvasRect& page) { page_ = page; }
+  const CanvasRect& page() const { return page_; }
   void add(GameObject& object, const CanvasRect& area);
 
   // The last drawn object whose area holds the point and that `accepts`; null when none.
@@ -32,6 +36,7 @@ class DrawnObjects {
     CanvasRect area;
   };
   std::vector<Entry> entries_;
+  CanvasRect page_{{0, 0}, {1600, 900}};
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@ GameObject::GameObject(Engine& engine, std::string name)
 GameObject::GameObject(Engine& engine, const ObjectPrototype& prototype, std::uint32_t index,
                        SceneArena& arena)
     : rect(prototype.rect),
+      frame(prototype.frame),
       engine_(&engine),
       name_(&prototype.name),
       children_(ArenaAllocator<std::shared_ptr<GameObject>>(&arena)),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/frame_slot.h"
 #include "platform/math.h"
 #include "platform/scene_arena.h"
 
@@ -57,6 +58,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool destroyed() const { return destroyed_; }
 
   RectPlacement rect;
+  // The part of the page frame it is drawn in, as its scene says; the stage: as its parent is.
+  FrameSlot frame = FrameSlot::Stage;
 
   // Scene order: objects instantiated from a scene file are numbered in file order.
   std::uint32_t order() const { return order_; }

@@ -93,10 +93,11 @@ bool blockingPanel(const GameObject& o) {
   return image != nullptr && image->enabled() && image->blocksTaps;
 }
 
-// The stage a player sees: 1600×900 canvas units about the origin. A panel parked beyond it, waiting
+// The page a player sees (the canvas, or the page laid out upright). A panel parked beyond it, waiting
 // to slide in, holds no button the focus can reach.
-bool onStage(const CanvasRect& area) {
-  return std::abs(area.centre.x) < 800 && std::abs(area.centre.y) < 450;
+bool onStage(const CanvasRect& area, const CanvasRect& page) {
+  return std::abs(area.centre.x - page.centre.x) < page.size.x / 2 &&
+         std::abs(area.centre.y - page.centre.y) < page.size.y / 2;
 }
 
 bool acceptsPress(const GameObject& o) {
@@ -275,7 +276,7 @@ std::vector<GameObject*> InputRouting::focusOrder() const {
   auto search = [&](auto& self, GameObject& o) -> void {
     if (!o.activeInHierarchy()) return;
     if (liveButton(o) && reachable(o))
-      if (auto area = drawn_.areaOf(o); area && onStage(*area)) placed.push_back({&o, *area});
+      if (auto area = drawn_.areaOf(o); area && onStage(*area, drawn_.page())) placed.push_back({&o, *area});
     for (const auto& child : o.children()) self(self, *child);
   };
   engine_.forEachRoot([&](GameObject& root) { search(search, root); });

@@ -2,6 +2,7 @@
 // once as a collection: "each": "BGM{01..44}" makes BGM01 … BGM44, and "{n}" / "{name}" in any string
 // of the declaration stand for the number and the name of each one.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "platform/component_registry.h"
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
+#include "platform/frame_slot.h"
 #include "platform/handler_registry.h"
 #include "platform/json_file.h"
 #include "platform/scene_library.h"
@@ -110,6 +112,19 @@ std::uint64_t declaredObjects(const json& decl) {
   if (auto children = decl.find("children"); children != decl.end() && children->is_array())
     for (const json& child : *children) perMember = std::min(cap, perMember + declaredObjects(child));
   return std::min(cap, members * perMember);
+}
+
+// "frame": the part of the page frame the object is drawn in, one of the words of kFrameSlotNames.
+void readFrameSlot(FieldReader& reader, FrameSlot& slot) {
+  if (!reader.has("frame")) return;
+  static const auto words = [] {
+    std::array<std::string_view, kFrameSlotNames.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kFrameSlotNames[i].name;
+    return all;
+  }();
+  std::string word;
+  reader.readChoice("frame", word, words);
+  slot = frameSlotNamed(word).value_or(FrameSlot::Stage);
 }
 
 class SceneParser {
@@ -246,6 +261,7 @@ class SceneParser {
     reader.read("position", proto.rect.position);
     reader.readNonNegative("size", proto.rect.size);
     proto.rect.authoredPosition = proto.rect.position;
+    readFrameSlot(reader, proto.frame);
 
     for (auto [key, type] : kElementKeys)
       if (decl.contains(key)) {

@@ -23,6 +23,7 @@ struct ObjectPrototype {
   int parent = -1;  // index into ScenePrototype::objects, -1 for a root
   bool active = true;
   RectPlacement rect;
+  FrameSlot frame = FrameSlot::Stage;
   std::vector<std::unique_ptr<Component>> components;
   std::uint32_t children = 0;  // how many objects name this one as their parent
 };

@@ -24,6 +24,8 @@ std::shared_ptr<platform::GameObject> makePanel(platform::Engine& engine, std::s
   auto panel = std::make_shared<platform::GameObject>(engine, std::move(name));
   panel->setActive(false);
   panel->rect.size = {1600, 900};
+  // Over the whole page, held upright too.
+  panel->frame = platform::FrameSlot::Panel;
   auto& sheet = panel->addComponent<platform::Image>();
   sheet.picture = "ui/MenuPanel";
   // Opaque, as the menu is: letters of the page behind would run into the panel's own.

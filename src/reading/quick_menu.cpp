@@ -77,6 +77,8 @@ void QuickMenu::build(platform::GameObject& box) {
     platform::GameObject& made = addButton(*row, quickMenuObject(button.action), {x, y}, kButtonSize,
                                            quickMenuHandler(button.action), std::u16string(button.label));
     made.getComponent<platform::TextLabel>()->fontSize = kFontSize;
+    // Its own part of the page: held upright, a bar of buttons a thumb can press.
+    made.frame = platform::FrameSlot::Quick;
     if (button.action == actions::kSkip) skip_ = made.getComponent<platform::Image>();
     if (button.action == actions::kAuto) auto_ = made.getComponent<platform::Image>();
     x += kButtonSize.x + kGap;

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "needs exactly one of \"name\" or \"each\""},
         BadScene{"bad choice", R"({"objects": [{"name": "A", "image": {"style": "poster"}}]})",
                  R"("poster" is not one of card, background, sprite)"},
+        BadScene{"unknown frame part", R"({"objects": [{"name": "A", "frame": "txt"}]})",
+                 R"(objects[0] ("A"): field "frame": "txt" is not one of text, menu, quick, panel)"},
         BadScene{"number overflow", R"({"objects": [{"name": "A", "size": [1e999, 1]}]})",
                  "S.json:1:41: number overflow parsing '1e999'"},
         BadScene{"too large for a float", R"({"objects": [{"name": "A", "size": [1e300, 1]}]})",

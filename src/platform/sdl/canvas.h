@@ -11,6 +11,7 @@
 #include "platform/canvas_rect.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "platform/page_layout.h"
 
 namespace platform::sdl {
 
@@ -34,42 +35,62 @@ inline bool hasArea(Vec2 size) {
   return size.x > 0 && size.y > 0;
 }
 
-// Where the canvas lies in the window's pixels: scaled to fit and centred, with bars where the window's
+// Where the page lies in the window's pixels: scaled to fit and centred, with bars where the window's
 // shape differs — placed as SDL places its logical size, so that a click lands where things are drawn.
+// The page is the canvas, or the canvas laid out upright (page_layout), in canvas units from its top
+// left. A part of the page frame drawn with a placement of its own has a view of its own (placed()):
+// boxes stretched by scaleX and scaleY, letters and lines by scale.
 struct CanvasView {
   int outputWidth = kCanvasWidth;
   int outputHeight = kCanvasHeight;
-  SDL_Rect area{0, 0, kCanvasWidth, kCanvasHeight};  // the canvas, in window pixels
+  SDL_Rect area{0, 0, kCanvasWidth, kCanvasHeight};  // the page, in window pixels
   float scale = 1;                                   // window pixels per canvas unit
+  float originX = 0, originY = 0;                    // where the canvas's top left is drawn
+  float scaleX = 1, scaleY = 1;
 
-  static CanvasView fit(int outputWidth, int outputHeight) {
+  static CanvasView fit(int outputWidth, int outputHeight, Vec2 page = {kCanvasWidth, kCanvasHeight}) {
     CanvasView view;
     view.outputWidth = std::max(outputWidth, 1);
     view.outputHeight = std::max(outputHeight, 1);
-    float wanted = static_cast<float>(kCanvasWidth) / kCanvasHeight;
+    float wanted = page.x / page.y;
     float real = static_cast<float>(view.outputWidth) / static_cast<float>(view.outputHeight);
     if (std::abs(wanted - real) < 0.0001f) {
-      view.scale = static_cast<float>(view.outputWidth) / kCanvasWidth;
+      view.scale = static_cast<float>(view.outputWidth) / page.x;
       view.area = {0, 0, view.outputWidth, view.outputHeight};
     } else if (wanted > real) {  // bars above and below
-      view.scale = static_cast<float>(view.outputWidth) / kCanvasWidth;
-      int h = static_cast<int>(std::floor(kCanvasHeight * view.scale));
+      view.scale = static_cast<float>(view.outputWidth) / page.x;
+      int h = static_cast<int>(std::floor(page.y * view.scale));
       view.area = {0, (view.outputHeight - h) / 2, view.outputWidth, h};
     } else {  // bars left and right
-      view.scale = static_cast<float>(view.outputHeight) / kCanvasHeight;
-      int w = static_cast<int>(std::floor(kCanvasWidth * view.scale));
+      view.scale = static_cast<float>(view.outputHeight) / page.y;
+      int w = static_cast<int>(std::floor(page.x * view.scale));
       view.area = {(view.outputWidth - w) / 2, 0, w, view.outputHeight};
     }
+    view.originX = static_cast<float>(view.area.x);
+    view.originY = static_cast<float>(view.area.y);
+    view.scaleX = view.scaleY = view.scale;
+    return view;
+  }
+
+  // This view with the canvas drawn through `p` first (its offset and scales in page units, y up).
+  CanvasView placed(const PagePlacement& p) const {
+    CanvasView view = *this;
+    const float shiftX = kCanvasWidth / 2.0f + p.offset.x - kCanvasWidth / 2.0f * p.scale.x;
+    const float shiftY = kCanvasHeight / 2.0f - p.offset.y - kCanvasHeight / 2.0f * p.scale.y;
+    view.originX = originX + shiftX * scaleX;
+    view.originY = originY + shiftY * scaleY;
+    view.scaleX = scaleX * p.scale.x;
+    view.scaleY = scaleY * p.scale.y;
+    view.scale = scale * p.letters;
     return view;
   }
 
   // A box on the canvas (top left, y down) in window pixels.
   SDL_FRect toPixels(const SDL_FRect& r) const {
-    return {static_cast<float>(area.x) + r.x * scale, static_cast<float>(area.y) + r.y * scale, r.w * scale,
-            r.h * scale};
+    return {originX + r.x * scaleX, originY + r.y * scaleY, r.w * scaleX, r.h * scaleY};
   }
   SDL_FPoint toPixels(float screenX, float screenY) const {
-    return {static_cast<float>(area.x) + screenX * scale, static_cast<float>(area.y) + screenY * scale};
+    return {originX + screenX * scaleX, originY + screenY * scaleY};
   }
 
   bool operator==(const CanvasView& o) const {

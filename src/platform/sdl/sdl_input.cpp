@@ -67,15 +67,15 @@ SdlInput::Outcome SdlInput::handle(const SDL_Event& event) {
         pointerMoved(screenToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_FINGERMOTION:
-      pointerMoved(screenToCanvas(event.tfinger.x * kCanvasWidth, event.tfinger.y * kCanvasHeight));
+      pointerMoved(window_.fractionToCanvas(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which != SDL_TOUCH_MOUSEID) wheel(event.wheel);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
-      // Likewise a touch, as a fraction of the canvas.
-      Vec2 point = screenToCanvas(event.tfinger.x * kCanvasWidth, event.tfinger.y * kCanvasHeight);
+      // Likewise a touch, as a fraction of the page.
+      Vec2 point = window_.fractionToCanvas(event.tfinger.x, event.tfinger.y);
       if (event.type == SDL_FINGERDOWN) {
         touch_ = Touch{event.tfinger.x, event.tfinger.y, event.tfinger.timestamp};
         pointerDown(point);

@@ -77,7 +77,7 @@ SDL_Texture* SdlRenderer::placeholder(const std::string& name, const Placeholder
 void SdlRenderer::render(const Engine& engine) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
-  view_ = CanvasView::fit(width, height);
+  layOutPage(engine, width, height);
   highContrast_ = engine.highContrast();
   ++frame_;
   list_.begin(view_);
@@ -99,6 +99,7 @@ void SdlRenderer::render(const Engine& engine) {
   // page holds it, so no texture made later at the same address can pass for it in the draw list.
   glyphs_.endFrame();
   std::erase_if(layouts_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
+  std::erase_if(reflows_, [this](const auto& kept) { return kept.second.lastFrame != frame_; });
   if (newScene) releaseUnused();
 }
 
@@ -253,6 +254,8 @@ void SdlRenderer::releaseUnused() {
 
 void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
   if (!object.activeInHierarchy()) return;
+  const FrameSlot outer = slot_;
+  if (object.frame != FrameSlot::Stage) useSlot(object.frame);
   Vec2 centre{parentCentre.x + object.rect.position.x, parentCentre.y + object.rect.position.y};
   CanvasRect own{centre, object.rect.size};
   CanvasRect area = own;
@@ -267,8 +270,9 @@ void SdlRenderer::drawTree(GameObject& object, Vec2 parentCentre) {
   }
   if (auto* label = object.getComponent<TextLabel>(); label != nullptr && label->enabled())
     drawLabel(*label, own, letterVisibility(object));
-  drawn_.add(object, area);
+  drawn_.add(object, layout_.placement(slot_).apply(area));
   for (const auto& child : object.children()) drawTree(*child, centre);
+  useSlot(outer);
 }
 
 CanvasRect SdlRenderer::drawImage(const GameObject& object, const Image& image, Vec2 centre, Vec2 size) {
@@ -566,13 +570,15 @@ LetterVisibility SdlRenderer::letterVisibility(const GameObject& object) {
 void SdlRenderer::drawLabel(const TextLabel& label, const CanvasRect& area,
                             const LetterVisibility& visibility) {
   if (label.text.empty() || !(label.color.a > 0)) return;
-  const TextLayout& layout = layoutOf(&label, label.text, label.fontSize, label.align);
+  const TextLayout* again = reflowed(label, area);
+  const TextLayout& layout =
+      again != nullptr ? *again : layoutOf(&label, label.text, label.fontSize, label.align);
   Vec2 anchor;
   anchor.x = label.align == TextAlign::Center ? area.centre.x : area.left();
   // Centred text sits in the middle of its box, as does a label without a height; other text starts
-  // at the box's top.
+  // at the box's top. (Its height in the box's units: a part of the page may draw letters larger.)
   bool middle = label.align == TextAlign::Center || !(area.size.y > 0);
-  anchor.y = middle ? area.centre.y + layout.height() / 2 : area.top();
+  anchor.y = middle ? area.centre.y + layout.height() * (view_.scale / view_.scaleY) / 2 : area.top();
   if (!highContrast_) {
     drawLetters(layout, anchor, label.fontSize, label.color, visibility);
     return;
@@ -656,6 +662,11 @@ void SdlRenderer::drawLetters(const TextLayout& layout, Vec2 anchor, float fontS
     if (glyph == nullptr) continue;
     if (glyph->missing) noteMissing(letter.codePoint, layout);
     SDL_FPoint at = view_.toPixels(left + letter.x, top + letter.y);
+    if (view_.scaleX != view_.scale || view_.scaleY != view_.scale) {
+      // A stretched box: the letters keep their shape, spaced at their own scale from the anchor.
+      const SDL_FPoint from = view_.toPixels(left, top);
+      at = {from.x + letter.x * view_.scale, from.y + letter.y * view_.scale};
+    }
     drawPixels(glyph->texture, {nearestPixel(at.x), nearestPixel(at.y), glyph->width, glyph->height},
                {color.r, color.g, color.b, color.a * opacity});
   }

@@ -20,6 +20,7 @@
 #include "platform/drawn_objects.h"
 #include "platform/image.h"
 #include "platform/line_breaker.h"
+#include "platform/page_layout.h"
 #include "platform/renderer.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/draw_list.h"
@@ -79,8 +80,10 @@ class SdlRenderer final : public Renderer {
   void showNames(bool shown);
   bool namesShown() const { return namesShown_; }
 
-  // What the last frame drew, for finding what a click hits.
+  // What the last frame drew, for finding what a click hits: each object where it was drawn on the page.
   const DrawnObjects& drawn() const { return drawn_; }
+  // How the last frame laid the page out.
+  const PageLayout& layout() const { return layout_; }
   // The typing state to show in text inputs (focus, caret, IME composition); none: no caret.
   void showTextEntry(const TextEntry* entry) { entry_ = entry; }
   // Lines shown in a panel over the top of the stage, whatever is on it (the authors' live reload tells
@@ -133,11 +136,19 @@ class SdlRenderer final : public Renderer {
     std::u16string text;
     float fontSize = 0;
     TextAlign align = TextAlign::Left;
+    float width = 0;  // the box it was broken again for (reflows_)
     std::optional<TextLayout> layout;
     std::uint64_t lastFrame = 0;
   };
   const TextLayout& layoutOf(const void* owner, std::u16string_view text, float fontSize, TextAlign align);
 
+  // The page laid out for the window and the parts of the frame on it (sdl_renderer_layout.cpp).
+  void layOutPage(const Engine& engine, int width, int height);
+  // Draws what follows as part `slot` of the page frame.
+  void useSlot(FrameSlot slot);
+  // A text that breaks its lines, broken again for the box it is drawn in where its part of the page
+  // draws its letters larger than its box; null where the label's own layout serves.
+  const TextLayout* reflowed(const TextLabel& label, const CanvasRect& area);
   bool startsAScene(GameObject& firstRoot);
   void drawPanel();
   void releaseUnused();
@@ -198,7 +209,12 @@ class SdlRenderer final : public Renderer {
   GlyphCache glyphs_;
   std::map<char32_t, MissingLetter> missingLetters_;
   DrawList list_;
-  CanvasView view_;
+  CanvasView view_;  // the part of the page being drawn
+  PageLayout layout_;
+  std::array<CanvasView, kFrameSlots> slotViews_;
+  FrameSlot slot_ = FrameSlot::Stage;
+  std::unique_ptr<LineBreaker> reflowBreaker_;           // made when a text is first broken again
+  std::unordered_map<const void*, KeptLayout> reflows_;  // by label, as layouts_
   std::uint64_t frame_ = 0;
   std::weak_ptr<GameObject> firstRoot_;  // of the last frame: gone once its scene is left
   bool drewLastFrame_ = false;

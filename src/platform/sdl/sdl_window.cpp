@@ -151,6 +151,13 @@ Vec2 SdlWindow::windowToCanvas(int x, int y) const {
   return screenToCanvas(logicalX, logicalY);
 }
 
+Vec2 SdlWindow::fractionToCanvas(float x, float y) const {
+  int w = 0, h = 0;
+  SDL_RenderGetLogicalSize(renderer_.get(), &w, &h);
+  if (w <= 0 || h <= 0) w = kCanvasWidth, h = kCanvasHeight;
+  return screenToCanvas(x * static_cast<float>(w), y * static_cast<float>(h));
+}
+
 SurfacePtr SdlWindow::capture() const {
   SDL_Renderer* r = renderer_.get();
   int logicalW = 0, logicalH = 0;

@@ -73,6 +73,8 @@ class SdlWindow final : public ScreenMode {
   SDL_Rect canvasToWindow(const CanvasRect& area) const;
   // And back: a point of the window, in its own coordinates, on the canvas (centre origin, y up).
   Vec2 windowToCanvas(int x, int y) const;
+  // A touch's place, as SDL gives it: a fraction of the page the renderer laid out (its logical size).
+  Vec2 fractionToCanvas(float x, float y) const;
 
   // The whole window as it would be presented, bars included; call between drawing and present().
   SurfacePtr capture() const;

@@ -39,6 +39,11 @@ TextLayout::TextLayout(std::u16string_view text, float fontSize, TextAlign align
   }
 }
 
+void TextLayout::renumber(const std::vector<std::size_t>& units) {
+  for (PlacedLetter& letter : letters_)
+    if (letter.unit < units.size()) letter.unit = units[letter.unit];
+}
+
 float TextLayout::width() const {
   return *std::max_element(lineWidths_.begin(), lineWidths_.end());
 }

@@ -38,6 +38,9 @@ class TextLayout {
   float height() const { return lineHeight_ * static_cast<float>(lineWidths_.size()); }
   // Where a caret after the last letter goes, from the anchor.
   float endX() const { return endX_; }
+  // Numbers the letters as in another text that differs from this one only in where its lines break:
+  // `units[i]` is this text's unit i in that one.
+  void renumber(const std::vector<std::size_t>& units);
 
  private:
   std::vector<PlacedLetter> letters_;

@@ -51,10 +51,12 @@ void* SceneArena::allocateSlowly(std::size_t bytes, std::size_t alignment) {
   return piece;
 }
 
+void SceneArena::recycle(void* memory, std::size_t bytes) {
+  bytes = roundUp(std::max(bytes, std::size_t{1}), kGrain);
 #ifdef YAMI_ARENA_POISONS
-void SceneArena::forget(void* memory, std::size_t bytes) {
-  ASAN_POISON_MEMORY_REGION(memory, roundUp(bytes, kGrain));
-}
+  ASAN_POISON_MEMORY_REGION(memory, bytes);
 #endif
+  if (std::size_t grains = bytes / kGrain; grains < kRecycledGrains) spare_[grains].push_back(memory);
+}
 
 }  // namespace platform

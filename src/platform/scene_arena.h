@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Under the address sanitizer, storage whose object has gone is poisoned until the arena is freed.
@@ -30,8 +31,9 @@ class SceneArena {
 
   void* allocate(std::size_t bytes, std::size_t alignment) {
     bytes = (bytes + kGrain - 1) / kGrain * kGrain;
-    if (alignment > kGrain || bytes == 0) return allocateSlowly(bytes, alignment);
-    if (std::size_t grains = bytes / kGrain; grains < kRecycledGrains && !spare_[grains].empty()) {
+    if (alignment > kGrain || bytes == 0 || bytes >= kRecycledGrains * kGrain)
+      return allocateSlowly(bytes, alignment);
+    if (std::size_t grains = bytes / kGrain; !spare_[grains].empty()) {
       void* piece = spare_[grains].back();
       spare_[grains].pop_back();
       unpoison(piece, bytes);
@@ -44,10 +46,9 @@ class SceneArena {
     unpoison(piece, bytes);
     return piece;
   }
-  // Storage whose object is gone. A small piece is kept for the next allocation of its size, so that a
-  // scene made again in the same storage (a page turn) takes no more of it; a larger one is reused only
-  // with the whole arena. Either way the sanitizer is told, so that a use of it is caught as a use after
-  // free.
+  // Storage whose object is gone: kept for the next allocation of its size, so that a scene made again
+  // in the same storage (a page turn) takes no more of it. The sanitizer is told, so that a use of it
+  // before then is caught as a use after free.
   void recycle(void* memory, std::size_t bytes);
   std::size_t bytesUsed() const { return used_; }
 
@@ -63,7 +64,8 @@ class SceneArena {
   // Every piece starts on this boundary: enough for anything the stage holds, and whole granules of
   // the address sanitizer's shadow, so that a forgotten piece is poisoned without its neighbours.
   static constexpr std::size_t kGrain = alignof(std::max_align_t);
-  // Pieces of fewer grains than this are recycled: objects, components and most lists.
+  // Pieces of fewer grains than this (objects, components and most lists) are kept by size in grains;
+  // the rare larger ones (the children of a collection) by their size in bytes.
   static constexpr std::size_t kRecycledGrains = 64;
 
   ~SceneArena();
@@ -82,7 +84,8 @@ class SceneArena {
   std::size_t nextBlock_;
   std::size_t used_ = 0;
   std::size_t holders_ = 0;
-  std::vector<void*> spare_[kRecycledGrains];  // by size in grains
+  std::vector<void*> spare_[kRecycledGrains];
+  std::unordered_map<std::size_t, std::vector<void*>> spareLarge_;
 };
 
 // Allocates from an arena, or from the heap when it has none (objects made while the game runs). It

@@ -43,22 +43,16 @@ TEST(SceneArena, GivesAPieceLetGoOfToTheNextOfItsSize) {
   platform::ArenaHold<std::byte> scene(platform::SceneArena::create(0));
   platform::SceneArena& arena = *scene.arena();
   std::vector<void*> pieces;
-  for (std::size_t bytes : {24, 100, 500}) pieces.push_back(arena.allocate(bytes, 8));
+  // The children of a collection of hundreds of objects make a piece larger than most.
+  const std::size_t sizes[] = {24, 100, 500, 17680};
+  for (std::size_t bytes : sizes) pieces.push_back(arena.allocate(bytes, 8));
   const std::size_t used = arena.bytesUsed();
   for (int turn = 0; turn < 100; ++turn) {
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-      arena.recycle(pieces[i], i == 0 ? 24 : i == 1 ? 100 : 500);
-    std::vector<void*> again;
-    for (std::size_t bytes : {500, 24, 100}) again.push_back(arena.allocate(bytes, 8));
-    EXPECT_EQ(again[0], pieces[2]);
-    EXPECT_EQ(again[1], pieces[0]);
-    EXPECT_EQ(again[2], pieces[1]);
+    for (std::size_t i = 0; i < pieces.size(); ++i) arena.recycle(pieces[i], sizes[i]);
+    for (std::size_t i = pieces.size(); i-- > 0;)
+      EXPECT_EQ(arena.allocate(sizes[i], 8), pieces[i]) << sizes[i];
   }
   EXPECT_EQ(arena.bytesUsed(), used);
-  // A piece too large to keep count of is only reused with the whole arena.
-  void* large = arena.allocate(8000, 8);
-  arena.recycle(large, 8000);
-  EXPECT_NE(arena.allocate(8000, 8), large);
 }
 
 }  // namespace

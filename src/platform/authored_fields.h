@@ -17,6 +17,7 @@
 
 namespace platform {
 
+class GameObject;
 class SceneInstance;
 
 // How a field's value is read beyond its type.
@@ -87,6 +88,9 @@ constexpr FoundField<Owner> found(std::string_view name, ObjectRef Owner::*membe
 
 namespace detail {
 
+// The object a reference reads as: its name, and whether it is the one of that name its scene shows now.
+std::string describeTarget(const GameObject& target);
+
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -156,6 +160,64 @@ struct BindsObject<FoundField<Owner>> : std::true_type {};
 
 }  // namespace detail
 
+namespace detail {
+
+// One field's value as text, for comparing components: a reference by the name it was authored with and
+// the object it reads as.
+template <class T>
+void describeValue(std::string& out, const T& value) {
+  if constexpr (IsOptional<T>::value) {
+    if (value)
+      describeValue(out, *value);
+    else
+      out += "unset";
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    out += std::to_string(static_cast<long long>(value));
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    out += std::to_string(value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out += value;
+  } else if constexpr (std::is_same_v<T, std::u16string>) {
+    for (char16_t c : value) out += std::to_string(static_cast<unsigned>(c)) + ".";
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    out += std::to_string(value.x) + "," + std::to_string(value.y);
+  } else if constexpr (std::is_same_v<T, Color>) {
+    out += std::to_string(value.r) + "," + std::to_string(value.g) + "," + std::to_string(value.b) + "," +
+           std::to_string(value.a);
+  } else if constexpr (std::is_same_v<T, ObjectRef>) {
+    const GameObject* target = value.get();
+    out += value.name + (target == nullptr ? "->none" : "->" + describeTarget(*target));
+  } else {
+    static_assert(!sizeof(T), "a field of a type that cannot be described");
+  }
+}
+
+template <class Self, class Owner, class T, FieldRule Rule>
+void describeField(std::string& out, const Self& self, const Field<Owner, T, Rule>& f) {
+  out += std::string(f.key) + "=";
+  describeValue(out, self.*f.member);
+  out += ";";
+}
+
+template <class Self, class Owner, class T, std::size_t N>
+void describeField(std::string& out, const Self& self, const ChoiceField<Owner, T, N>& f) {
+  out += std::string(f.key) + "=";
+  for (const WordEntry<T>& entry : f.words)
+    if (entry.value == self.*f.member) out += entry.word;
+  out += ";";
+}
+
+template <class Self, class Owner>
+void describeField(std::string& out, const Self& self, const FoundField<Owner>& f) {
+  out += std::string(f.name) + "=";
+  describeValue(out, self.*f.member);
+  out += ";";
+}
+
+}  // namespace detail
+
 // Whether any of `fields` is an object reference, to be bound when the scene is instantiated.
 template <class... Fields>
 constexpr bool bindsAnyField(const std::tuple<Fields...>&) {
@@ -166,6 +228,12 @@ constexpr bool bindsAnyField(const std::tuple<Fields...>&) {
 template <class Self, class... Fields>
 void readFields(FieldReader& reader, Self& self, const std::tuple<Fields...>& fields) {
   std::apply([&](const Fields&... f) { (detail::readField(reader, self, f), ...); }, fields);
+}
+
+// Every field of `fields` with its value, "key=value;" in their order.
+template <class Self, class... Fields>
+void describeFields(std::string& out, const Self& self, const std::tuple<Fields...>& fields) {
+  std::apply([&](const Fields&... f) { (detail::describeField(out, self, f), ...); }, fields);
 }
 
 // Binds every object reference among `fields` to its object in `scene`.

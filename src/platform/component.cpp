@@ -24,8 +24,16 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
+std::string Component::describe() const {
+  std::string out;
+  for (bool flag : {enabled_, awoken_, started_, live_, startQueued_}) out += flag ? '1' : '0';
+  out += ' ';
+  describeFields(out);
+  return out;
+}
+
 void ComponentDelete::operator()(Component* component) const {
-  if (component->inArena_)
+  if (component->arena_ != nullptr)
     component->destroyInPlace();
   else
     delete component;

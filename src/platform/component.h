@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -85,6 +86,10 @@ class Component {
   virtual bool bindsObjects() const { return false; }
   // A copy of the authored settings, made in the storage of the scene being loaded.
   virtual Component* cloneInto(SceneArena& arena) const = 0;
+  // Its lifecycle and its authored fields with their values, as text: what tells two loads of a scene
+  // apart, for tests and for looking into a scene.
+  std::string describe() const;
+  virtual void describeFields(std::string&) const {}
 
  private:
   // Ends a component made in a scene's storage, where its memory stays until the scene's is freed.
@@ -110,13 +115,13 @@ class Component {
   static T* make(SceneArena* arena, Args&&... args) {
     if (arena == nullptr) return new T(std::forward<Args>(args)...);
     T* made = ::new (arena->allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
-    made->inArena_ = true;
+    made->arena_ = arena;
     return made;
   }
 
   const ComponentType* type_ = nullptr;  // set by ComponentOf
   GameObject* owner_ = nullptr;
-  bool inArena_ = false;
+  SceneArena* arena_ = nullptr;  // the storage it was made in; none: on the heap
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -160,6 +165,13 @@ class ComponentOf : public Base {
       Base::bind(scene);
   }
 
+  void describeFields(std::string& out) const override {
+    if constexpr (kListsFields)
+      platform::describeFields(out, static_cast<const Derived&>(*this), Derived::kFields);
+    else
+      Base::describeFields(out);
+  }
+
   bool bindsObjects() const override {
     // A class with a binding of its own (a public bind() overriding this one, or its base's) is always
     // asked to bind.
@@ -176,8 +188,9 @@ class ComponentOf : public Base {
  private:
   void destroyInPlace() override {
     auto* self = static_cast<Derived*>(this);
+    SceneArena* arena = this->arena_;
     self->~Derived();
-    SceneArena::forget(self, sizeof(Derived));
+    arena->recycle(self, sizeof(Derived));
   }
 
   // Derived::kFields is always named, never detected: a list the class keeps to itself is then a

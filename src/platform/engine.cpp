@@ -76,7 +76,17 @@ void Engine::applyPendingLoad() {
   // Progress a save could not write yet gets another chance at every scene change.
   services_.store.save();
 
-  if (scene_) {
+  dropSceneFocus();
+  // The same scene again (a page turn): what the last page changed is ended and made afresh, the rest
+  // of the scene kept as it is, which is what a load would make of it.
+  bool again = reusesScenes_ && scene_ && &scene_->prototype() == &prototype && scene_->reusable();
+  if (again) {
+    scene_->beginRenewal();
+    for (std::size_t i = 0; i < scene_->roots_.size(); ++i) retire(*scene_->roots_[i]);
+    // Something switched off there may have left for the persistent objects.
+    again = scene_->reusable();
+  }
+  if (scene_ && !again) {
     for (auto& root : scene_->roots_) teardown(*root);
     scene_.reset();
   }
@@ -84,9 +94,12 @@ void Engine::applyPendingLoad() {
     teardown(*handlerObject_);
     handlerObject_.reset();
   }
+  if (again)
+    scene_->renew(*this);
+  else
+    scene_ = std::make_unique<SceneInstance>(*this, prototype);
   std::erase_if(destroyQueue_, [](const auto& o) { return o->destroyed_; });
 
-  scene_ = std::make_unique<SceneInstance>(*this, prototype);
   for (FrameHooks* hooks : hooks_) hooks->sceneLoaded();
   for (auto& root : scene_->roots_) {
     root->inWorld_ = true;
@@ -140,6 +153,7 @@ void Engine::updatePhase() {
 
 void Engine::destroy(GameObject& object) {
   if (object.destroyRequested_ || object.destroyed_) return;
+  object.touch();
   object.destroyRequested_ = true;
   destroyQueue_.push_back(object.shared_from_this());
 }
@@ -157,9 +171,16 @@ void Engine::applyDestroys() {
 
 void Engine::teardown(GameObject& object) {
   if (object.destroyed_) return;
+  teardownOne(object);
+  for (std::size_t i = 0; i < object.children_.size(); ++i) teardown(*object.children_[i]);
+}
+
+void Engine::teardownOne(GameObject& object) {
+  if (object.destroyed_) return;
   bool wasActive = object.activeInHierarchy_;
   object.activeInHierarchy_ = false;
   if (wasActive) object.disableComponents();
+  object.touch();
   object.destroyed_ = true;
   // Components never made were never switched on: nothing to tell.
   for (auto& c : object.components_) {
@@ -169,9 +190,42 @@ void Engine::teardown(GameObject& object) {
   if (!tweens_.idle()) tweens_.forget(object);
   if (scene_ && object.prototypeIndex_ >= 0 && !object.persistent_ &&
       static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size() &&
-      scene_->byIndex_[object.prototypeIndex_] == &object)
+      scene_->byIndex_[object.prototypeIndex_] == &object) {
     scene_->byIndex_[object.prototypeIndex_] = nullptr;
-  for (std::size_t i = 0; i < object.children_.size(); ++i) teardown(*object.children_[i]);
+    scene_->takenDown(object);
+  }
+}
+
+// An object as it was made may still have been switched on and off (without components that changes
+// nothing else) and moved (its placement is a public field): both are put back. The leaves, most of a
+// scene, are seen to in their parent's loop.
+void Engine::retire(GameObject& object) {
+  if (object.untouched()) {
+    object.activeInHierarchy_ = false;
+    object.rect = object.prototype_->rect;
+  } else {
+    teardownOne(object);
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.untouched() && child.children_.empty()) {
+      child.activeInHierarchy_ = false;
+      child.rect = child.prototype_->rect;
+    } else {
+      retire(child);
+    }
+  }
+}
+
+void Engine::dropSceneFocus() {
+  if (focused_ == nullptr) return;
+  bool kept = false;
+  auto walk = [&](auto& self, const GameObject& o) -> void {
+    kept = kept || &o == focused_;
+    for (std::size_t i = 0; i < o.children_.size() && !kept; ++i) self(self, *o.children_[i]);
+  };
+  for (std::size_t i = 0; i < persistent_.size() && !kept; ++i) walk(walk, *persistent_[i]);
+  if (!kept) setFocused(nullptr);
 }
 
 void Engine::detach(GameObject& object) {
@@ -180,6 +234,8 @@ void Engine::detach(GameObject& object) {
     std::erase_if(list, [&](const auto& o) { return o.get() == &object; });
   };
   if (object.parent_ != nullptr) {
+    object.parent_->touch();
+    object.parent_->childrenChanged_ = true;
     removeFrom(object.parent_->children_);
     object.parent_ = nullptr;
   } else {
@@ -192,14 +248,20 @@ void Engine::makePersistent(GameObject& object) {
   if (object.persistent_) return;
   auto keep = object.shared_from_this();
   if (scene_ && object.prototypeIndex_ >= 0 &&
-      static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size())
+      static_cast<std::size_t>(object.prototypeIndex_) < scene_->byIndex_.size() &&
+      scene_->byIndex_[object.prototypeIndex_] == &object) {
     scene_->byIndex_[object.prototypeIndex_] = nullptr;
+    scene_->persisted(object);
+  }
   detach(object);
   object.persistent_ = true;
   object.inWorld_ = true;
   persistent_.push_back(keep);
+  // Its authored references are bound now, while their scene is there to name them.
   auto markChildren = [](auto& self, GameObject& o) -> void {
     o.persistent_ = true;
+    o.makeComponents();
+    o.home_ = nullptr;
     for (auto& child : o.children_) self(self, *child);
   };
   markChildren(markChildren, object);

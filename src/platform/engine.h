@@ -79,6 +79,9 @@ class Engine {
   // Takes effect at the start of the next frame, or of the first frame the load gate lets it through;
   // the last request wins.
   void loadScene(std::string name);
+  // Off, a load of the scene already showing (a page turn) makes it afresh instead of keeping what the
+  // last page left as it was made: for comparing the two.
+  void setReusesScenes(bool on) { reusesScenes_ = on; }
   // A backend that fetches each scene's files holds loads until they are in (none: loads go at once).
   void setLoadGate(SceneLoadGate* gate) { loadGate_ = gate; }
   // Tells the load gate of a scene likely to be loaded soon; nothing without one.
@@ -161,13 +164,22 @@ class Engine {
 
  private:
   friend class GameObject;
+  friend class SceneInstance;
 
   void applyPendingLoad();
+  // Before the showing scene is loaded again: ends the lifecycle of every object of it that may have
+  // changed, as taking the whole scene down would and in the same order, and puts the others back as
+  // they were made, for the scene to keep.
+  void retire(GameObject& object);
+  // A focus on an object of the scene being replaced goes with it.
+  void dropSceneFocus();
   void startPhase();
   void updatePhase();
   void applyDestroys();
   void startRequestedSounds();
   void teardown(GameObject& object);
+  // The object alone, its children left as they are.
+  void teardownOne(GameObject& object);
   void detach(GameObject& object);
   void queueStart(Component& component);
 
@@ -202,6 +214,7 @@ class Engine {
   mutable std::string focusedName_;
   std::vector<std::function<void()>> afterStart_;
   bool quitRequested_ = false;
+  bool reusesScenes_ = true;
 
   float deltaTime_ = 0;
   double time_ = 0;

@@ -11,7 +11,7 @@ GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(&ownName_), ownName_(std::move(name)) {}
 
 GameObject::GameObject(Engine& engine, const ObjectPrototype& prototype, std::uint32_t index,
-                       SceneArena& arena)
+                       SceneArena& arena, SceneInstance& scene)
     : rect(prototype.rect),
       frame(prototype.frame),
       engine_(&engine),
@@ -19,6 +19,9 @@ GameObject::GameObject(Engine& engine, const ObjectPrototype& prototype, std::ui
       children_(ArenaAllocator<std::shared_ptr<GameObject>>(&arena)),
       components_(ArenaAllocator<ComponentPtr>(&arena)),
       activeSelf_(prototype.active),
+      touched_(false),
+      home_(&scene),
+      prototype_(&prototype),
       prototypeIndex_(static_cast<int>(index)),
       order_(index) {
   if (prototype.children > 0) children_.reserve(prototype.children);
@@ -27,13 +30,22 @@ GameObject::GameObject(Engine& engine, const ObjectPrototype& prototype, std::ui
 
 GameObject::~GameObject() = default;
 
+void GameObject::touchedFirst() const {
+  touched_ = true;
+  if (home_ != nullptr) home_->changed(static_cast<std::uint32_t>(prototypeIndex_));
+}
+
 void GameObject::addChild(std::shared_ptr<GameObject> child) {
+  touch();
+  childrenChanged_ = true;
+  child->touch();
   child->parent_ = this;
   children_.push_back(std::move(child));
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
+  touch();
   activeSelf_ = active;
   bool parentActive = parent_ == nullptr ? attachedToWorld() : parent_->activeInHierarchy_;
   propagateActivity(parentActive);
@@ -61,6 +73,7 @@ void GameObject::propagateActivity(bool parentActive) {
 
 void GameObject::copyComponents() const {
   const ObjectPrototype& prototype = *std::exchange(unmade_, nullptr);
+  touch();
   SceneArena& arena = *components_.get_allocator().arena();
   components_.reserve(prototype.components.size());
   for (const auto& c : prototype.components) {
@@ -68,6 +81,13 @@ void GameObject::copyComponents() const {
     copy->owner_ = const_cast<GameObject*>(this);
     components_.push_back(std::move(copy));
   }
+  // Bound when made, to the objects its scene's load made: nothing has read the references before.
+  // An object already gone from its scene finds none.
+  if (prototype.binds)
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (prototype.components[i]->bindsObjects()) {
+        if (home_ != nullptr && !destroyed_) components_[i]->bind(*home_);
+      }
 }
 
 void GameObject::enableComponents() {
@@ -112,6 +132,7 @@ Component& GameObject::addComponent(Component* component) {
 void GameObject::attachUnawake(Component* component) {
   ComponentPtr owned(component);
   makeComponents();
+  touch();
   owned->owner_ = this;
   components_.push_back(std::move(owned));
 }

@@ -16,6 +16,8 @@ namespace platform {
 class Engine;
 class GameObject;
 struct ObjectPrototype;
+class SceneInstance;
+class TweenRunner;
 
 // The children of an object and the roots of a scene: in its scene's storage, or on the heap for
 // objects made while the game runs.
@@ -27,6 +29,7 @@ struct RectPlacement {
   Vec2 position;
   Vec2 authoredPosition;
   Vec2 size;
+  friend bool operator==(const RectPlacement&, const RectPlacement&) = default;
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
@@ -34,14 +37,35 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Made while the game runs, on the heap.
   GameObject(Engine& engine, std::string name);
   // Made by a scene load in its storage, in the authored state of `prototype`, the `index`th object of
-  // its scene.
-  GameObject(Engine& engine, const ObjectPrototype& prototype, std::uint32_t index, SceneArena& arena);
+  // `scene`. Switching it on is a change only where it makes its components: one without any is as it
+  // was made once it is switched off again.
+  GameObject(Engine& engine, const ObjectPrototype& prototype, std::uint32_t index, SceneArena& arena,
+             SceneInstance& scene);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
   const std::string& name() const { return *name_; }
   Engine& engine() const { return *engine_; }
+
+  // A reference that outlives the call: a scene object handed out is made afresh by the next load of
+  // its scene, so that the reference reads as gone then, as after any load.
+  std::shared_ptr<GameObject> shared_from_this() {
+    touch();
+    return enable_shared_from_this::shared_from_this();
+  }
+  std::shared_ptr<const GameObject> shared_from_this() const {
+    touch();
+    return enable_shared_from_this::shared_from_this();
+  }
+  std::weak_ptr<GameObject> weak_from_this() noexcept {
+    touch();
+    return enable_shared_from_this::weak_from_this();
+  }
+  std::weak_ptr<const GameObject> weak_from_this() const noexcept {
+    touch();
+    return enable_shared_from_this::weak_from_this();
+  }
 
   GameObject* parent() const { return parent_; }
   const ObjectList& children() const { return children_; }
@@ -68,6 +92,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     makeComponents();
     return components_;
   }
+
+  // Its components where they are made already; none where they are still only its prototype's. For
+  // looking at an object without changing it.
+  const ComponentList* madeComponents() const { return unmade_ == nullptr ? &components_ : nullptr; }
 
   // The first component that is a T or derived from one.
   template <class T>
@@ -98,6 +126,17 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Component;
   friend class Engine;
   friend class SceneInstance;
+  friend class TweenRunner;
+
+  // Whatever may have changed it since it was made: its components made (and so open to change), its
+  // own activity, its children, a reference to it handed out. A load of the same scene makes such an object
+  // afresh and keeps the others, which are as their prototype made them (their placement, a public
+  // field, is compared instead).
+  void touch() const {
+    if (!touched_) touchedFirst();
+  }
+  void touchedFirst() const;
+  bool untouched() const { return !touched_; }
 
   Component& addComponent(Component* component);
   // Attaches a component without any lifecycle call.
@@ -125,7 +164,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool persistent_ = false;
   bool destroyRequested_ = false;
   bool destroyed_ = false;
-  bool inWorld_ = false;  // a root of the scene, a persistent root, or the handler object
+  bool inWorld_ = false;          // a root of the scene, a persistent root, or the handler object
+  mutable bool touched_ = true;   // objects made while the game runs count as changed from the start
+  bool childrenChanged_ = false;  // children added or taken away since it was made
+  // The scene whose objects the authored references name, until the object leaves it, and the
+  // object's own prototype there.
+  SceneInstance* home_ = nullptr;
+  const ObjectPrototype* prototype_ = nullptr;
   int prototypeIndex_ = -1;
   std::uint32_t order_ = 0;
 };

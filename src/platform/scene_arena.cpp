@@ -43,6 +43,12 @@ void SceneArena::addBlock(std::size_t atLeast) {
 void* SceneArena::allocateSlowly(std::size_t bytes, std::size_t alignment) {
   if (alignment > kGrain) throw std::bad_alloc();
   bytes = std::max(bytes, kGrain);
+  if (auto spare = spareLarge_.find(bytes); spare != spareLarge_.end() && !spare->second.empty()) {
+    void* piece = spare->second.back();
+    spare->second.pop_back();
+    unpoison(piece, bytes);
+    return piece;
+  }
   if (static_cast<std::size_t>(end_ - next_) < bytes) addBlock(bytes);
   std::byte* piece = next_;
   next_ += bytes;
@@ -51,10 +57,15 @@ void* SceneArena::allocateSlowly(std::size_t bytes, std::size_t alignment) {
   return piece;
 }
 
+void SceneArena::recycle(void* memory, std::size_t bytes) {
+  bytes = roundUp(std::max(bytes, std::size_t{1}), kGrain);
 #ifdef YAMI_ARENA_POISONS
-void SceneArena::forget(void* memory, std::size_t bytes) {
-  ASAN_POISON_MEMORY_REGION(memory, roundUp(bytes, kGrain));
-}
+  ASAN_POISON_MEMORY_REGION(memory, bytes);
 #endif
+  if (std::size_t grains = bytes / kGrain; grains < kRecycledGrains)
+    spare_[grains].push_back(memory);
+  else
+    spareLarge_[bytes].push_back(memory);
+}
 
 }  // namespace platform

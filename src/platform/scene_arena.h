@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // Under the address sanitizer, storage whose object has gone is poisoned until the arena is freed.
@@ -30,30 +31,30 @@ class SceneArena {
 
   void* allocate(std::size_t bytes, std::size_t alignment) {
     bytes = (bytes + kGrain - 1) / kGrain * kGrain;
-    if (alignment > kGrain || bytes == 0 || static_cast<std::size_t>(end_ - next_) < bytes)
+    if (alignment > kGrain || bytes == 0 || bytes >= kRecycledGrains * kGrain)
       return allocateSlowly(bytes, alignment);
+    if (std::size_t grains = bytes / kGrain; !spare_[grains].empty()) {
+      void* piece = spare_[grains].back();
+      spare_[grains].pop_back();
+      unpoison(piece, bytes);
+      return piece;
+    }
+    if (static_cast<std::size_t>(end_ - next_) < bytes) return allocateSlowly(bytes, alignment);
     std::byte* piece = next_;
     next_ += bytes;
     used_ += bytes;
     unpoison(piece, bytes);
     return piece;
   }
-  // Storage whose object is gone; it is reused only with the whole arena, and the sanitizer is told
-  // so that a use of it is caught as a use after free.
-#ifdef YAMI_ARENA_POISONS
-  static void forget(void* memory, std::size_t bytes);
-#else
-  static void forget(void*, std::size_t) {}
-#endif
-  std::size_t bytesUsed() const {
-    return used_;
-  }
+  // Storage whose object is gone: kept for the next allocation of its size, so that a scene made again
+  // in the same storage (a page turn) takes no more of it. The sanitizer is told, so that a use of it
+  // before then is caught as a use after free.
+  void recycle(void* memory, std::size_t bytes);
+  std::size_t bytesUsed() const { return used_; }
 
   // Whatever lives here is held through an ArenaHold: the last to let go frees the arena. Stage objects
   // live on the main thread only, so the count needs no atomics.
-  void retain() {
-    ++holders_;
-  }
+  void retain() { ++holders_; }
   void release() {
     if (--holders_ == 0) free();
   }
@@ -63,6 +64,9 @@ class SceneArena {
   // Every piece starts on this boundary: enough for anything the stage holds, and whole granules of
   // the address sanitizer's shadow, so that a forgotten piece is poisoned without its neighbours.
   static constexpr std::size_t kGrain = alignof(std::max_align_t);
+  // Pieces of fewer grains than this (objects, components and most lists) are kept by size in grains;
+  // the rare larger ones (the children of a collection) by their size in bytes.
+  static constexpr std::size_t kRecycledGrains = 64;
 
   ~SceneArena();
   void free();
@@ -80,6 +84,8 @@ class SceneArena {
   std::size_t nextBlock_;
   std::size_t used_ = 0;
   std::size_t holders_ = 0;
+  std::vector<void*> spare_[kRecycledGrains];
+  std::unordered_map<std::size_t, std::vector<void*>> spareLarge_;
 };
 
 // Allocates from an arena, or from the heap when it has none (objects made while the game runs). It
@@ -103,7 +109,7 @@ class ArenaAllocator {
     if (arena_ == nullptr)
       std::allocator<T>().deallocate(p, n);
     else
-      SceneArena::forget(p, n * sizeof(T));
+      arena_->recycle(p, n * sizeof(T));
   }
 
   SceneArena* arena() const { return arena_; }

@@ -12,6 +12,8 @@ void TweenRunner::fadeVolume(AudioSource& source, float target, float duration) 
 }
 
 void TweenRunner::shake(GameObject& object, Vec2 strength, float duration) {
+  // Even one that comes to rest where it began held the object: a load of its scene makes it afresh.
+  object.touch();
   shakes_.push_back({&object, object.rect.position, strength, duration, 0});
 }
 

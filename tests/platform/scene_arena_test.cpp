@@ -37,4 +37,22 @@ TEST(SceneArena, GivesAlignedPiecesPastItsFirstBlockAndLastsWhileHeld) {
   EXPECT_EQ(onTheHeap.front(), "no arena: the heap");
 }
 
+// A scene made again in its own storage (a page turn) takes the pieces its last objects let go of: the
+// storage does not grow turn by turn.
+TEST(SceneArena, GivesAPieceLetGoOfToTheNextOfItsSize) {
+  platform::ArenaHold<std::byte> scene(platform::SceneArena::create(0));
+  platform::SceneArena& arena = *scene.arena();
+  std::vector<void*> pieces;
+  // The children of a collection of hundreds of objects make a piece larger than most.
+  const std::size_t sizes[] = {24, 100, 500, 17680};
+  for (std::size_t bytes : sizes) pieces.push_back(arena.allocate(bytes, 8));
+  const std::size_t used = arena.bytesUsed();
+  for (int turn = 0; turn < 100; ++turn) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) arena.recycle(pieces[i], sizes[i]);
+    for (std::size_t i = pieces.size(); i-- > 0;)
+      EXPECT_EQ(arena.allocate(sizes[i], 8), pieces[i]) << sizes[i];
+  }
+  EXPECT_EQ(arena.bytesUsed(), used);
+}
+
 }  // namespace

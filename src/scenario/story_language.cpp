@@ -70,9 +70,13 @@ std::string resourceName(platform::Language language) {
 }  // namespace
 
 std::shared_ptr<const LanguageBook> loadLanguageBook(platform::Engine& engine, platform::Language language) {
+  // Beside the book in use ("book1.json" → "book1.en.json"), so that a book given in the content's place
+  // brings its own translation or none.
+  std::filesystem::path file = engine.resources().pathOf("book1");
+  file.replace_extension(std::string(platform::languageCode(language)) + ".json");
   return engine.resources().load<LanguageBook>(
       resourceName(language),
-      [&engine](const std::filesystem::path& file) -> std::shared_ptr<const LanguageBook> {
+      [&engine, file](const std::filesystem::path&) -> std::shared_ptr<const LanguageBook> {
         std::error_code error;
         if (!std::filesystem::exists(file, error)) return std::make_shared<const LanguageBook>();
         try {

@@ -1,6 +1,6 @@
 // scenario/story_language.h — the language the story's texts are shown in. The book stays Japanese
 // underneath: branching, tables, saves and read marks go by its words; only what is put on the stage
-// is taken from the language book (resource "book1.en", content/book1.en.json) where it has a text.
+// is taken from the language book beside the book (content/book1.en.json) where it has a text.
 #pragma once
 
 #include <memory>

@@ -15,6 +15,7 @@
 
 #include "book/sheet_files.h"
 #include "book/text_fit.h"
+#include "book/translation_sheet.h"
 #include "game/page_start.h"
 #include "platform/change_notice.h"
 #include "platform/headless/headless_font_metrics.h"
@@ -137,6 +138,28 @@ TEST_F(LiveReloadTest, AnEditedSheetReachesThePageAtTheSameRowWithTheStateItWasE
   // The content folder is the authors' own: the game's book is written from the sheets, and that write
   // is no change of theirs.
   EXPECT_THAT(readFile(content_ / "book1.json"), HasSubstr("書き直した一行"));
+  EXPECT_FALSE(afterASecond().looked);
+}
+
+// A translator's sheet saved while the game shows the page in English: the page shows the new English,
+// and the language book is written from the sheets as book1.json is.
+TEST_F(LiveReloadTest, AnEditedTranslationSheetReachesTheEnglishPage) {
+  session_->program().storyLanguage().setLanguage(platform::Language::English);
+  start();
+  ASSERT_THAT(pageText(), HasSubstr("わかった"));
+  const std::filesystem::path file = content_ / "book-en" / "1_MTR.csv";
+  std::vector<book::TranslationLine> lines = book::readTranslationSheet(readFile(file), file.string());
+  for (book::TranslationLine& line : lines)
+    if (line.row == kRow + book::kFirstSheetRow && line.field == "MainText")
+      line.translation = "Me: \"Fine. Yes.\"";
+  const auto written = std::filesystem::last_write_time(file);
+  writeFile(file, book::translationCsv(lines));
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(++edits_));
+
+  EXPECT_TRUE(afterASecond().took);
+  EXPECT_EQ(pageText(), "Me: \"Fine. Yes.\"");
+  EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_THAT(readFile(content_ / "book1.en.json"), HasSubstr("Fine. Yes."));
   EXPECT_FALSE(afterASecond().looked);
 }
 

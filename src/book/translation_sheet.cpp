@@ -121,39 +121,41 @@ std::vector<TranslationLine> readTranslationSheet(std::string_view text, const s
   if (all.empty())
     throw platform::ContentError(fileName + ":1: no header line (" + std::string(kTranslationColumns[0]) +
                                  ",…)");
-  std::array<std::optional<std::size_t>, kTranslationColumns.size()> at;
   const Record& header = all.front();
-  for (std::size_t c = 0; c < header.cells.size(); ++c)
-    for (std::size_t k = 0; k < kTranslationColumns.size(); ++k)
-      if (header.cells[c] == kTranslationColumns[k] && !at[k]) at[k] = c;
-  // The informational columns may go; these carry the translation and find its row.
-  for (std::size_t k : {0u, 3u, 5u, 7u})
-    if (!at[k])
+  auto columnOf = [&](std::string_view name) -> std::optional<std::size_t> {
+    for (std::size_t c = 0; c < header.cells.size(); ++c)
+      if (header.cells[c] == name) return c;
+    return std::nullopt;
+  };
+  // The informational columns may go; these find the row and carry the translation.
+  for (std::string_view needed : {"fingerprint", "field", "source", "translation"})
+    if (!columnOf(needed))
       throw platform::ContentError(fileName + ":" + std::to_string(header.line) + ": no column \"" +
-                                   std::string(kTranslationColumns[k]) + "\" in the header line");
+                                   std::string(needed) + "\" in the header line");
   std::vector<TranslationLine> lines;
   for (std::size_t r = 1; r < all.size(); ++r) {
     const Record& record = all[r];
-    auto cell = [&](std::size_t k) -> std::string {
-      return at[k] && *at[k] < record.cells.size() ? record.cells[*at[k]] : std::string();
+    auto cell = [&](std::string_view name) -> std::string {
+      const std::optional<std::size_t> at = columnOf(name);
+      return at && *at < record.cells.size() ? record.cells[*at] : std::string();
     };
     TranslationLine& l = lines.emplace_back();
     l.line = record.line;
-    l.fingerprint = cell(0);
-    l.sheet = cell(1);
-    const std::string row = cell(2);
+    l.fingerprint = cell("fingerprint");
+    l.sheet = cell("sheet");
+    const std::string row = cell("row");
     if (!row.empty()) {
       const auto [end, error] = std::from_chars(row.data(), row.data() + row.size(), l.row);
       if (error != std::errc() || end != row.data() + row.size())
         throw platform::ContentError(fileName + ":" + std::to_string(record.line) + ": row \"" + row +
                                      "\" is no spreadsheet row number");
     }
-    l.field = cell(3);
-    l.speaker = cell(4);
-    l.source = cell(5);
-    l.context = cell(6);
-    l.translation = cell(7);
-    l.translatedFrom = cell(8);
+    l.field = cell("field");
+    l.speaker = cell("speaker");
+    l.source = cell("source");
+    l.context = cell("context");
+    l.translation = cell("translation");
+    l.translatedFrom = cell("translated_from");
   }
   return lines;
 }

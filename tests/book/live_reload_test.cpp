@@ -483,6 +483,9 @@ TEST(ContentWatcher, TellsWhichKindOfContentChanged) {
       {"book/1_MTR.csv", {.sheets = true}},
       {"book/2_MHM.tsv", {.sheets = true}},
       {"book1.json", {.book = true}},
+      {"book-en/1_MTR.csv", {.translations = true}},
+      {"book1.en.json", {.translations = true}},
+      {"book-en/.~lock.1_MTR.csv#", {}},
       {"scenes/MainMTR.json", {.scenes = true}},
       {"scenes/shared/voices.json", {.scenes = true}},
       {"assets/pictures/bg25.png", {.assets = true}},
@@ -496,13 +499,14 @@ TEST(ContentWatcher, TellsWhichKindOfContentChanged) {
   };
   for (const WatchedCase& c : cases) {
     testing_support::TempDir dir;
-    for (const char* folder : {"book", "scenes/shared", "assets/pictures"})
+    for (const char* folder : {"book", "book-en", "scenes/shared", "assets/pictures"})
       std::filesystem::create_directories(dir.path() / folder);
     book::ContentWatcher watcher(dir.path(), nullptr, Clock::time_point{});
     writeFile(dir.path() / c.file, "x");
     const book::ContentChanges changes = watcher.scan(Clock::time_point{});
     EXPECT_EQ(changes.sheets, c.changes.sheets) << c.file;
     EXPECT_EQ(changes.book, c.changes.book) << c.file;
+    EXPECT_EQ(changes.translations, c.changes.translations) << c.file;
     EXPECT_EQ(changes.scenes, c.changes.scenes) << c.file;
     EXPECT_EQ(changes.assets, c.changes.assets) << c.file;
     // Removing it is a change of the same kind.

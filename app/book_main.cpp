@@ -90,8 +90,8 @@ constexpr std::string_view kUsage =
            translation is kept, found again by its row's fingerprint, so it follows its row through
            edits; one whose Japanese changed keeps the Japanese it was made from (stale), one whose row
            is gone goes to the end of its file. import builds the language book FILE (default: the
-           content's book1.en.json) from DIR (default: the content's book-en/); a translation whose
-           row is gone is a warning and left out.
+           content's book1.en.json) from DIR (default: the content's book-en/), laid on the content's
+           book1.json; a translation whose row is gone is a warning and left out.
   assets   lists, per kind (pictures, music, sound effects, voices, movies), the stage objects the book
            FILE (default: the content's book1.json) shows, how many have a file in the content's
            assets/ and, for each of those without one (a placeholder stands in), the sheet rows and

@@ -116,6 +116,9 @@ std::shared_ptr<const LanguageBook> parseLanguageBook(std::string_view json, con
   } catch (const Json::parse_error& e) {
     throw platform::ContentError(fileName + ":" + std::to_string(lineAt(json, e.byte)) +
                                  ": not a language book: " + e.what());
+  } catch (const Json::exception& e) {
+    // A number too large for any type (1e999) is refused while parsing, and not as a parse error.
+    throw platform::ContentError(fileName + ": not a language book: " + e.what());
   }
   try {
     return Reader(fileName).book(root);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/book_text_fit.h"
+#include "app/book_translate.h"
 #include "app/command_line.h"
 #include "book/asset_list.h"
 #include "book/book_check.h"
@@ -39,7 +40,9 @@ constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
        yamitsubaki-book check [FILE] [--against OLD] [--unreached] [--strict] [--format plain|json]
-                              [--text-size 100|125|150] [--content DIR]
+                              [--text-size 100|125|150] [--lang en] [--content DIR]
+       yamitsubaki-book translate export --lang en [FILE] [-o DIR] [--content DIR]
+       yamitsubaki-book translate import --lang en [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book diff OLD NEW
        yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
        yamitsubaki-book assets [FILE] [--strict] [--content DIR]
@@ -79,6 +82,16 @@ constexpr std::string_view kUsage =
            written to FILE (default: map.html): each route's chapters, the pages between two turns as
            one node, every choice, timed move, jump, ending and way out of the route, and what check
            finds; clicking a node shows its rows.
+  translate  export writes the texts of the book FILE (default: the content's book1.json) that a
+           reader sees (each page's text, choice labels, centred texts) as one CSV file per sheet into
+           DIR (default: the content's book-en/), a line per text: fingerprint, sheet, row (the
+           spreadsheet row), field, speaker, source (the Japanese), context (the page before),
+           translation, translated_from (the Japanese it was made from). Over an existing DIR every
+           translation is kept, found again by its row's fingerprint, so it follows its row through
+           edits; one whose Japanese changed keeps the Japanese it was made from (stale), one whose row
+           is gone goes to the end of its file. import builds the language book FILE (default: the
+           content's book1.en.json) from DIR (default: the content's book-en/), laid on the content's
+           book1.json; a translation whose row is gone is a warning and left out.
   assets   lists, per kind (pictures, music, sound effects, voices, movies), the stage objects the book
            FILE (default: the content's book1.json) shows, how many have a file in the content's
            assets/ and, for each of those without one (a placeholder stands in), the sheet rows and
@@ -96,6 +109,11 @@ Options:
   --unreached      check also warns about rows no path reaches
   --text-size PER  check the texts fit at the reader's text size of 設定 (default 100): the boxes
                    grow as the game grows them
+  --lang LANG      translate: the language (en); check: after the usual check, the translation
+                   into LANG (what the content's book-en/ builds, or book1.en.json): per sheet the
+                   texts untranslated (information), the stale translations (warnings), translated
+                   texts that overflow their box and closing messages that drop their password piece
+                   (errors)
   --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
@@ -105,6 +123,8 @@ unusable, 2 bad arguments (and for diff and --against, a book that cannot be rea
 
 struct Arguments {
   std::string command;
+  std::string action;  // translate: export or import
+  std::optional<platform::Language> language;
   std::optional<std::string> input;
   std::optional<std::string> second;   // diff: the new book
   std::optional<std::string> against;  // check: the book the players have now
@@ -118,7 +138,8 @@ struct Arguments {
 };
 
 std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
-  const app::CommandLine line(argc, argv, {"-o", "--content", "--format", "--against", "--text-size"},
+  const app::CommandLine line(argc, argv,
+                              {"-o", "--content", "--format", "--against", "--text-size", "--lang"},
                               {"--help", "-h", "--strict", "--unreached"}, app::CommandLine::Words::Kept);
   if (!line.error().empty() && line.missingValue().empty()) return line.error();
   for (const std::string& arg : line.rest()) {
@@ -126,16 +147,19 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
       return "unknown option \"" + arg + "\"";
     } else if (args.command.empty()) {
       if (arg != "import" && arg != "export" && arg != "check" && arg != "map" && arg != "assets" &&
-          arg != "diff")
+          arg != "diff" && arg != "translate")
         return "unknown command \"" + arg + "\"";
       args.command = arg;
+    } else if (args.command == "translate" && args.action.empty()) {
+      if (arg != "export" && arg != "import") return "translate needs export or import, got \"" + arg + "\"";
+      args.action = arg;
     } else if (!args.input) {
       args.input = arg;
     } else if (args.command == "diff" && !args.second) {
       args.second = arg;
     } else {
-      return "one " + std::string(args.command == "import" ? "folder" : "book") + " at a time, got also \"" +
-             arg + "\"";
+      return "one " + std::string(args.command == "import" || args.action == "import" ? "folder" : "book") +
+             " at a time, got also \"" + arg + "\"";
     }
   }
   const std::optional<std::string> format = line.value("--format");
@@ -145,7 +169,11 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   if (line.missingValue() == "--text-size" ||
       (textSize && *textSize != "100" && *textSize != "125" && *textSize != "150"))
     return "--text-size needs 100, 125 or 150";
+  const std::optional<std::string> language = line.value("--lang");
+  if (line.missingValue() == "--lang" || (language && language != "en"))
+    return "--lang needs \"en\" (the book itself is the Japanese)";
   if (!line.error().empty()) return line.error();
+  if (language) args.language = platform::languageFromCode(*language);
   if (textSize) args.textSize = std::stoi(*textSize);
   args.help = line.flag("--help") || line.flag("-h");
   args.output = line.value("-o");
@@ -156,6 +184,12 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   args.against = line.value("--against");
   if (args.help) return std::nullopt;
   if (args.command.empty()) return "no command given";
+  if (args.command == "translate" && args.action.empty()) return "translate needs export or import";
+  if (args.command == "translate" && !args.language) return "translate needs --lang en";
+  if (args.command != "check" && args.command != "translate" && args.language)
+    return "--lang is for check and translate";
+  if (args.json && args.language)
+    return "--lang tells the translation in plain lines: leave out --format json";
   if (args.command == "diff" && !args.second) return "diff needs two books, the old one and the new";
   if (args.command == "diff" && args.output) return "diff writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.against) return "--against is for check";
@@ -327,7 +361,11 @@ int runCheck(const Arguments& args) {
       std::cout << sources.prefix(problem) << problem.text() << '\n';
     std::cout << report.summary() << '\n';
   }
-  const bool failed = !report.ok() || (args.strict && report.warnings() > 0);
+  int warnings = report.warnings();
+  int errors = report.errors();
+  if (args.language)
+    errors += checkTranslation(file, args.content, book, *args.language, args.textSize, std::cout, warnings);
+  const bool failed = errors > 0 || (args.strict && warnings > 0);
   return failed ? kProblems : kDone;
 }
 
@@ -350,6 +388,8 @@ int main(int argc, char** argv) {
     if (args.command == "map") return runMap(args);
     if (args.command == "assets") return runAssets(args);
     if (args.command == "diff") return runDiff(args);
+    if (args.command == "translate")
+      return runTranslate({args.action, args.input, args.output, args.content, *args.language});
     return runCheck(args);
   } catch (const UnreadableBook& e) {
     std::cerr << "yamitsubaki-book: " << e.what() << '\n';

@@ -99,8 +99,8 @@ switches skip on and off, A auto-reading; F11 or Alt+Enter switches full screen;
 pictures' object names; F5 reloads the content (not with --no-reload). See the README for the gamepad
 and touch.
 
-Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, scenes/
-and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
+Live reload: while it runs, the game watches the content's book/ (the sheet exports), book1.json, book-en/
+and book1.en.json (the English), scenes/ and assets/. On a change (or F5) it imports the sheets again, checks the book as yamitsubaki-book check
 does and shows the page on the stage anew, at the same row with the same route state; book1.json is
 written again where the content folder is writable (else the book is kept in memory). A book that does
 not check, or scenes that are gone, are not taken: the game goes on with the last good ones and shows

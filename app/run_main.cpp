@@ -11,6 +11,7 @@
 #include "game/page_start.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
+#include "platform/language.h"
 #include "platform/sqlite_store.h"
 #include "runner/headless_session.h"
 #include "runner/script_runner.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
                        [--dt SECONDS] [--script FILE] [--preferences FILE]
-                       [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE]
+                       [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE] [--lang ja|en]
        yamitsubaki-run [--store FILE] [--preferences FILE] (--export-saves FILE | --import-saves FILE)
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
@@ -76,6 +77,8 @@ Options:
   --heroine H     the heroine the prologue is read for (MTR, MHM, MEK, AYM or NNN), as her first day
                   is chosen on the title: --route prologue needs it (--route prologue --heroine MTR
                   --row 31), and no other route takes it
+  --lang LANG     the language the story's texts are shown in: ja (the default) or en, from the
+                  content's language book book1.en.json where it has a text
   --export-saves FILE  write the saves file of the store (its saved games, pages read, place to come
                   back to, the preferences and, for information, the progress) and exit
   --import-saves FILE  merge a saves file into the store and exit, as the game does: the newer game
@@ -96,10 +99,11 @@ class StderrNotices final : public platform::Log {
 
 int main(int argc, char** argv) {
   app::ExitSignals signals;
-  app::CommandLine line(argc, argv,
-                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences",
-                         "--route", "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
-                        {"--help"});
+  app::CommandLine line(
+      argc, argv,
+      {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences", "--route", "--row",
+       "--chapter", "--heroine", "--lang", app::kExportSaves, app::kImportSaves},
+      {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
     return runner::kBadArguments;
@@ -139,9 +143,17 @@ int main(int argc, char** argv) {
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
   if (app::savesJobAsked(line)) {
     StderrNotices jobLog;
-    const std::vector<std::string> play = {"--book",  "--start", "--dt",      "--script",
-                                           "--route", "--row",   "--chapter", "--heroine"};
+    const std::vector<std::string> play = {"--book", "--start",   "--dt",      "--script", "--route",
+                                           "--row",  "--chapter", "--heroine", "--lang"};
     return *app::runSavesJob(line, {options.store, options.preferences, play}, "yamitsubaki-run", jobLog);
+  }
+  std::optional<platform::Language> language;
+  if (auto code = line.value("--lang")) {
+    language = platform::languageFromCode(*code);
+    if (!language) {
+      std::cerr << "yamitsubaki-run: --lang needs \"ja\" or \"en\", got \"" << *code << "\"\n";
+      return runner::kBadArguments;
+    }
   }
   game::PageStart page;
   if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),
@@ -166,6 +178,7 @@ int main(int argc, char** argv) {
                 << (options.contentDir / "scenes").string() << '\n';
       return runner::kBadArguments;
     }
+    if (language) session.program().storyLanguage().setLanguage(*language);
     if (line.value("--route")) game::openPage(session.program(), page);
     runner::ScriptRunner script(session, dt, std::cout);
     const int status =

@@ -3,10 +3,16 @@
 #include <system_error>
 
 #include "platform/change_notice.h"
+#include "platform/language.h"
 
 namespace book {
 
 namespace {
+
+// The one translation there is: its sheets' folder and the language book they build.
+const std::string kTranslationCode(platform::languageCode(platform::Language::English));
+const std::string kTranslationSheets = "book-" + kTranslationCode;
+const std::string kLanguageBook = "book1." + kTranslationCode + ".json";
 
 bool sheetExport(const std::filesystem::path& file) {
   return file.extension() == ".csv" || file.extension() == ".tsv";
@@ -37,9 +43,11 @@ ContentWatcher::Snapshot ContentWatcher::look() const {
   };
   std::error_code ec;
   if (std::filesystem::is_regular_file(contentDir_ / "book1.json", ec)) add(contentDir_ / "book1.json");
-  for (const auto& entry : std::filesystem::directory_iterator(contentDir_ / "book", ec))
-    if (entry.is_regular_file(ec) && sheetExport(entry.path()) && !editorsOwn(entry.path()))
-      add(entry.path());
+  if (std::filesystem::is_regular_file(contentDir_ / kLanguageBook, ec)) add(contentDir_ / kLanguageBook);
+  for (const std::string& folder : {std::string("book"), kTranslationSheets})
+    for (const auto& entry : std::filesystem::directory_iterator(contentDir_ / folder, ec))
+      if (entry.is_regular_file(ec) && sheetExport(entry.path()) && !editorsOwn(entry.path()))
+        add(entry.path());
   for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir_ / "scenes", ec))
     if (entry.is_regular_file(ec) && entry.path().extension() == ".json" && !editorsOwn(entry.path()))
       add(entry.path());
@@ -54,6 +62,7 @@ void ContentWatcher::watchFolders() {
   std::error_code ec;
   notice_->watch(contentDir_);
   notice_->watch(contentDir_ / "book");
+  notice_->watch(contentDir_ / kTranslationSheets);
   for (const char* tree : {"scenes", "assets"}) {
     notice_->watch(contentDir_ / tree);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir_ / tree, ec))
@@ -88,6 +97,8 @@ ContentChanges ContentWatcher::scan(Clock::time_point now) {
       changes.book = true;
     else if (file.starts_with("book/"))
       changes.sheets = true;
+    else if (file == kLanguageBook || file.starts_with(kTranslationSheets + "/"))
+      changes.translations = true;
     else if (file.starts_with("scenes/"))
       changes.scenes = true;
     else

@@ -1,6 +1,6 @@
 // book/content_watcher.h — notices when the authors change the content the game runs on: the sheet
-// exports in book/, book1.json, the scene files (and the shared parts below scenes/) and the art and
-// sound files below assets/.
+// exports in book/, book1.json, the translators' sheets in book-en/ and book1.en.json, the scene files
+// (and the shared parts below scenes/) and the art and sound files below assets/.
 #pragma once
 
 #include <chrono>
@@ -16,12 +16,13 @@ class ChangeNotice;
 namespace book {
 
 struct ContentChanges {
-  bool sheets = false;  // a file of book/
-  bool book = false;    // book1.json
-  bool scenes = false;  // a file below scenes/
-  bool assets = false;  // a file below assets/
+  bool sheets = false;        // a file of book/
+  bool book = false;          // book1.json
+  bool translations = false;  // a file of book-en/, or book1.en.json
+  bool scenes = false;        // a file below scenes/
+  bool assets = false;        // a file below assets/
 
-  bool any() const { return sheets || book || scenes || assets; }
+  bool any() const { return sheets || book || translations || scenes || assets; }
 };
 
 class ContentWatcher {

@@ -6,8 +6,10 @@
 
 #include "book/book_check.h"
 #include "book/book_json.h"
+#include "book/language_book_json.h"
 #include "book/problem_source.h"
 #include "book/sheet_files.h"
+#include "book/translation_import.h"
 #include "platform/content_error.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -15,7 +17,9 @@
 #include "platform/scene_library.h"
 #include "scenario/book_loader.h"
 #include "scenario/routes.h"
+#include "scenario/scenario_book.h"
 #include "state/process_state.h"
+#include "state/settings.h"
 
 namespace book {
 
@@ -69,11 +73,12 @@ ReloadOutcome LiveReload::reload(const ContentChanges& changes) {
   outcome.looked = true;
   outcome.assets = changes.assets;
   const bool book = (changes.sheets || changes.book) && reloadBook(changes.sheets);
+  const bool translation = (changes.translations || book) && reloadTranslation();
   const bool scenes = changes.scenes && reloadScenes();
-  outcome.took = book || scenes;
+  outcome.took = book || translation || scenes;
   // Only story pages show the book; new scene files change whatever screen is up.
-  if (scenes || (book && routeScene(engine_.sceneName()))) showPageAgain();
-  outcome.problems = !bookProblems_.empty() || !sceneProblems_.empty();
+  if (scenes || ((book || translation) && routeScene(engine_.sceneName()))) showPageAgain();
+  outcome.problems = !bookProblems_.empty() || !translationProblems_.empty() || !sceneProblems_.empty();
   return outcome;
 }
 
@@ -155,6 +160,36 @@ bool LiveReload::reloadBook(bool fromSheets) {
   return true;
 }
 
+bool LiveReload::reloadTranslation() {
+  const std::string code(platform::languageCode(platform::Language::English));
+  const std::filesystem::path bookFile = contentDir_ / "book1.json";
+  try {
+    const std::shared_ptr<const scenario::Entity_Sheet> book = scenario::loadScenarioBook(engine_);
+    LanguageBookToCheck checked =
+        languageBookToCheck(bookFile, *book, code, state::settings(engine_).clearPassword);
+    for (const std::string& warning : checked.warnings) engine_.log().write("live reload: " + warning);
+    // Nothing there at all: the content folder itself went away, as it does while it is moved.
+    if (!checked.found) return false;
+    if (checked.fromSheets && checked.stale && options_.writeBook) {
+      try {
+        saveLanguageBook(languageBookFile(bookFile, code), checked.book);
+        watcher_.settle(languageBookFile(bookFile, code).filename().string());
+      } catch (const std::exception& e) {
+        engine_.log().write(std::string("live reload: the translation is kept in memory: ") + e.what());
+      }
+    }
+    engine_.resources().put<scenario::LanguageBook>(
+        "book1." + code, std::make_shared<const scenario::LanguageBook>(std::move(checked.book)));
+  } catch (const platform::ContentError& e) {
+    translationProblems_ = {e.what()};
+    engine_.log().write(std::string("live reload: the translation was not taken: ") + e.what());
+    return false;
+  }
+  translationProblems_.clear();
+  engine_.log().write("live reload: read the translation (" + code + ")");
+  return true;
+}
+
 bool LiveReload::reloadScenes() {
   try {
     const platform::SceneInstance* scene = engine_.scene();
@@ -196,12 +231,12 @@ std::vector<std::string> LiveReload::warningPanel() const {
 }
 
 std::vector<std::string> LiveReload::panel() const {
-  if (bookProblems_.empty() && sceneProblems_.empty()) return {};
+  if (bookProblems_.empty() && translationProblems_.empty() && sceneProblems_.empty()) return {};
   std::vector<std::string> lines{
       "The changed files are not taken; the game goes on with the last good ones:"};
   // Files are named from the content folder on, which the author knows; the log has the whole path.
   const std::string folder = (contentDir_ / "").string();
-  for (const auto* problems : {&bookProblems_, &sceneProblems_})
+  for (const auto* problems : {&bookProblems_, &translationProblems_, &sceneProblems_})
     for (std::string line : *problems) {
       for (auto at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
         line.erase(at, folder.size());

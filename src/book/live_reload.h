@@ -1,6 +1,7 @@
-// book/live_reload.h — the authors' live reload: when the sheets, the book, the scene files or the art
-// change under the running game, the book is imported and checked again and the page on the stage is
-// shown anew at the same row, with the route state it was entered with. A book that does not check is
+// book/live_reload.h — the authors' live reload: when the sheets, the book, the translation, the scene
+// files or the art change under the running game, the book is imported and checked again (its
+// translation imported against it) and the page on the stage is shown anew at the same row, with the
+// route state it was entered with. A book that does not check is
 // not taken: the game goes on with the last good one and tells the checker's first problems until the
 // files are fixed.
 #pragma once
@@ -79,6 +80,8 @@ class LiveReload {
 
   // Either a new book in force, or bookProblems_ saying why not.
   bool reloadBook(bool fromSheets);
+  // The translation laid on the book in force: from book-en/ where it is there, else book1.en.json.
+  bool reloadTranslation();
   bool reloadScenes();
   void showPageAgain();
 
@@ -89,6 +92,7 @@ class LiveReload {
   std::unique_ptr<Entry> entry_;  // of the page on the stage; none before the first load
   std::vector<std::string> bookProblems_;
   std::vector<std::string> bookWarnings_;
+  std::vector<std::string> translationProblems_;
   std::vector<std::string> sceneProblems_;
 };
 

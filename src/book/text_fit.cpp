@@ -148,7 +148,8 @@ int linesHeld(const TextBox& box, const TextSetting& setting) {
   return lines;
 }
 
-void checkTextFit(const scenario::Entity_Sheet& book, TextFit& fit, ProblemList& problems) {
+void checkTextFit(const scenario::Entity_Sheet& book, TextFit& fit, ProblemList& problems,
+                  const ShownInstead* instead) {
   const int routes = std::min(static_cast<int>(book.sheets.size()), static_cast<int>(fit.boxes.size()));
   for (int route = 0; route < routes; ++route) {
     RouteTextBoxes boxes = fit.boxes[static_cast<std::size_t>(route)];
@@ -164,17 +165,25 @@ void checkTextFit(const scenario::Entity_Sheet& book, TextFit& fit, ProblemList&
     const auto& rows = book.sheets[static_cast<std::size_t>(route)].list;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
       const scenario::Param& p = rows[static_cast<std::size_t>(row)];
-      if (boxes.page) checkText(p.MainText, *boxes.page, pageLines, fit, route, row, "MainText", problems);
+      auto shown = [&](std::string_view field, const std::string& own) -> std::optional<std::string> {
+        return instead ? instead->text(route, row, field) : std::optional<std::string>(own);
+      };
+      if (auto text = shown("MainText", p.MainText); boxes.page && text)
+        checkText(*text, *boxes.page, pageLines, fit, route, row, "MainText", problems);
       if (p.MainText == scenario::kChoiceMarker && boxes.firstLabel && boxes.secondLabel) {
-        checkText(p.Sentaku1, *boxes.firstLabel, firstLines, fit, route, row, "Sentaku1", problems);
-        checkText(p.Sentaku2, *boxes.secondLabel, secondLines, fit, route, row, "Sentaku2", problems);
+        if (auto text = shown("Sentaku1", p.Sentaku1))
+          checkText(*text, *boxes.firstLabel, firstLines, fit, route, row, "Sentaku1", problems);
+        if (auto text = shown("Sentaku2", p.Sentaku2))
+          checkText(*text, *boxes.secondLabel, secondLines, fit, route, row, "Sentaku2", problems);
       }
       if (const scenario::EndingLine* line = scenario::findEndingLine(route, p.Else)) {
         const bool white = line->colour == scenario::LineColour::White;
         const std::optional<TextBox>& box = white ? boxes.centreWhite : boxes.centreBlack;
-        if (box)
-          checkText(std::string(line->text), *box, white ? whiteLines : blackLines, fit, route, row, "Else",
-                    problems);
+        if (auto text = shown("Else", std::string(line->text)); box && text)
+          checkText(*text, *box, white ? whiteLines : blackLines, fit, route, row, "Else", problems);
+      } else if (p.Else == scenario::kClosingWord && instead && boxes.centreWhite) {
+        if (auto text = instead->text(route, row, "Else"))
+          checkText(*text, *boxes.centreWhite, whiteLines, fit, route, row, "Else", problems);
       }
     }
   }

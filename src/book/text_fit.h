@@ -72,8 +72,18 @@ TextBox atTextSize(const TextBox& box, int percent);
 // The lines a box holds: as many as the window sets within its height.
 int linesHeld(const TextBox& box, const TextSetting& setting);
 
+// Texts laid out in the book's place (a translation): by sheet, row and field, none where the field has
+// no text of its own to check.
+class ShownInstead {
+ public:
+  virtual ~ShownInstead() = default;
+  virtual std::optional<std::string> text(int sheet, int row, std::string_view field) const = 0;
+};
+
 // Each page, label and centred line that needs more lines than its box holds, is wider than its box,
-// or whose breaking starts a line with a letter that may not start one.
-void checkTextFit(const scenario::Entity_Sheet& book, TextFit& fit, ProblemList& problems);
+// or whose breaking starts a line with a letter that may not start one. With `instead`, only the texts
+// it gives are laid out, the closing message among them.
+void checkTextFit(const scenario::Entity_Sheet& book, TextFit& fit, ProblemList& problems,
+                  const ShownInstead* instead = nullptr);
 
 }  // namespace book

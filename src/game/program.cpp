@@ -67,6 +67,7 @@ Program::Program(const ProgramOptions& options, Backend backend) {
                                     backend.fonts, *store_,        backend.renderer};
   engine_ = std::make_unique<platform::Engine>(services, *scenes_, *resources_,
                                                std::make_unique<state::ProcessState>(), handlers_);
+  language_ = std::make_unique<scenario::StoryLanguage>(*engine_);
   reading_ = std::make_unique<reading::ReadingAids>(
       *engine_, reading::PreferencesFile(options.preferences, backend.log, options.afterDurableWrite),
       audio_.get(), backend.screen);

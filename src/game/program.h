@@ -22,6 +22,7 @@
 #include "reading/saved_games.h"
 #include "reading/saves_buttons.h"
 #include "reading/self_voicing.h"
+#include "scenario/story_language.h"
 #include "state/process_state.h"
 #include "state/settings.h"
 
@@ -73,6 +74,8 @@ class Program {
   reading::ReadingAids& reading() { return *reading_; }
   reading::SavedGames& savedGames() { return *saves_; }
   reading::SelfVoicing& selfVoicing() { return *voicing_; }
+  // The switch of the language the story is shown in.
+  scenario::StoryLanguage& storyLanguage() { return *language_; }
 
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
@@ -90,6 +93,7 @@ class Program {
   std::unique_ptr<platform::SceneLibrary> scenes_;
   std::unique_ptr<platform::ScaledAudio> audio_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<scenario::StoryLanguage> language_;
   std::unique_ptr<reading::ReadingAids> reading_;        // gone before the engine its panels live in
   std::unique_ptr<reading::SavesButtons> savesButtons_;  // 設定's, in the data folder
   std::unique_ptr<reading::SelfVoicing> voicing_;        // before the reader: it reads the page first

@@ -10,6 +10,7 @@
 #include "scenario/route_entry.h"
 #include "scenario/scenario_book.h"
 #include "scenario/scene_commands.h"
+#include "scenario/story_language.h"
 #include "state/process_state.h"
 
 namespace scenario {
@@ -35,6 +36,7 @@ void Main::start() {
   playVoice(stage, state);
   runSceneCommands(engine, waits_);
   runElseCommands(engine, waits_);
+  showTranslatedTexts(engine);
   showDeveloperButton(stage, main);
   offerBackPage(stage, main);
 

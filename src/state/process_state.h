@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/language.h"
 #include "platform/process_state_base.h"
 #include "state/extras_statics.h"
 #include "state/fade_flags.h"
@@ -21,6 +22,8 @@ struct ProcessState final : platform::ProcessStateBase {
   state::FadeFlags fades;  // FadeStart / FadeIn per controller class
   state::SoundStatics Sound;
   state::AikotobaStatics Aikotoba;
+  // The story's texts are shown in it; the engine compares and keeps the Japanese all the same.
+  platform::Language language = platform::Language::Japanese;
 
   std::vector<platform::NamedValue> namedValues() override;
 };

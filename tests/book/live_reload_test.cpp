@@ -15,6 +15,7 @@
 
 #include "book/sheet_files.h"
 #include "book/text_fit.h"
+#include "book/translation_sheet.h"
 #include "game/page_start.h"
 #include "platform/change_notice.h"
 #include "platform/headless/headless_font_metrics.h"
@@ -137,6 +138,28 @@ TEST_F(LiveReloadTest, AnEditedSheetReachesThePageAtTheSameRowWithTheStateItWasE
   // The content folder is the authors' own: the game's book is written from the sheets, and that write
   // is no change of theirs.
   EXPECT_THAT(readFile(content_ / "book1.json"), HasSubstr("書き直した一行"));
+  EXPECT_FALSE(afterASecond().looked);
+}
+
+// A translator's sheet saved while the game shows the page in English: the page shows the new English,
+// and the language book is written from the sheets as book1.json is.
+TEST_F(LiveReloadTest, AnEditedTranslationSheetReachesTheEnglishPage) {
+  session_->program().storyLanguage().setLanguage(platform::Language::English);
+  start();
+  ASSERT_THAT(pageText(), HasSubstr("わかった"));
+  const std::filesystem::path file = content_ / "book-en" / "1_MTR.csv";
+  std::vector<book::TranslationLine> lines = book::readTranslationSheet(readFile(file), file.string());
+  for (book::TranslationLine& line : lines)
+    if (line.row == kRow + book::kFirstSheetRow && line.field == "MainText")
+      line.translation = "Me: \"Fine. Yes.\"";
+  const auto written = std::filesystem::last_write_time(file);
+  writeFile(file, book::translationCsv(lines));
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(++edits_));
+
+  EXPECT_TRUE(afterASecond().took);
+  EXPECT_EQ(pageText(), "Me: \"Fine. Yes.\"");
+  EXPECT_EQ(session_->state().Main.I, kRow);
+  EXPECT_THAT(readFile(content_ / "book1.en.json"), HasSubstr("Fine. Yes."));
   EXPECT_FALSE(afterASecond().looked);
 }
 
@@ -460,6 +483,9 @@ TEST(ContentWatcher, TellsWhichKindOfContentChanged) {
       {"book/1_MTR.csv", {.sheets = true}},
       {"book/2_MHM.tsv", {.sheets = true}},
       {"book1.json", {.book = true}},
+      {"book-en/1_MTR.csv", {.translations = true}},
+      {"book1.en.json", {.translations = true}},
+      {"book-en/.~lock.1_MTR.csv#", {}},
       {"scenes/MainMTR.json", {.scenes = true}},
       {"scenes/shared/voices.json", {.scenes = true}},
       {"assets/pictures/bg25.png", {.assets = true}},
@@ -473,13 +499,14 @@ TEST(ContentWatcher, TellsWhichKindOfContentChanged) {
   };
   for (const WatchedCase& c : cases) {
     testing_support::TempDir dir;
-    for (const char* folder : {"book", "scenes/shared", "assets/pictures"})
+    for (const char* folder : {"book", "book-en", "scenes/shared", "assets/pictures"})
       std::filesystem::create_directories(dir.path() / folder);
     book::ContentWatcher watcher(dir.path(), nullptr, Clock::time_point{});
     writeFile(dir.path() / c.file, "x");
     const book::ContentChanges changes = watcher.scan(Clock::time_point{});
     EXPECT_EQ(changes.sheets, c.changes.sheets) << c.file;
     EXPECT_EQ(changes.book, c.changes.book) << c.file;
+    EXPECT_EQ(changes.translations, c.changes.translations) << c.file;
     EXPECT_EQ(changes.scenes, c.changes.scenes) << c.file;
     EXPECT_EQ(changes.assets, c.changes.assets) << c.file;
     // Removing it is a change of the same kind.

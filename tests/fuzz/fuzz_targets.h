@@ -41,6 +41,9 @@ void store(std::string_view bytes);
 void row(std::string_view bytes);
 // A player's preferences.json: read, saved, then read again, which must give the same preferences.
 void preferences(std::string_view bytes);
+// A translators' sheet laid on a small book (first byte even), or a language book (odd): what it makes,
+// written and read again, must be the same.
+void translation(std::string_view bytes);
 
 struct NamedTarget {
   const char* name;  // the folder of its seeds and regressions, and scripts/fuzz's name for it
@@ -48,8 +51,11 @@ struct NamedTarget {
 };
 
 inline constexpr NamedTarget kTargets[] = {
-    {"book", bookJson}, {"sheet", sheet}, {"settings", settings},       {"scene", scene},  {"script", script},
-    {"store", store},   {"row", row},     {"preferences", preferences}, {"map", storyMap},
+    {"book", bookJson},     {"sheet", sheet},
+    {"settings", settings}, {"scene", scene},
+    {"script", script},     {"store", store},
+    {"row", row},           {"preferences", preferences},
+    {"map", storyMap},      {"translation", translation},
 };
 
 // Where the seeds (corpus/NAME) and the inputs that once failed (regressions/NAME) are kept.

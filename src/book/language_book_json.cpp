@@ -1,0 +1,69 @@
+#include "book/language_book_json.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/content_error.h"
+
+namespace book {
+namespace {
+
+void appendString(std::string& out, const std::string& text) {
+  out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+}
+
+void appendRow(std::string& out, const scenario::TranslatedRow& row) {
+  out += "{\"row\": " + std::to_string(row.row);
+  for (const scenario::TranslatedField& field : scenario::kTranslatedFields) {
+    const std::optional<scenario::TranslatedText>& text = row.*(field.member);
+    if (!text) continue;
+    out += ", \"";
+    out += field.name;
+    out += "\": {\"text\": ";
+    appendString(out, text->text);
+    out += ", \"from\": ";
+    appendString(out, text->from);
+    out += '}';
+  }
+  out += '}';
+}
+
+}  // namespace
+
+std::string languageBookJson(const scenario::LanguageBook& book) {
+  std::string out = "{\n  \"language\": ";
+  appendString(out, book.language);
+  out += ",\n  \"sheets\": [";
+  for (std::size_t s = 0; s < book.sheets.size(); ++s) {
+    const scenario::LanguageBook::Sheet& sheet = book.sheets[s];
+    out += s == 0 ? "\n" : ",\n";
+    out += "    {\n      \"name\": ";
+    appendString(out, sheet.name);
+    out += ",\n      \"rows\": [";
+    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
+      out += r == 0 ? "\n        " : ",\n        ";
+      appendRow(out, sheet.rows[r]);
+    }
+    out += sheet.rows.empty() ? "]\n    }" : "\n      ]\n    }";
+  }
+  out += book.sheets.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return out;
+}
+
+void saveLanguageBook(const std::filesystem::path& file, const scenario::LanguageBook& book) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path partial = file.string() + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << languageBookJson(book);
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(partial, ignored);
+      throw platform::ContentError(file.string() + ": cannot be written");
+    }
+  }
+  std::filesystem::rename(partial, file);
+}
+
+}  // namespace book

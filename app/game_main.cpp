@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/process_end.h"
 #include "app/saves_job.h"
 #include "app/window_game.h"
 #include "app/window_live_reload.h"
@@ -295,6 +296,9 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
             (quit ? " (closed by the player)" : ""));
   // The pages read, and the page the day was left on for つづきから next time.
   program.reader().keep();
+  // The rest is written as the program goes (the preferences a failed write left, a save to try
+  // again); then main ends the process without waiting on the sound device.
+  audio.leaveDeviceToProcessEnd();
   return shotFailed ? kFailed : kDone;
 }
 
@@ -378,6 +382,8 @@ int main(int argc, char** argv) {
   int status = kDone;
   try {
     status = play(run, log);
+    // Everything kept is written and its files closed as play's objects went.
+    app::endProcess(status);
   } catch (const platform::sdl::NoDisplay& e) {
     std::cerr << "yamitsubaki: no display (" << e.what() << "): " << kNoDisplayHelp << '\n';
     status = kFailed;

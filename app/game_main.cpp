@@ -214,6 +214,8 @@ bool screenshot(platform::sdl::SdlWindow& window, platform::sdl::SdlRenderer& re
   return saved;
 }
 
+// Returns only when the game ends early (a bad argument, a script error); a game played to its end ends
+// the process.
 int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   using namespace platform::sdl;
   KeptLog keptLog(sdlLog);
@@ -294,12 +296,11 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
   log.write("quit after " + std::to_string(scripted + loop.frames()) + " frames" +
             (quit ? " (closed by the player)" : ""));
-  // The pages read, and the page the day was left on for つづきから next time.
-  program.reader().keep();
-  // The rest is written as the program goes (the preferences a failed write left, a save to try
-  // again); then main ends the process without waiting on the sound device.
-  audio.leaveDeviceToProcessEnd();
-  return shotFailed ? kFailed : kDone;
+  // The pages read, the page the day was left on for つづきから next time, and what a failed save
+  // left: then the process ends, without taking the stage apart object by object or waiting on the
+  // sound device's threads. The game's files are closed by the system, every write durable by now.
+  program.keepAll();
+  app::endProcess(shotFailed ? kFailed : kDone);
 }
 
 }  // namespace
@@ -382,8 +383,6 @@ int main(int argc, char** argv) {
   int status = kDone;
   try {
     status = play(run, log);
-    // Everything kept is written and its files closed as play's objects went.
-    app::endProcess(status);
   } catch (const platform::sdl::NoDisplay& e) {
     std::cerr << "yamitsubaki: no display (" << e.what() << "): " << kNoDisplayHelp << '\n';
     status = kFailed;

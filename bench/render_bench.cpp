@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -209,8 +210,8 @@ void WaitingPageProcessor(benchmark::State& state) {
 BENCHMARK(WaitingPageProcessor)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Resident memory over 10 000 page turns, each turned by two taps (the first shows the text whole): at
-// the first page, shown to its last letter, and after the turns. Budget: flat (growth_mb under 2; the
-// pictures and letters held stay those of the page shown).
+// the first page, shown to its last letter, and after the turns. Limit: none grown; budget: a quarter
+// of a MiB (the pictures and letters held stay those of the page shown).
 void TenThousandPageTurnsMemory(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
@@ -222,7 +223,10 @@ void TenThousandPageTurnsMemory(benchmark::State& state) {
   state.counters["resident_mb_first_page"] = first;
   state.counters["resident_mb_after_turns"] = after;
   state.counters["result"] = after - first;
-  state.counters["budget"] = 2;
+  state.counters["budget"] = 0.25;
+  std::printf("bench: %s\t%.3g\t0\t0.25\tMiB\n", "resident memory grown over 10 000 page turns",
+              after - first);
+  std::fflush(stdout);
   state.SetLabel("MiB: resident memory grown over 10 000 page turns");
   state.counters["texture_mb"] = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
   state.counters["glyph_mb"] = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);

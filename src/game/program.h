@@ -74,6 +74,12 @@ class Program {
   reading::SavedGames& savedGames() { return *saves_; }
   reading::SelfVoicing& selfVoicing() { return *voicing_; }
 
+  // Writes what the game keeps and has not written yet (the pages read and the place to come back to,
+  // what a failed save of the progress or the preferences left), as the objects would when they go;
+  // after it the process may end without them going. False: the pages read or the place could not be
+  // written.
+  bool keepAll();
+
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
   void addHandlers(Fn&& add) {

@@ -37,15 +37,12 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path assetsDir) : log_(log), asset
 SdlAudio::~SdlAudio() {
   if (!subsystem_) return;
   if (open_) {
-    // Silent before the chunks go: the mixer's thread lets go of them while it holds the device.
     Mix_HaltChannel(-1);
     files_.clear();
     placeholders_.clear();
     retired_.clear();
-    if (leaveDevice_) return;
     Mix_CloseAudio();
   }
-  if (leaveDevice_) return;
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

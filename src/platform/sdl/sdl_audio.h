@@ -39,10 +39,6 @@ class SdlAudio final : public AudioOutput {
   void forgetFiles();
   // The mixer channel a playing source has; -1 when it has none.
   int channelOf(const AudioSource& source) const;
-  // The process ends right after this is gone (app/process_end.h): the device is left for the system
-  // to close. Closing it, and stopping SDL's audio, would wait out the sleep of SDL's audio threads,
-  // which holds up the end by most of a tenth of a second.
-  void leaveDeviceToProcessEnd() { leaveDevice_ = true; }
 
  private:
   int freeChannel();
@@ -52,7 +48,6 @@ class SdlAudio final : public AudioOutput {
   std::filesystem::path assetsDir_;
   bool subsystem_ = false;  // SDL's audio subsystem started, with or without a device
   bool open_ = false;
-  bool leaveDevice_ = false;
   std::unordered_map<std::string, ChunkPtr> files_;         // by clip name; null: no usable file
   std::unordered_map<std::string, ChunkPtr> placeholders_;  // by kind and clip name
   std::vector<ChunkPtr> retired_;  // forgotten while they played; let go once they are silent

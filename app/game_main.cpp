@@ -25,6 +25,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/headless/recording_speech.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/large_blocks.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
 #include "platform/sdl/sdl_log.h"
@@ -380,6 +381,7 @@ int main(int argc, char** argv) {
     return kFailed;
   }
   platform::sdl::SdlLog log(logFile);
+  platform::sdl::keepLargeBlocksOffTheHeap();
   int status = kDone;
   try {
     status = play(run, log);

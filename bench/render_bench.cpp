@@ -17,6 +17,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/log.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/large_blocks.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_metrics.h"
 #include "platform/sdl/sdl_input.h"
@@ -53,6 +54,7 @@ struct WindowedStory {
   WindowedStory() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    keepLargeBlocksOffTheHeap();  // as yamitsubaki does
     window = std::make_unique<SdlWindow>(log, WindowOptions{1280, 720, /*softwareRenderer=*/true});
     fonts = std::make_unique<SdlFontMetrics>(log);
     std::filesystem::path assets = std::filesystem::path(YAMI_CONTENT_DIR) / "assets";
@@ -94,6 +96,8 @@ struct WindowedStory {
   }
   // A tap on a page whose typewriter is still on shows the text whole; the next one turns the page.
   void tapToNextPage() {
+    // The record of pulses is the runner's, taken by each dump; the window's own device keeps none.
+    device.takeHaptics();
     if (program->state().Main.I > 650) program->state().Main.I = 1;
     int row = program->state().Main.I;
     for (int tap = 0; tap < 2 && program->state().Main.I == row; ++tap) {
@@ -216,6 +220,8 @@ void TenThousandPageTurnsMemory(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
   double first = residentMegabytes();
+  const double firstGlyphs = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);
+  const double firstTextures = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
   for (auto _ : state)
     for (int page = 0; page < 10000; ++page) story.tapToNextPage();
   story.finishPage();
@@ -230,6 +236,8 @@ void TenThousandPageTurnsMemory(benchmark::State& state) {
   state.SetLabel("MiB: resident memory grown over 10 000 page turns");
   state.counters["texture_mb"] = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
   state.counters["glyph_mb"] = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);
+  state.counters["glyph_mb_first_page"] = firstGlyphs;
+  state.counters["texture_mb_first_page"] = firstTextures;
 }
 BENCHMARK(TenThousandPageTurnsMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

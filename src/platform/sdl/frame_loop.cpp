@@ -24,10 +24,11 @@ void FrameLoop::restOfFrame(double seconds) {
     return;
   }
   const Uint64 until = SDL_GetTicks64() + milliseconds;
-  // Any event wakes the wait; only a quit cuts the frame short, the others wait for it as before.
-  if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1 &&
-      SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0)
-    return;
+  // Any event wakes the wait, and so does a signal (SIGTERM, which SDL turns into a quit as events are
+  // next pumped); only a quit cuts the frame short, the others wait for it as before.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return;
   const Uint64 now = SDL_GetTicks64();
   if (now < until) SDL_Delay(static_cast<Uint32>(until - now));
 }

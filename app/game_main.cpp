@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "app/process_end.h"
 #include "app/saves_job.h"
 #include "app/window_game.h"
 #include "app/window_live_reload.h"
@@ -24,6 +25,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/headless/recording_speech.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/large_blocks.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
 #include "platform/sdl/sdl_log.h"
@@ -213,6 +215,8 @@ bool screenshot(platform::sdl::SdlWindow& window, platform::sdl::SdlRenderer& re
   return saved;
 }
 
+// Returns only when the game ends early (a bad argument, a script error); a game played to its end ends
+// the process.
 int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   using namespace platform::sdl;
   KeptLog keptLog(sdlLog);
@@ -293,9 +297,11 @@ int play(const Run& run, platform::sdl::SdlLog& sdlLog) {
   if (run.screenshot) shotFailed = !screenshot(window, renderer, engine, *run.screenshot);
   log.write("quit after " + std::to_string(scripted + loop.frames()) + " frames" +
             (quit ? " (closed by the player)" : ""));
-  // The pages read, and the page the day was left on for つづきから next time.
-  program.reader().keep();
-  return shotFailed ? kFailed : kDone;
+  // The pages read, the page the day was left on for つづきから next time, and what a failed save
+  // left: then the process ends, without taking the stage apart object by object or waiting on the
+  // sound device's threads. The game's files are closed by the system, every write durable by now.
+  program.keepAll();
+  app::endProcess(shotFailed ? kFailed : kDone);
 }
 
 }  // namespace
@@ -375,6 +381,7 @@ int main(int argc, char** argv) {
     return kFailed;
   }
   platform::sdl::SdlLog log(logFile);
+  platform::sdl::keepLargeBlocksOffTheHeap();
   int status = kDone;
   try {
     status = play(run, log);

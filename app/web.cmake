@@ -29,6 +29,7 @@ target_link_options(yamitsubaki PRIVATE
 # Another content folder needs no new link: scripts/web/make-site --content packs it again.
 file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS ${YAMI_CONTENT_DIR}/*)
 list(FILTER web_content_files EXCLUDE REGEX "^${YAMI_CONTENT_DIR}/(book|assets)/")
+list(FILTER web_content_files EXCLUDE REGEX "^${YAMI_CONTENT_DIR}/book1\\.image$")
 set(pack_content ${PROJECT_SOURCE_DIR}/scripts/web/pack-content)
 add_custom_command(OUTPUT yamitsubaki.data yamitsubaki-data.js
   COMMAND ${pack_content} ${YAMI_CONTENT_DIR} ${YAMI_WEB_FONT} ${CMAKE_CURRENT_BINARY_DIR}

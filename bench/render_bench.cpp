@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/headless/recording_services.h"
 #include "platform/log.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/large_blocks.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_font_metrics.h"
 #include "platform/sdl/sdl_input.h"
@@ -52,6 +54,7 @@ struct WindowedStory {
   WindowedStory() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    keepLargeBlocksOffTheHeap();  // as yamitsubaki does
     window = std::make_unique<SdlWindow>(log, WindowOptions{1280, 720, /*softwareRenderer=*/true});
     fonts = std::make_unique<SdlFontMetrics>(log);
     std::filesystem::path assets = std::filesystem::path(YAMI_CONTENT_DIR) / "assets";
@@ -93,6 +96,8 @@ struct WindowedStory {
   }
   // A tap on a page whose typewriter is still on shows the text whole; the next one turns the page.
   void tapToNextPage() {
+    // The record of pulses is the runner's, taken by each dump; the window's own device keeps none.
+    device.takeHaptics();
     if (program->state().Main.I > 650) program->state().Main.I = 1;
     int row = program->state().Main.I;
     for (int tap = 0; tap < 2 && program->state().Main.I == row; ++tap) {
@@ -209,12 +214,14 @@ void WaitingPageProcessor(benchmark::State& state) {
 BENCHMARK(WaitingPageProcessor)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Resident memory over 10 000 page turns, each turned by two taps (the first shows the text whole): at
-// the first page, shown to its last letter, and after the turns. Budget: flat (growth_mb under 2; the
-// pictures and letters held stay those of the page shown).
+// the first page, shown to its last letter, and after the turns. Limit: none grown; budget: a quarter
+// of a MiB (the pictures and letters held stay those of the page shown).
 void TenThousandPageTurnsMemory(benchmark::State& state) {
   WindowedStory story;
   story.finishPage();
   double first = residentMegabytes();
+  const double firstGlyphs = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);
+  const double firstTextures = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
   for (auto _ : state)
     for (int page = 0; page < 10000; ++page) story.tapToNextPage();
   story.finishPage();
@@ -222,10 +229,16 @@ void TenThousandPageTurnsMemory(benchmark::State& state) {
   state.counters["resident_mb_first_page"] = first;
   state.counters["resident_mb_after_turns"] = after;
   state.counters["result"] = after - first;
-  state.counters["budget"] = 2;
+  state.counters["budget"] = 0.25;
+  state.counters["limit"] = 0;  // its line below is the bench table's
+  std::printf("bench: %s\t%.3g\t0\t0.25\tMiB\n", "resident memory grown over 10 000 page turns",
+              after - first);
+  std::fflush(stdout);
   state.SetLabel("MiB: resident memory grown over 10 000 page turns");
   state.counters["texture_mb"] = static_cast<double>(story.renderer->textureBytes()) / (1 << 20);
   state.counters["glyph_mb"] = static_cast<double>(story.renderer->glyphs().bytes()) / (1 << 20);
+  state.counters["glyph_mb_first_page"] = firstGlyphs;
+  state.counters["texture_mb_first_page"] = firstTextures;
 }
 BENCHMARK(TenThousandPageTurnsMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,8 +1,11 @@
 // The game started as a player starts it, in an X11 window on a virtual X server (Xvfb): the time from
 // exec to its first frame on the screen (the log line "window: first frame shown"), on a story page
-// and on the title, and the resident memory the process peaked at by then, also on SDL's dummy video
-// driver. Medians of repeated starts. The X11 ones are skipped without Xvfb (scripts/install-deps bench).
-// YAMI_BENCH_GAME=FILE times another build of the game, an older one to compare with.
+// and on the title, the resident memory the process peaked at by then (also on SDL's dummy video
+// driver), and the time from the window's close to the process's end. Medians of repeated starts. The
+// story page's figures are measured against an empty SDL window started in turn with the game in the
+// same run (yami_empty_window), and printed as "bench: NAME<TAB>RESULT<TAB>LIMIT<TAB>BUDGET<TAB>UNIT".
+// The X11 ones are skipped without Xvfb (scripts/install-deps bench). YAMI_BENCH_GAME=FILE times
+// another build of the game, an older one to compare with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -84,7 +88,11 @@ class VirtualDisplay {
 struct StartRun {
   double seconds = -1;  // exec to the first frame shown; negative when it never came
   double peakMegabytes = 0;
+  double quitSeconds = 0;  // the window's close (SIGTERM, as the window manager's close) to the end
 };
+
+// What is started: the game, or the empty window it is measured against.
+enum class Program { Game, EmptyWindow };
 
 // X11OpenGl: an X11 window drawn through SDL's OpenGL renderer whatever the machine, for comparison
 // where the game itself picks software drawing (an X server without direct rendering).
@@ -103,16 +111,21 @@ double peakResidentMegabytes(pid_t pid) {
 // Starts the game on `scene` and times it to the log line of its first frame; then takes the peak of its
 // resident memory so far and ends it.
 StartRun startGame(Video video, const std::string& display, const std::string& scene,
-                   const std::filesystem::path& dir) {
+                   const std::filesystem::path& dir, Program program = Program::Game) {
   const char* chosen = std::getenv("YAMI_BENCH_GAME");
-  const std::string game = chosen != nullptr && *chosen != '\0' ? chosen : YAMI_GAME_EXE;
+  const std::string game = program == Program::EmptyWindow        ? YAMI_EMPTY_WINDOW_EXE
+                           : chosen != nullptr && *chosen != '\0' ? chosen
+                                                                  : YAMI_GAME_EXE;
   std::vector<std::string> args = {game,
                                    "--start",
                                    scene,
                                    "--store",
                                    (dir / "progress.db").string(),
+                                   "--preferences",
+                                   (dir / "preferences.json").string(),
                                    "--log",
                                    (dir / "yamitsubaki.log").string()};
+  if (program == Program::EmptyWindow) args.resize(1);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -157,10 +170,18 @@ StartRun startGame(Video video, const std::string& display, const std::string& s
       break;
     }
   }
+  Clock::time_point closed = Clock::now();
   kill(pid, SIGTERM);
-  close(log[0]);
   waitpid(pid, nullptr, 0);
+  run.quitSeconds = std::chrono::duration<double>(Clock::now() - closed).count();
+  close(log[0]);
   return run;
+}
+
+// One figure in the line the bench's table reads.
+void printFigure(const char* name, double result, double limit, double budget, const char* unit) {
+  std::printf("bench: %s\t%.4g\t%.4g\t%.4g\t%s\n", name, result, limit, budget, unit);
+  std::fflush(stdout);
 }
 
 double median(std::vector<double> values) {
@@ -204,9 +225,66 @@ void measureStarts(benchmark::State& state, Video video, const std::string& scen
   state.counters["result"] = median(figures);
 }
 
+// The game's figures on the first story page against an empty SDL window's, started in turn with it:
+// exec to the first frame (budget: 1.25 times the window's), the peak of resident memory by then
+// (budget: twice the window's), and the end after the window's close, once the game has written what
+// it keeps (budget: 15 ms more than the window's). The files the game keeps are on a memory file
+// system where there is one, so that the end is timed, not the disk.
+enum class Compared { Start, PeakMemory };
+
+void againstAnEmptyWindow(benchmark::State& state, Compared compared) {
+  const auto& display = VirtualDisplay::shared().name();
+  if (!display) {
+    state.SkipWithError("no Xvfb to open the window on (scripts/install-deps bench)");
+    return;
+  }
+  std::optional<std::string> previous;
+  if (const char* tmp = std::getenv("TMPDIR")) previous = tmp;
+  if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+  testing_support::TempContent scratch;
+  if (previous)
+    setenv("TMPDIR", previous->c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  const std::string scene = "MainMTR";
+  startGame(Video::X11, *display, scene, scratch.dir());  // its files now in the page cache
+  startGame(Video::X11, *display, scene, scratch.dir(), Program::EmptyWindow);
+  std::vector<double> start, peak, quit, emptyStart, emptyPeak, emptyQuit;
+  for (auto _ : state) {
+    StartRun empty = startGame(Video::X11, *display, scene, scratch.dir(), Program::EmptyWindow);
+    StartRun run = startGame(Video::X11, *display, scene, scratch.dir());
+    if (run.seconds < 0 || empty.seconds < 0) {
+      state.SkipWithError(("no first frame shown; the game's log is in " + scratch.dir().string()).c_str());
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    start.push_back(run.seconds * 1000);
+    peak.push_back(run.peakMegabytes);
+    quit.push_back(run.quitSeconds * 1000);
+    emptyStart.push_back(empty.seconds * 1000);
+    emptyPeak.push_back(empty.peakMegabytes);
+    emptyQuit.push_back(empty.quitSeconds * 1000);
+  }
+  if (compared == Compared::Start) {
+    state.counters["result"] = median(start);
+    state.counters["budget"] = 1.25 * median(emptyStart);
+    state.counters["limit"] = median(emptyStart);
+    printFigure("exec to the first story page shown, software renderer", median(start), median(emptyStart),
+                1.25 * median(emptyStart), "ms");
+    printFigure("process end after the window's close, what it keeps written", median(quit),
+                median(emptyQuit), median(emptyQuit) + 15, "ms");
+  } else {
+    state.counters["result"] = median(peak);
+    state.counters["budget"] = 2 * median(emptyPeak);
+    state.counters["limit"] = median(emptyPeak);
+    printFigure("peak resident memory at the first story page", median(peak), median(emptyPeak),
+                2 * median(emptyPeak), "MiB");
+  }
+}
+
 void BM_StartToFirstStoryPage(benchmark::State& state) {
-  measureStarts(state, Video::X11, "MainMTR", Figure::Seconds, 250,
-                "ms: exec to the first story page shown (--start MainMTR), X11 window under Xvfb");
+  state.SetLabel("ms: exec to the first story page shown (--start MainMTR), X11 window under Xvfb");
+  againstAnEmptyWindow(state, Compared::Start);
 }
 BENCHMARK(BM_StartToFirstStoryPage)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -217,8 +295,8 @@ void BM_StartToTitle(benchmark::State& state) {
 BENCHMARK(BM_StartToTitle)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryAtFirstStoryPage(benchmark::State& state) {
-  measureStarts(state, Video::X11, "MainMTR", Figure::PeakMegabytes, 100,
-                "MiB: peak resident memory at the first story page, X11 window under Xvfb");
+  state.SetLabel("MiB: peak resident memory at the first story page, X11 window under Xvfb");
+  againstAnEmptyWindow(state, Compared::PeakMemory);
 }
 BENCHMARK(BM_PeakMemoryAtFirstStoryPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

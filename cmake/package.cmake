@@ -14,7 +14,7 @@ install(TARGETS yamitsubaki yamitsubaki-run yamitsubaki-book RUNTIME DESTINATION
 # The content, less the story's spreadsheet exports (the game reads book1.json, built from them).
 file(GLOB content_entries CONFIGURE_DEPENDS RELATIVE ${YAMI_CONTENT_DIR} ${YAMI_CONTENT_DIR}/*)
 foreach(entry IN LISTS content_entries)
-  if(entry STREQUAL "book")
+  if(entry STREQUAL "book" OR entry STREQUAL "book1.image")
     continue()
   elseif(IS_DIRECTORY ${YAMI_CONTENT_DIR}/${entry})
     install(DIRECTORY ${YAMI_CONTENT_DIR}/${entry} DESTINATION share/yamitsubaki)
@@ -22,6 +22,9 @@ foreach(entry IN LISTS content_entries)
     install(FILES ${YAMI_CONTENT_DIR}/${entry} DESTINATION share/yamitsubaki)
   endif()
 endforeach()
+# The book's image, which the build makes beside book1.json: the installed game starts without parsing
+# the JSON.
+install(FILES ${YAMI_BOOK_IMAGE} DESTINATION share/yamitsubaki)
 
 set(desktop_dir ${PROJECT_SOURCE_DIR}/desktop)
 configure_file(${desktop_dir}/yamitsubaki.metainfo.xml ${CMAKE_BINARY_DIR}/desktop/yamitsubaki.metainfo.xml @ONLY)

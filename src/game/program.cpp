@@ -91,4 +91,11 @@ Program::Program(const ProgramOptions& options, Backend backend) {
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 
+bool Program::keepAll() {
+  const bool kept = reader_->keep();
+  reading_->writePendingPreferences();
+  store_->retryFailedSave();
+  return kept;
+}
+
 }  // namespace game

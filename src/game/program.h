@@ -77,6 +77,12 @@ class Program {
   // The switch of the language the story is shown in.
   scenario::StoryLanguage& storyLanguage() { return *language_; }
 
+  // Writes what the game keeps and has not written yet (the pages read and the place to come back to,
+  // what a failed save of the progress or the preferences left), as the objects would when they go;
+  // after it the process may end without them going. False: the pages read or the place could not be
+  // written.
+  bool keepAll();
+
   // The handlers of a test or tool may join the game's own.
   template <class Fn>
   void addHandlers(Fn&& add) {

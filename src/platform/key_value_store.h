@@ -35,6 +35,9 @@ class KeyValueStore {
   // Both return false when the change could not be made durable (the values stay set in memory).
   virtual bool save() = 0;
   virtual bool deleteAll() = 0;
+  // The game is ending: a save that failed (a full disk) is tried once more, as the store does when
+  // it closes. Values never handed to save() stay unwritten.
+  virtual void retryFailedSave() {}
 
   // Every key with its current value (saved or not), sorted by key.
   virtual std::vector<StoredEntry> entries() const = 0;

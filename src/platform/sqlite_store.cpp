@@ -103,6 +103,10 @@ SqliteStore::SqliteStore(fs::path file, Log& log, Log* notices)
     : file_(std::move(file)), name_(sqlite::utf8(file_)), log_(log), notices_(notices) {}
 
 SqliteStore::~SqliteStore() {
+  retryFailedSave();
+}
+
+void SqliteStore::retryFailedSave() {
   const Lock lock(mutex_);
   // Values never handed to save() were never meant to be kept; only a failed save is owed a retry.
   if (pending_.empty() || !saveFailing_) return;

@@ -60,6 +60,7 @@ class SqliteStore final : public KeyValueStore, public ReadingStore {
   bool setIntIf(std::string_view key, int expected, int value, int defaultValue) override;
 
   bool save() override;
+  void retryFailedSave() override;
   bool deleteAll() override;
 
   std::vector<StoredEntry> entries() const override;

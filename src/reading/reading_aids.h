@@ -66,6 +66,8 @@ class ReadingAids final {
   void setSelfVoicing(SelfVoicing* voicing) { voicing_ = voicing; }
   // The game is closing: the reading modes may keep the page showing.
   void closing();
+  // Writes what a failed write of the preferences left (as the destructor does).
+  void writePendingPreferences() { file_.writePending(); }
 
   // Where things are on the stage as the player last saw it, for the quick menu's buttons to press
   // their actions as a key would; without it, as though nothing were drawn.

@@ -5,9 +5,11 @@
 
 #include "platform/content_error.h"
 #include "platform/field_reader.h"
+#include "platform/log.h"
 #include "platform/regular_file.h"
 #include "platform/word_table.h"
 #include "scenario/book_fields.h"
+#include "scenario/book_image.h"
 
 namespace scenario {
 namespace {
@@ -192,6 +194,24 @@ std::shared_ptr<const Entity_Sheet> parseBook(std::string_view json, const std::
 
 std::shared_ptr<const Entity_Sheet> loadBook(const std::filesystem::path& file) {
   return parseBook(platform::readContentFile(file, "the scenario book cannot be read"), file.string());
+}
+
+std::shared_ptr<const Entity_Sheet> loadBookPreferringImage(const std::filesystem::path& file,
+                                                            platform::Log& log) {
+  const std::string json = platform::readContentFile(file, "the scenario book cannot be read");
+  const std::filesystem::path imageFile = bookImagePath(file);
+  platform::FileText image = platform::readRegularFile(imageFile);
+  if (image.problem == platform::FileText::Problem::Missing) return parseBook(json, file.string());
+  std::string refused;
+  if (image.ok()) {
+    auto read = readBookImage(image.text, bookHash(json));
+    if (auto* book = std::get_if<std::shared_ptr<const Entity_Sheet>>(&read)) return std::move(*book);
+    refused = "is not used: " + std::get<ImageRefused>(read).reason;
+  } else {
+    refused = image.reason;
+  }
+  log.write("book: " + imageFile.string() + " " + refused + "; reading " + file.string());
+  return parseBook(json, file.string());
 }
 
 }  // namespace scenario

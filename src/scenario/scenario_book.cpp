@@ -6,8 +6,9 @@
 namespace scenario {
 
 std::shared_ptr<const Entity_Sheet> loadScenarioBook(platform::Engine& engine) {
-  return engine.resources().load<Entity_Sheet>(
-      "book1", [](const std::filesystem::path& file) { return loadBook(file); });
+  return engine.resources().load<Entity_Sheet>("book1", [&engine](const std::filesystem::path& file) {
+    return loadBookPreferringImage(file, engine.log());
+  });
 }
 
 bool rowExists(const state::MainStatics& main) {

@@ -25,6 +25,9 @@ void bookJson(std::string_view bytes);
 // A spreadsheet export, imported (first byte: even for CSV, odd for TSV), fed in two pieces split where
 // the second byte says; then exported and imported again, which must give the same rows.
 void sheet(std::string_view bytes);
+// A book's compact image (scenario/book_image.h), read as the game's start reads it, also with its
+// checksum made right; one that is taken reads back the same once written again.
+void bookImage(std::string_view bytes);
 // A book1.json drawn as the story map: its data stands whole inside the page's data element.
 void storyMap(std::string_view bytes);
 // A settings.json.
@@ -56,6 +59,7 @@ inline constexpr NamedTarget kTargets[] = {
     {"script", script},     {"store", store},
     {"row", row},           {"preferences", preferences},
     {"map", storyMap},      {"translation", translation},
+    {"image", bookImage},
 };
 
 // Where the seeds (corpus/NAME) and the inputs that once failed (regressions/NAME) are kept.

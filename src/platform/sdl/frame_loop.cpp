@@ -12,7 +12,28 @@
 namespace platform::sdl {
 
 FrameLoop::FrameLoop(Engine& engine, SdlWindow& window, SdlRenderer& renderer, SdlInput& input)
-    : engine_(engine), window_(window), renderer_(renderer), input_(input) {}
+    : engine_(engine), window_(window), renderer_(renderer), input_(input) {
+  // Elsewhere (the dummy driver) SDL would wait for an event by polling every millisecond.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  waitsForEvents_ =
+      driver != nullptr && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0);
+}
+
+void FrameLoop::restOfFrame(double seconds) {
+  const auto milliseconds = static_cast<Uint32>(seconds * 1000);
+  if (!waitsForEvents_) {
+    SDL_Delay(milliseconds);
+    return;
+  }
+  const Uint64 until = SDL_GetTicks64() + milliseconds;
+  // Any event wakes the wait, and so does a signal (SIGTERM, which SDL turns into a quit as events are
+  // next pumped); only a quit cuts the frame short, the others wait for it as before.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return;
+  const Uint64 now = SDL_GetTicks64();
+  if (now < until) SDL_Delay(static_cast<Uint32>(until - now));
+}
 
 bool FrameLoop::takeEvents() {
   bool quit = false;
@@ -72,7 +93,7 @@ FrameLoop::End FrameLoop::run(const LoopLimits& limits) {
     if (limits.frameSeconds) continue;
     // Vsync already waits in present(); without it, or minimised, the loop must not spin.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    if (spent < kFrameSeconds) restOfFrame(kFrameSeconds - spent);
   }
 }
 

@@ -53,6 +53,9 @@ class FrameLoop {
  private:
   bool takeEvents();  // false: the player asked to quit
   void frame(double seconds);
+  // Sleeps `seconds`, the rest of a frame, but wakes for the window's close (or SIGTERM), so that the
+  // game ends without waiting out the frame.
+  void restOfFrame(double seconds);
 
   FrameClock clock_{kFrameSeconds};
 
@@ -61,6 +64,7 @@ class FrameLoop {
   SdlRenderer& renderer_;
   SdlInput& input_;
   long long frames_ = 0;
+  bool waitsForEvents_ = false;  // the video driver can wake a wait for an event (X11, Wayland)
   std::function<void()> beforeFrame_;
   std::function<bool(const SDL_Event&)> eventHook_;
 };

@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/log.h"
+#include "platform/sdl/compose_file.h"
 #include "platform/sdl/kept_frame.h"
 
 namespace platform::sdl {
@@ -39,6 +40,7 @@ bool glOnlyInSoftware(SDL_Window* window) {
 }  // namespace
 
 SdlWindow::VideoSubsystem::VideoSubsystem() {
+  const ComposeFileSkipped skipped;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw NoDisplay(std::string("cannot open the display: ") + SDL_GetError());
 }

@@ -262,6 +262,43 @@ TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
   EXPECT_EQ(dumps[1]["on"], closed["on"]);
 }
 
+// What the window's close leaves to write (the pages read, the place to come back to, the log's last
+// line) is all on disk when the process has ended, and so are the preferences changed on the way: it
+// ends without waiting on the sound device, but never before those are written.
+TEST(GameMain, AClosedWindowEndsOnlyOnceThePagesReadThePlaceAndThePreferencesAreWritten) {
+  testing_support::TempContent content;
+  takeBundledScenes(content);
+  writeDayAndReturn(content);
+  content.file("full.txt",
+               "frames 2\nset Title.MTRInt 1\nset Main.I 40\nset Title.EndF true\nwait 2\nkey space\n"
+               "key space\nframes 30\naction preferences\nframes 2\npress Reading.FullScreen\nframes 2\n"
+               "action preferences\nframes 2\ndump\n");
+  const std::filesystem::path store = content.dir() / "progress.db";
+  const std::filesystem::path preferences = content.dir() / "preferences.json";
+  const std::filesystem::path log = content.dir() / "game.log";
+  testing_support::LiveProcess day(
+      "env XDG_DATA_HOME=" + (content.dir() / "data").string() + " " + YAMI_GAME_EXE + " --content " +
+      content.dir().string() + " --store " + store.string() + " --preferences " + preferences.string() +
+      " --log " + log.string() + " --start Title --script " + (content.dir() / "full.txt").string());
+  const nlohmann::json shown = nlohmann::json::parse(day.readLine(), nullptr, false);
+  ASSERT_EQ(shown["state"]["Main.I"], 41) << shown.dump();
+  const int status = day.end(SIGTERM);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  platform::headless::RecordingLog storeLog;
+  const auto kept = platform::SqliteStore::open(store, storeLog);
+  EXPECT_TRUE(kept->resumePoint().has_value());
+  const std::vector<platform::PageRef> read = kept->readPages();
+  EXPECT_TRUE(std::any_of(read.begin(), read.end(),
+                          [](const platform::PageRef& page) { return page.sheet == 1 && page.row == 40; }))
+      << read.size() << " pages read";
+  const nlohmann::json keptPreferences = nlohmann::json::parse(readFile(preferences), nullptr, false);
+  EXPECT_EQ(keptPreferences.value("fullScreen", false), true) << readFile(preferences);
+  const std::string logText = readFile(log);
+  EXPECT_NE(logText.find("quit after"), std::string::npos) << logText;
+}
+
 // The first of `texts` that `file` holds, looked at until it holds one or 20 s have passed (as
 // LiveProcess waits for a line); empty if none came. The window's log, for what its live reload did.
 std::string logSays(const std::filesystem::path& file, const std::vector<std::string>& texts) {

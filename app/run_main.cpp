@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/exit_signals.h"
 #include "app/saves_job.h"
+#include "game/language_option.h"
 #include "game/page_start.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
-                       [--dt SECONDS] [--script FILE] [--preferences FILE]
+                       [--dt SECONDS] [--script FILE] [--preferences FILE] [--lang ja|en]
                        [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE]
        yamitsubaki-run [--store FILE] [--preferences FILE] (--export-saves FILE | --import-saves FILE)
 
@@ -66,6 +67,8 @@ Options:
   --script FILE   script file (default: standard input)
   --preferences FILE  the player's preferences file, read and written (default: none, the defaults
                   kept for the run only)
+  --lang ja|en    the language of the game's own texts for this run (default: the preferences'; else
+                  Japanese); the preferences file keeps its own
   --route ROUTE   start on a page of ROUTE (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or prologue) with the
                   state a reader would have there, instead of --start; the first frame shows it
   --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's,
@@ -96,10 +99,11 @@ class StderrNotices final : public platform::Log {
 
 int main(int argc, char** argv) {
   app::ExitSignals signals;
-  app::CommandLine line(argc, argv,
-                        {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences",
-                         "--route", "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
-                        {"--help"});
+  app::CommandLine line(
+      argc, argv,
+      {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences", "--lang", "--route",
+       "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
+      {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
     return runner::kBadArguments;
@@ -137,6 +141,14 @@ int main(int argc, char** argv) {
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
+  if (auto code = line.value("--lang")) {
+    platform::Language language{};
+    if (auto problem = game::languageProblem("--lang", *code, language)) {
+      std::cerr << "yamitsubaki-run: " << *problem << '\n';
+      return runner::kBadArguments;
+    }
+    options.language = language;
+  }
   if (app::savesJobAsked(line)) {
     StderrNotices jobLog;
     const std::vector<std::string> play = {"--book",  "--start", "--dt",      "--script",

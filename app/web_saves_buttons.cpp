@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game/saves_buttons.h"
+#include "platform/program_text.h"
 #include "platform/regular_file.h"
 #include "platform/saves_file.h"
 #include "platform/utf.h"
@@ -23,16 +24,16 @@ std::u16string WebSavesButtons::exportSaves() {
   std::filesystem::create_directories(kOutgoing, ignored);
   const std::filesystem::path file = kOutgoing / std::string(platform::kSavesFileName);
   if (auto failed = game::exportSaves(player_, file))
-    return u"書き出せませんでした: " + platform::utf8ToUtf16(*failed).value_or(u"?");
+    return platform::N_(u"書き出せませんでした: ") + platform::utf8ToUtf16(*failed).value_or(u"?");
   platform::web::offerDownload(file, std::string(platform::kSavesFileName));
-  return u"書き出しました: ダウンロードされたファイルを保存してください";
+  return platform::N_(u"書き出しました: ダウンロードされたファイルを保存してください");
 }
 
 std::u16string WebSavesButtons::importSaves() {
   std::error_code ignored;
   std::filesystem::create_directories(kUpload.parent_path(), ignored);
   platform::web::chooseUpload(kUpload);
-  return u"読み込むファイルを選んでください";
+  return platform::N_(u"読み込むファイルを選んでください");
 }
 
 void WebSavesButtons::uploaded(const std::string& name) {

@@ -86,7 +86,12 @@ Program::Program(const ProgramOptions& options, Backend backend) {
                                                  savedGamesClock(options.clock, backend.log));
   saves_->setPictures(backend.pictures);
   reading_->setSavedGames(saves_.get());
+  if (options.language) reading_->useLanguage(*options.language);
+  // The story's translation joins the language switch here, beside the program's texts:
+  // reading_->languageSwitch().listen([&story](platform::Language language) { story.setLanguage(language);
+  // });
   if (options.offerReducedMotion) reading_->offerReducedMotion();
+  if (options.offerEnglish) reading_->offerEnglish();
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -1,5 +1,6 @@
 #include "game/saves_buttons.h"
 
+#include "platform/program_text.h"
 #include "platform/utf.h"
 
 namespace game {
@@ -12,7 +13,7 @@ std::u16string text(const std::string& utf8) {
 }  // namespace
 
 std::u16string importMessage(const ImportOutcome& outcome) {
-  if (!outcome.done()) return u"読み込めませんでした: " + text(outcome.message);
+  if (!outcome.done()) return platform::N_(u"読み込めませんでした: ") + text(outcome.message);
   const platform::MergeReport& r = outcome.report;
   std::string line = "読み込みました: セーブ " + std::to_string(r.added + r.replaced) + " 件、既読 " +
                      std::to_string(r.pagesAdded) + " ページ";
@@ -22,8 +23,9 @@ std::u16string importMessage(const ImportOutcome& outcome) {
 }
 
 std::u16string FolderSavesButtons::exportSaves() {
-  if (auto failed = game::exportSaves(player_, file_)) return u"書き出せませんでした: " + text(*failed);
-  return u"書き出しました: " + text(file_.string());
+  if (auto failed = game::exportSaves(player_, file_))
+    return platform::N_(u"書き出せませんでした: ") + text(*failed);
+  return platform::N_(u"書き出しました: ") + text(file_.string());
 }
 
 std::u16string FolderSavesButtons::importSaves() {

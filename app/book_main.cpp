@@ -16,6 +16,7 @@
 #include "book/book_check.h"
 #include "book/book_diff.h"
 #include "book/book_json.h"
+#include "book/catalogue_check.h"
 #include "book/charset/icu_charsets.h"
 #include "book/check_json.h"
 #include "book/problem_list.h"
@@ -27,6 +28,7 @@
 #include "book/text_fit.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
+#include "platform/language.h"
 #include "scenario/book_loader.h"
 
 namespace {
@@ -39,7 +41,7 @@ constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-book import [DIR] [-o FILE] [--content DIR]
        yamitsubaki-book export [FILE] [-o DIR] [--content DIR]
        yamitsubaki-book check [FILE] [--against OLD] [--unreached] [--strict] [--format plain|json]
-                              [--text-size 100|125|150] [--content DIR]
+                              [--text-size 100|125|150] [--lang en] [--content DIR]
        yamitsubaki-book diff OLD NEW
        yamitsubaki-book map [FILE] [-o FILE] [--content DIR]
        yamitsubaki-book assets [FILE] [--strict] [--content DIR]
@@ -96,6 +98,8 @@ Options:
   --unreached      check also warns about rows no path reaches
   --text-size PER  check the texts fit at the reader's text size of 設定 (default 100): the boxes
                    grow as the game grows them
+  --lang en        check also lists, one a line, the game's own texts (menus, 設定, the scene files'
+                   labels) that po/en.po has no English for; any of them fails the check
   --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
@@ -111,14 +115,16 @@ struct Arguments {
   std::optional<std::string> output;
   std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
-  int textSize = 100;  // check: the reader's text size the texts must fit at
+  int textSize = 100;                          // check: the reader's text size the texts must fit at
+  std::optional<platform::Language> language;  // check: the translation to check
   bool json = false;
   bool strict = false;
   bool help = false;
 };
 
 std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
-  const app::CommandLine line(argc, argv, {"-o", "--content", "--format", "--against", "--text-size"},
+  const app::CommandLine line(argc, argv,
+                              {"-o", "--content", "--format", "--against", "--text-size", "--lang"},
                               {"--help", "-h", "--strict", "--unreached"}, app::CommandLine::Words::Kept);
   if (!line.error().empty() && line.missingValue().empty()) return line.error();
   for (const std::string& arg : line.rest()) {
@@ -154,11 +160,17 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   args.strict = line.flag("--strict");
   args.unreached = line.flag("--unreached");
   args.against = line.value("--against");
+  if (line.missingValue() == "--lang") return "--lang needs a language (\"en\")";
+  if (auto code = line.value("--lang")) {
+    args.language = platform::languageFromCode(*code);
+    if (!args.language) return "--lang needs \"ja\" or \"en\", got \"" + *code + "\"";
+  }
   if (args.help) return std::nullopt;
   if (args.command.empty()) return "no command given";
   if (args.command == "diff" && !args.second) return "diff needs two books, the old one and the new";
   if (args.command == "diff" && args.output) return "diff writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.against) return "--against is for check";
+  if (args.command != "check" && args.language) return "--lang is for check";
   if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
   if (args.command != "check" && args.unreached) return "--unreached is for check";
   if (args.command != "check" && textSize) return "--text-size is for check";
@@ -327,7 +339,12 @@ int runCheck(const Arguments& args) {
       std::cout << sources.prefix(problem) << problem.text() << '\n';
     std::cout << report.summary() << '\n';
   }
-  const bool failed = !report.ok() || (args.strict && report.warnings() > 0);
+  // The program's own texts the language's catalogue lacks: each drawn in Japanese to that language's
+  // player.
+  const std::vector<std::string> missingTexts =
+      args.language ? book::missingCatalogueEntries(*args.language) : std::vector<std::string>();
+  for (const std::string& missing : missingTexts) std::cout << missing << '\n';
+  const bool failed = !report.ok() || (args.strict && report.warnings() > 0) || !missingTexts.empty();
   return failed ? kProblems : kDone;
 }
 

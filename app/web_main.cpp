@@ -17,6 +17,7 @@
 #include "app/web_access.h"
 #include "app/web_saves_buttons.h"
 #include "app/window_game.h"
+#include "game/language_option.h"
 #include "platform/content_error.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sqlite_store.h"
@@ -32,6 +33,24 @@ namespace {
 constexpr const char* kContentDir = "/content";
 constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
 
+// The page's address asks for a language (?lang=en, ?lang=ja); a value the game has not is said in the
+// console and left alone.
+std::optional<platform::Language> addressLanguage() {
+  char* asked = reinterpret_cast<char*>(EM_ASM_INT({
+    const code = new URLSearchParams(location.search).get("lang");
+    return code == = null ? 0 : stringToNewUTF8(code);
+  }));
+  if (asked == nullptr) return std::nullopt;
+  const std::string code = asked;
+  std::free(asked);
+  platform::Language language{};
+  if (auto problem = game::languageProblem("?lang=", code, language)) {
+    std::cerr << "yamitsubaki: " << *problem << '\n';
+    return std::nullopt;
+  }
+  return language;
+}
+
 game::ProgramOptions webOptions() {
   game::ProgramOptions options;
   options.contentDir = kContentDir;
@@ -43,6 +62,13 @@ game::ProgramOptions webOptions() {
       EM_ASM_INT({
         return window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
       }) != 0;
+  options.language = addressLanguage();
+  // A browser set to another language than Japanese is offered English, unless the address chose.
+  options.offerEnglish =
+      !options.language && EM_ASM_INT({
+                             const first = (navigator.languages || [])[0] || navigator.language || "";
+                             return first.toLowerCase().startsWith("ja") ? 0 : 1;
+                           }) != 0;
   return options;
 }
 
@@ -77,6 +103,12 @@ struct WebGame {
     // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
     game.program.engine().setLoadGate(&sceneFiles);
     platform::web::offerTextEntry();
+    // The page's own language follows the game's, for screen readers and the browser's own offers.
+    auto pageLanguage = [](platform::Language language) {
+      EM_ASM({ document.documentElement.lang = UTF8ToString($0); }, platform::languageCode(language).data());
+    };
+    game.program.reading().languageSwitch().listen(pageLanguage);
+    pageLanguage(game.program.reading().languageSwitch().language());
   }
 };
 

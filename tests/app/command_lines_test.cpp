@@ -27,6 +27,11 @@ std::string firstLine(const std::string& text) {
 const std::vector<CommandLineCase> kCases = {
     // The game: its options end before the display is looked for.
     {"GameUnknownOption", YAMI_GAME_EXE, "--bogus", 2, "yamitsubaki: unknown argument \"--bogus\"", nullptr},
+    {"GameUnknownLanguage", YAMI_GAME_EXE, "--lang fr", 2,
+     "yamitsubaki: --lang must be \"ja\" (Japanese) or \"en\" (English), got \"fr\"", nullptr},
+    {"RunUnknownLanguage", YAMI_RUN_EXE, "--lang EN", 2,
+     "yamitsubaki-run: --lang must be \"ja\" (Japanese) or \"en\" (English), got \"EN\"", nullptr},
+    {"RunLanguageWithoutValue", YAMI_RUN_EXE, "--lang", 2, "yamitsubaki-run: --lang needs a value", nullptr},
     {"GameShortOption", YAMI_GAME_EXE, "-h", 2, "yamitsubaki: unknown argument \"-h\"", nullptr},
     {"GameStrayWord", YAMI_GAME_EXE, "stray", 2, "yamitsubaki: unknown argument \"stray\"", nullptr},
     {"GameEndOfOptions", YAMI_GAME_EXE, "--", 2, "yamitsubaki: unknown argument \"--\"", nullptr},

@@ -24,7 +24,8 @@ std::u16string WebSavesButtons::exportSaves() {
   std::filesystem::create_directories(kOutgoing, ignored);
   const std::filesystem::path file = kOutgoing / std::string(platform::kSavesFileName);
   if (auto failed = game::exportSaves(player_, file))
-    return platform::N_(u"書き出せませんでした: ") + platform::utf8ToUtf16(*failed).value_or(u"?");
+    return aids_.languageSwitch().translation().fill(platform::N_(u"書き出せませんでした: %s"),
+                                                     {platform::utf8ToUtf16(*failed).value_or(u"?")});
   platform::web::offerDownload(file, std::string(platform::kSavesFileName));
   return platform::N_(u"書き出しました: ダウンロードされたファイルを保存してください");
 }
@@ -45,7 +46,7 @@ void WebSavesButtons::uploaded(const std::string& name) {
     outcome = game::importSavesBytes(player_, read.text, name);
   else
     outcome.message = "saves file " + name + " " + read.reason;
-  aids_.showSavesMessage(game::importMessage(outcome));
+  aids_.showSavesMessage(game::importMessage(outcome, aids_.languageSwitch().translation()));
 }
 
 }  // namespace app

@@ -34,7 +34,7 @@ add_custom_command(
   COMMAND ${yami_xgettext} --files-from=${yami_po_out}/game-sources.txt -o ${yami_po_out}/code.pot
   COMMAND ${YAMI_PYTHON} ${yami_po}/scene-texts ${CMAKE_SOURCE_DIR}/content ${yami_po_out}/scenes.pot
           ${CMAKE_SOURCE_DIR}
-  COMMAND ${YAMI_MSGCAT} --use-first --no-wrap -o ${yami_po_out}/yamitsubaki.pot ${yami_po_out}/code.pot
+  COMMAND ${YAMI_MSGCAT} --no-wrap -o ${yami_po_out}/yamitsubaki.pot ${yami_po_out}/code.pot
           ${yami_po_out}/scenes.pot
   DEPENDS ${yami_text_paths} ${yami_scene_files} ${yami_po}/scene-texts
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

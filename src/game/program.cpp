@@ -72,7 +72,8 @@ Program::Program(const ProgramOptions& options, Backend backend) {
       audio_.get(), backend.screen);
   PlayerFiles player{*store_, *readingStore_, options.preferences,
                      [this](const reading::Preferences& taken) { reading_->setPreferences(taken); }};
-  savesButtons_ = std::make_unique<FolderSavesButtons>(std::move(player), savesFileBeside(options.store));
+  savesButtons_ = std::make_unique<FolderSavesButtons>(std::move(player), savesFileBeside(options.store),
+                                                       engine_->translation());
   reading_->setSavesButtons(savesButtons_.get());
   voicing_ = std::make_unique<reading::SelfVoicing>(*engine_, backend.speech);
   voicing_->setPreferences(&reading_->preferences());

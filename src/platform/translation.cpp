@@ -7,6 +7,7 @@
 #include "platform/movie.h"
 #include "platform/text_input.h"
 #include "platform/text_label.h"
+#include "platform/utf.h"
 
 namespace platform {
 
@@ -29,6 +30,12 @@ std::u16string Translation::fill(const std::u16string& pattern,
     }
   }
   return filled;
+}
+
+std::string Translation::translateUtf8(std::string_view source) const {
+  if (catalogue_ == nullptr) return std::string(source);
+  const auto text = utf8ToUtf16(source);
+  return text ? utf16ToUtf8(catalogue_->translate(*text)) : std::string(source);
 }
 
 void Translation::lay(std::u16string& text, ShownTexts& next) const {

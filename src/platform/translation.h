@@ -22,6 +22,8 @@ class Translation {
   // `catalogue` (null for Japanese, the texts as written) must outlive its use here.
   void set(Language language, const Catalogue* catalogue);
 
+  // The same of a UTF-8 text (a notification's, a line spoken).
+  std::string translateUtf8(std::string_view source) const;
   // A program text in the language in force: for texts composed in code ("まつり編" + " " + "二日目"),
   // which the drawn-text pass cannot find whole.
   const std::u16string& translate(const std::u16string& source) const {

@@ -9,6 +9,10 @@ platform::Language LanguageSwitch::language() const {
   return engine_.translation().language();
 }
 
+const platform::Translation& LanguageSwitch::translation() const {
+  return engine_.translation();
+}
+
 void LanguageSwitch::switchTo(platform::Language language) {
   if (language == this->language()) return;
   const platform::Catalogue* catalogue = nullptr;

@@ -13,7 +13,8 @@
 
 namespace platform {
 class Engine;
-}
+class Translation;
+}  // namespace platform
 
 namespace reading {
 
@@ -22,6 +23,8 @@ class LanguageSwitch {
   explicit LanguageSwitch(platform::Engine& engine) : engine_(engine) {}
 
   platform::Language language() const;
+  // For a text composed in code: its parts in the language in force.
+  const platform::Translation& translation() const;
   // Whether the language has been switched during the run (the dump then says which is in force).
   bool switched() const { return switched_; }
   // Told after the engine's translation has changed, in the order joined.

@@ -25,6 +25,7 @@ struct Preferences;
 class SelfVoicing final : public platform::FrameHooks {
  public:
   static constexpr std::string_view kLanguage = "ja-JP";
+  static constexpr std::string_view kEnglish = "en-US";  // the voice while the game is shown in English
   // The notice that there is no speech, for a few seconds in the middle of the top of the stage.
   static constexpr std::string_view kNotice = "SpeechNotice";
   static constexpr std::u16string_view kNoSpeech =

@@ -29,6 +29,7 @@
 #include "game/store_location.h"
 #include "platform/content_error.h"
 #include "platform/language.h"
+#include "platform/program_text.h"
 #include "scenario/book_loader.h"
 
 namespace {
@@ -146,11 +147,11 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   }
   const std::optional<std::string> format = line.value("--format");
   if (line.missingValue() == "--format" || (format && *format != "plain" && *format != "json"))
-    return "--format needs \"plain\" or \"json\"";
+    return platform::N_("--format needs \"plain\" or \"json\"");
   const std::optional<std::string> textSize = line.value("--text-size");
   if (line.missingValue() == "--text-size" ||
       (textSize && *textSize != "100" && *textSize != "125" && *textSize != "150"))
-    return "--text-size needs 100, 125 or 150";
+    return platform::N_("--text-size needs 100, 125 or 150");
   if (!line.error().empty()) return line.error();
   if (textSize) args.textSize = std::stoi(*textSize);
   args.help = line.flag("--help") || line.flag("-h");
@@ -160,25 +161,28 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   args.strict = line.flag("--strict");
   args.unreached = line.flag("--unreached");
   args.against = line.value("--against");
-  if (line.missingValue() == "--lang") return "--lang needs a language (\"en\")";
+  if (line.missingValue() == "--lang") return platform::N_("--lang needs a language (\"en\")");
   if (auto code = line.value("--lang")) {
     args.language = platform::languageFromCode(*code);
     if (!args.language) return "--lang needs \"ja\" or \"en\", got \"" + *code + "\"";
   }
   if (args.help) return std::nullopt;
-  if (args.command.empty()) return "no command given";
-  if (args.command == "diff" && !args.second) return "diff needs two books, the old one and the new";
-  if (args.command == "diff" && args.output) return "diff writes nothing; -o is for import, export and map";
-  if (args.command != "check" && args.against) return "--against is for check";
-  if (args.command != "check" && args.language) return "--lang is for check";
-  if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
-  if (args.command != "check" && args.unreached) return "--unreached is for check";
-  if (args.command != "check" && textSize) return "--text-size is for check";
-  if (args.command != "check" && args.json) return "--format is for check";
+  if (args.command.empty()) return platform::N_("no command given");
+  if (args.command == "diff" && !args.second)
+    return platform::N_("diff needs two books, the old one and the new");
+  if (args.command == "diff" && args.output)
+    return platform::N_("diff writes nothing; -o is for import, export and map");
+  if (args.command != "check" && args.against) return platform::N_("--against is for check");
+  if (args.command != "check" && args.language) return platform::N_("--lang is for check");
+  if (args.command == "check" && args.output)
+    return platform::N_("check writes nothing; -o is for import, export and map");
+  if (args.command != "check" && args.unreached) return platform::N_("--unreached is for check");
+  if (args.command != "check" && textSize) return platform::N_("--text-size is for check");
+  if (args.command != "check" && args.json) return platform::N_("--format is for check");
   if (args.command != "check" && args.command != "assets" && args.strict)
-    return "--strict is for check and assets";
+    return platform::N_("--strict is for check and assets");
   if (args.command == "assets" && args.output)
-    return "assets writes nothing; -o is for import, export and map";
+    return platform::N_("assets writes nothing; -o is for import, export and map");
   return std::nullopt;
 }
 

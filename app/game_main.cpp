@@ -55,7 +55,8 @@ Options:
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
   --script FILE      first play a yamitsubaki-run script (frames, wait, key, hold, release, tap, wheel,
-                     press, call, type, set, store, load, save, restore, quicksave, quickload, dump)
+                     press, call, type, set, store, load, save, restore, quicksave, quickload,
+                     language, dump)
                      in the window; dump prints JSON to
                      standard output. Its taps, keys and wheel go where the player's would
   --frames N         run N frames (after the script), then quit

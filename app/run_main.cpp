@@ -53,9 +53,12 @@ Runs the game without a window. The script (from --script, else standard input) 
   restore N           open slot N's page as it was entered; an error for an empty slot or no slot
   quicksave           save -1
   quickload           restore -1
+  language CODE       show the game in CODE, ja or en, as 設定's 言語 does (the page stays as it is;
+                      kept in --preferences where given)
   dump                print the state as one line of JSON (with skip and auto: whether skip or
                       auto-reading is on; history: the pages in the history; preferences; saves:
-                      the slots, only where there are any)
+                      the slots, only where there are any; language: ja or en, once it is not
+                      Japanese or was switched)
 
 Options:
   --content DIR   content folder (default: the bundled content)

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -36,13 +37,17 @@ constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
 // The page's address asks for a language (?lang=en, ?lang=ja); a value the game has not is said in the
 // console and left alone.
 std::optional<platform::Language> addressLanguage() {
-  char* asked = reinterpret_cast<char*>(EM_ASM_INT({
-    const code = new URLSearchParams(location.search).get("lang");
-    return code == = null ? 0 : stringToNewUTF8(code);
-  }));
-  if (asked == nullptr) return std::nullopt;
-  const std::string code = asked;
-  std::free(asked);
+  std::array<char, 64> asked{};  // longer than any language's code: cut, it is refused all the same
+  const int there = EM_ASM_INT(
+      {
+        const code = new URLSearchParams(location.search).get("lang");
+        if (code == = null) return 0;
+        stringToUTF8(code, $0, $1);
+        return 1;
+      },
+      asked.data(), static_cast<int>(asked.size()));
+  if (there == 0) return std::nullopt;
+  const std::string code = asked.data();
   platform::Language language{};
   if (auto problem = game::languageProblem("?lang=", code, language)) {
     std::cerr << "yamitsubaki: " << *problem << '\n';
@@ -51,13 +56,17 @@ std::optional<platform::Language> addressLanguage() {
   return language;
 }
 
+// Beside the progress, in the browser's storage, but a file of its own as on the desktop.
+std::filesystem::path preferencesFile() {
+  return platform::web::kProgressFolder / "preferences.json";
+}
+
 game::ProgramOptions webOptions() {
   game::ProgramOptions options;
   options.contentDir = kContentDir;
   options.store = platform::web::kProgressFolder / "progress.db";
   options.afterDurableWrite = platform::web::keepProgress;
-  // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
-  options.preferences = platform::web::kProgressFolder / "preferences.json";
+  options.preferences = preferencesFile();
   options.offerReducedMotion =
       EM_ASM_INT({
         return window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
@@ -93,7 +102,7 @@ struct WebGame {
   platform::web::WebSpeech speech;
   app::WindowGame game{log, device, webOptions(), webSetup(log, speech)};
   app::WebSavesButtons saves{
-      {game.program.store(), game.program.readingStore(), webOptions().preferences,
+      {game.program.store(), game.program.readingStore(), preferencesFile(),
        [this](const reading::Preferences& taken) { game.program.reading().setPreferences(taken); }},
       game.program.reading()};
   app::WebAccess access{game};

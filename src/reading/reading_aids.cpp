@@ -98,7 +98,7 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
   addButton(*languageOffer_, "LanguageJapanese", {220, -60}, {360, 90}, "Reading.KeepJapanese", u"日本語");
   // Composed lines are the panels' own: they are shown again in the new language.
   languages_.listen([this](platform::Language) {
-    if (preferencesPanel_.isOpen()) preferencesPanel_.show(preferences_);
+    if (preferencesPanel_.isOpen()) preferencesPanel_.show(shownPreferences());
     if (saveScreen_ && saveScreen_->isOpen()) saveScreen_->show();
   });
   addActions();
@@ -126,7 +126,7 @@ void ReadingAids::setPreferences(const Preferences& preferences) {
   preferences_ = preferences;
   applyPreferences();
   file_.save(preferences_);
-  if (preferencesPanel_.isOpen()) preferencesPanel_.show(preferences_);
+  if (preferencesPanel_.isOpen()) preferencesPanel_.show(shownPreferences());
 }
 
 void ReadingAids::applyPreferences() {
@@ -137,7 +137,7 @@ void ReadingAids::applyPreferences() {
   flashes_.setOn(preferences_.reducedMotion);
   textSizing_.apply(preferences_.textSize);
   applyHighContrast(engine_, preferences_.highContrast);
-  languages_.switchTo(preferences_.language);
+  languages_.switchTo(runLanguage_.value_or(preferences_.language));
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
@@ -433,7 +433,7 @@ void ReadingAids::replayVoice(int line) {
 void ReadingAids::openPreferences() {
   closePanels();
   adoptScreenMode();
-  preferencesPanel_.open(preferences_);
+  preferencesPanel_.open(shownPreferences());
 }
 
 void ReadingAids::showSavesMessage(std::u16string message) {
@@ -448,6 +448,10 @@ void ReadingAids::closePreferences() {
 void ReadingAids::step(PreferenceStep step) {
   // Full screen steps from what the window is, though F11 switched it while the panel was open.
   if (screen_ != nullptr) preferences_.fullScreen = screen_->fullScreen();
+  if (step == PreferenceStep::Language) {
+    chooseLanguage(stepped(shownPreferences(), step).language);
+    return;
+  }
   setPreferences(stepped(preferences_, step));
 }
 
@@ -525,8 +529,22 @@ void ReadingAids::offerReducedMotion() {
 }
 
 void ReadingAids::useLanguage(platform::Language language) {
-  preferences_.language = language;
+  runLanguage_ = language;
   applyPreferences();
+}
+
+// The run's language gives way: what the player chooses now is kept.
+void ReadingAids::chooseLanguage(platform::Language language) {
+  runLanguage_.reset();
+  Preferences p = preferences_;
+  p.language = language;
+  setPreferences(p);
+}
+
+Preferences ReadingAids::shownPreferences() const {
+  Preferences shown = preferences_;
+  shown.language = languages_.language();
+  return shown;
 }
 
 void ReadingAids::offerEnglish() {

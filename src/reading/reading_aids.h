@@ -52,8 +52,11 @@ class ReadingAids final {
   const History& history() const { return history_; }
   // The language the game is shown in: the preference's, switched through here.
   LanguageSwitch& languageSwitch() { return languages_; }
-  // The language in force for this run, without writing it to the file (--lang, ?lang=).
+  // The language in force for this run, over the preference and never written to the file (--lang,
+  // ?lang=), until the player chooses one.
   void useLanguage(platform::Language language);
+  // As 設定's 言語 does: in force at once, and kept in the file.
+  void chooseLanguage(platform::Language language);
   const Preferences& preferences() const { return preferences_; }
   // Reduced motion's flashes, as they are drawn.
   const SoftenedFlashes& softenedFlashes() const { return flashes_; }
@@ -116,6 +119,8 @@ class ReadingAids final {
   void adoptScreenMode();
   void stopWaitingForKey();
   void showControls(std::u16string message);
+  // The preferences as the panel shows them: with the language in force.
+  Preferences shownPreferences() const;
 
   using Result = platform::ActionResult;
   void addActions();
@@ -157,6 +162,7 @@ class ReadingAids final {
   SavesButtons* savesButtons_ = nullptr;
   SelfVoicing* voicing_ = nullptr;
   Preferences preferences_;
+  std::optional<platform::Language> runLanguage_;
   History history_;
   std::shared_ptr<const scenario::Entity_Sheet> historyBook_;  // the book the history's rows are of
   HistoryPanel historyPanel_;

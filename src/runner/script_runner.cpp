@@ -242,9 +242,7 @@ void ScriptRunner::slotCommand(std::string_view command, std::string_view argume
 void ScriptRunner::language(std::string_view code) {
   const auto language = platform::languageFromCode(code);
   if (!language) throw ScriptError("language: expected \"ja\" or \"en\", got \"" + std::string(code) + "\"");
-  reading::Preferences preferences = program_.reading().preferences();
-  preferences.language = *language;
-  program_.reading().setPreferences(preferences);
+  program_.reading().chooseLanguage(*language);
 }
 
 void ScriptRunner::runFrames(long long count) {

@@ -188,11 +188,20 @@ TEST_F(Language, IsKeptInThePreferencesFileOnlyWhileEnglish) {
   EXPECT_EQ(dump().at("texts").at("PreferencesTitle"), "設定");
 }
 
-TEST_F(Language, ARunsLanguageIsNotWrittenToThePreferences) {
+TEST_F(Language, ARunsLanguageIsNeverWrittenToThePreferencesUntilThePlayerChoosesOne) {
   start("Title", platform::Language::English);
-  run("frames 2");
-  EXPECT_EQ(dump().at("language"), "en");
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json"));
+  run("frames 2\naction preferences\npress Reading.MusicDown");
+  const nlohmann::json shown = dump();
+  EXPECT_EQ(shown.at("language"), "en");
+  EXPECT_EQ(shown.at("texts").at("PreferencesLanguage"), "English");
+  EXPECT_EQ(preferencesFile().at("musicVolume"), 90);
+  EXPECT_EQ(preferencesFile().count("language"), 0u);
+
+  run("press Reading.Language");  // from the language in force to the other, and kept
+  EXPECT_EQ(dump().at("texts").at("PreferencesLanguage"), "日本語");
+  EXPECT_EQ(preferencesFile().count("language"), 0u);
+  run("press Reading.Language");
+  EXPECT_EQ(preferencesFile().at("language"), "en");
 }
 
 TEST_F(Language, EnglishIsOfferedOnceToABrowserThatIsNotJapanese) {

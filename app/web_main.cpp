@@ -36,17 +36,22 @@ constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
 
 // The page's address asks for a language (?lang=en, ?lang=ja); a value the game has not is said in the
 // console and left alone.
+EM_JS(int, addressLanguageCode, (char* code, int size), {
+  const asked = new URLSearchParams(location.search).get("lang");
+  if (asked == null) return 0;
+  stringToUTF8(asked, code, size);
+  return 1;
+});
+EM_JS(int, browserPrefersJapanese, (), {
+  const first = (navigator.languages || [])[0] || navigator.language || "";
+  return first.toLowerCase().startsWith("ja") ? 1 : 0;
+});
+// The page's own language follows the game's, for screen readers and the browser's own offers.
+EM_JS(void, setPageLanguage, (const char* code), { document.documentElement.lang = UTF8ToString(code); });
+
 std::optional<platform::Language> addressLanguage() {
   std::array<char, 64> asked{};  // longer than any language's code: cut, it is refused all the same
-  const int there = EM_ASM_INT(
-      {
-        const code = new URLSearchParams(location.search).get("lang");
-        if (code == = null) return 0;
-        stringToUTF8(code, $0, $1);
-        return 1;
-      },
-      asked.data(), static_cast<int>(asked.size()));
-  if (there == 0) return std::nullopt;
+  if (addressLanguageCode(asked.data(), static_cast<int>(asked.size())) == 0) return std::nullopt;
   const std::string code = asked.data();
   platform::Language language{};
   if (auto problem = game::languageProblem("?lang=", code, language)) {
@@ -73,11 +78,7 @@ game::ProgramOptions webOptions() {
       }) != 0;
   options.language = addressLanguage();
   // A browser set to another language than Japanese is offered English, unless the address chose.
-  options.offerEnglish =
-      !options.language && EM_ASM_INT({
-                             const first = (navigator.languages || [])[0] || navigator.language || "";
-                             return first.toLowerCase().startsWith("ja") ? 0 : 1;
-                           }) != 0;
+  options.offerEnglish = !options.language && browserPrefersJapanese() == 0;
   return options;
 }
 
@@ -112,9 +113,8 @@ struct WebGame {
     // Pictures, sounds and movies are not preloaded: each scene waits for its own to be fetched.
     game.program.engine().setLoadGate(&sceneFiles);
     platform::web::offerTextEntry();
-    // The page's own language follows the game's, for screen readers and the browser's own offers.
     auto pageLanguage = [](platform::Language language) {
-      EM_ASM({ document.documentElement.lang = UTF8ToString($0); }, platform::languageCode(language).data());
+      setPageLanguage(std::string(platform::languageCode(language)).c_str());
     };
     game.program.reading().languageSwitch().listen(pageLanguage);
     pageLanguage(game.program.reading().languageSwitch().language());

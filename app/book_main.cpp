@@ -17,6 +17,7 @@
 #include "book/book_check.h"
 #include "book/book_diff.h"
 #include "book/book_json.h"
+#include "book/catalogue_check.h"
 #include "book/charset/icu_charsets.h"
 #include "book/check_json.h"
 #include "book/problem_list.h"
@@ -28,6 +29,8 @@
 #include "book/text_fit.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
+#include "platform/language.h"
+#include "platform/program_text.h"
 #include "scenario/book_loader.h"
 
 namespace {
@@ -113,7 +116,8 @@ Options:
                    into LANG (what the content's book-en/ builds, or book1.en.json): per sheet the
                    texts untranslated (information), the stale translations (warnings), translated
                    texts that overflow their box and closing messages that drop their password piece
-                   (errors)
+                   (errors), and, one a line, the game's own texts (menus, 設定, the scene files'
+                   labels) that po/en.po has no English for (errors)
   --strict         check fails on warnings too; assets fails when a file is missing
   --help           this text
 
@@ -131,7 +135,8 @@ struct Arguments {
   std::optional<std::string> output;
   std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
-  int textSize = 100;  // check: the reader's text size the texts must fit at
+  int textSize = 100;                          // check: the reader's text size the texts must fit at
+  std::optional<platform::Language> language;  // check: the translation to check
   bool json = false;
   bool strict = false;
   bool help = false;
@@ -164,11 +169,11 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   }
   const std::optional<std::string> format = line.value("--format");
   if (line.missingValue() == "--format" || (format && *format != "plain" && *format != "json"))
-    return "--format needs \"plain\" or \"json\"";
+    return platform::N_("--format needs \"plain\" or \"json\"");
   const std::optional<std::string> textSize = line.value("--text-size");
   if (line.missingValue() == "--text-size" ||
       (textSize && *textSize != "100" && *textSize != "125" && *textSize != "150"))
-    return "--text-size needs 100, 125 or 150";
+    return platform::N_("--text-size needs 100, 125 or 150");
   const std::optional<std::string> language = line.value("--lang");
   if (line.missingValue() == "--lang" || (language && language != "en"))
     return "--lang needs \"en\" (the book itself is the Japanese)";
@@ -183,24 +188,28 @@ std::optional<std::string> parse(int argc, char** argv, Arguments& args) {
   args.unreached = line.flag("--unreached");
   args.against = line.value("--against");
   if (args.help) return std::nullopt;
-  if (args.command.empty()) return "no command given";
-  if (args.command == "translate" && args.action.empty()) return "translate needs export or import";
-  if (args.command == "translate" && !args.language) return "translate needs --lang en";
+  if (args.command.empty()) return platform::N_("no command given");
+  if (args.command == "translate" && args.action.empty())
+    return platform::N_("translate needs export or import");
+  if (args.command == "translate" && !args.language) return platform::N_("translate needs --lang en");
   if (args.command != "check" && args.command != "translate" && args.language)
-    return "--lang is for check and translate";
+    return platform::N_("--lang is for check and translate");
   if (args.json && args.language)
-    return "--lang tells the translation in plain lines: leave out --format json";
-  if (args.command == "diff" && !args.second) return "diff needs two books, the old one and the new";
-  if (args.command == "diff" && args.output) return "diff writes nothing; -o is for import, export and map";
-  if (args.command != "check" && args.against) return "--against is for check";
-  if (args.command == "check" && args.output) return "check writes nothing; -o is for import, export and map";
-  if (args.command != "check" && args.unreached) return "--unreached is for check";
-  if (args.command != "check" && textSize) return "--text-size is for check";
-  if (args.command != "check" && args.json) return "--format is for check";
+    return platform::N_("--lang tells the translation in plain lines: leave out --format json");
+  if (args.command == "diff" && !args.second)
+    return platform::N_("diff needs two books, the old one and the new");
+  if (args.command == "diff" && args.output)
+    return platform::N_("diff writes nothing; -o is for import, export and map");
+  if (args.command != "check" && args.against) return platform::N_("--against is for check");
+  if (args.command == "check" && args.output)
+    return platform::N_("check writes nothing; -o is for import, export and map");
+  if (args.command != "check" && args.unreached) return platform::N_("--unreached is for check");
+  if (args.command != "check" && textSize) return platform::N_("--text-size is for check");
+  if (args.command != "check" && args.json) return platform::N_("--format is for check");
   if (args.command != "check" && args.command != "assets" && args.strict)
-    return "--strict is for check and assets";
+    return platform::N_("--strict is for check and assets");
   if (args.command == "assets" && args.output)
-    return "assets writes nothing; -o is for import, export and map";
+    return platform::N_("assets writes nothing; -o is for import, export and map");
   return std::nullopt;
 }
 
@@ -365,7 +374,12 @@ int runCheck(const Arguments& args) {
   int errors = report.errors();
   if (args.language)
     errors += checkTranslation(file, args.content, book, *args.language, args.textSize, std::cout, warnings);
-  const bool failed = errors > 0 || (args.strict && warnings > 0);
+  // The program's own texts the language's catalogue lacks: each drawn in Japanese to that language's
+  // player.
+  const std::vector<std::string> missingTexts =
+      args.language ? book::missingCatalogueEntries(*args.language) : std::vector<std::string>();
+  for (const std::string& missing : missingTexts) std::cout << missing << '\n';
+  const bool failed = errors > 0 || (args.strict && warnings > 0) || !missingTexts.empty();
   return failed ? kProblems : kDone;
 }
 

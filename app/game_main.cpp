@@ -17,6 +17,7 @@
 #include "app/saves_job.h"
 #include "app/window_game.h"
 #include "app/window_live_reload.h"
+#include "game/language_option.h"
 #include "game/page_start.h"
 #include "game/program.h"
 #include "game/store_location.h"
@@ -46,7 +47,7 @@ constexpr int kBadArguments = 2;
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki [--content DIR] [--store FILE] [--start SCENE] [--script FILE] [--frames N]
-                   [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--show-names]
+                   [--screenshot FILE.png] [--log FILE] [--preferences FILE] [--lang ja|en] [--show-names]
                    [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE] [--no-reload]
        yamitsubaki [--store FILE] [--preferences FILE] (--export-saves FILE | --import-saves FILE)
 
@@ -56,13 +57,16 @@ Options:
                      regular file or a new one, not another program's database
   --start SCENE      first scene (default: the start-up scene of settings.json)
   --script FILE      first play a yamitsubaki-run script (frames, wait, key, hold, release, tap, wheel,
-                     press, call, type, set, store, load, save, restore, quicksave, quickload, dump)
+                     press, call, type, set, store, load, save, restore, quicksave, quickload,
+                     language, dump)
                      in the window; dump prints JSON to
                      standard output. Its taps, keys and wheel go where the player's would
   --frames N         run N frames (after the script), then quit
   --screenshot FILE  write what the window shows as PNG: after the script and the frames, or at quit
   --preferences FILE the player's preferences (default: $XDG_CONFIG_HOME/yamitsubaki/preferences.json,
                      else ~/.config/yamitsubaki/preferences.json)
+  --lang ja|en       the language of the game's own texts for this run (default: the preferences', else
+                     Japanese; 設定's 言語 switches and keeps it)
   --log FILE         append the log to FILE (default: $XDG_DATA_HOME/yamitsubaki/yamitsubaki.log, else
                      ~/.local/share/yamitsubaki/yamitsubaki.log); it always goes to stderr too
   --show-names       write each picture's object name in a corner of it, for authors (F3 switches)
@@ -310,7 +314,7 @@ int main(int argc, char** argv) {
   app::CommandLine line(
       argc, argv,
       {"--content", "--store", "--start", "--script", "--frames", "--screenshot", "--log", "--preferences",
-       "--route", "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
+       "--lang", "--route", "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
       {"--help", "--show-names", "--no-reload"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki: " << line.error() << "\n\n" << kUsage;
@@ -351,6 +355,14 @@ int main(int argc, char** argv) {
     run.options.preferences = *preferences;
   else if (auto path = reading::defaultPreferencesPath(); !path.empty())
     run.options.preferences = path;
+  if (auto code = line.value("--lang")) {
+    platform::Language language{};
+    if (auto problem = game::languageProblem("--lang", *code, language)) {
+      std::cerr << "yamitsubaki: " << *problem << '\n';
+      return kBadArguments;
+    }
+    run.options.language = language;
+  }
   game::PageStart page;
   if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),
                                             line.value("--chapter"), line.value("--heroine"), page)) {

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/exit_signals.h"
 #include "app/saves_job.h"
+#include "game/language_option.h"
 #include "game/page_start.h"
 #include "game/store_location.h"
 #include "platform/content_error.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(usage: yamitsubaki-run [--content DIR] [--book FILE] [--store FILE] [--start SCENE]
-                       [--dt SECONDS] [--script FILE] [--preferences FILE]
-                       [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE] [--lang ja|en]
+                       [--dt SECONDS] [--script FILE] [--preferences FILE] [--lang ja|en]
+                       [--route ROUTE (--row N | --chapter N)] [--heroine HEROINE]
        yamitsubaki-run [--store FILE] [--preferences FILE] (--export-saves FILE | --import-saves FILE)
 
 Runs the game without a window. The script (from --script, else standard input) has one command a line;
@@ -53,9 +54,12 @@ Runs the game without a window. The script (from --script, else standard input) 
   restore N           open slot N's page as it was entered; an error for an empty slot or no slot
   quicksave           save -1
   quickload           restore -1
+  language CODE       show the game in CODE, ja or en, as 設定's 言語 does (the page stays as it is;
+                      kept in --preferences where given)
   dump                print the state as one line of JSON (with skip and auto: whether skip or
                       auto-reading is on; history: the pages in the history; preferences; saves:
-                      the slots, only where there are any)
+                      the slots, only where there are any; language: ja or en, once it is not
+                      Japanese or was switched)
 
 Options:
   --content DIR   content folder (default: the bundled content)
@@ -67,6 +71,9 @@ Options:
   --script FILE   script file (default: standard input)
   --preferences FILE  the player's preferences file, read and written (default: none, the defaults
                   kept for the run only)
+  --lang ja|en    the language of the game's own texts and the story's for this run (default: the
+                  preferences'; else Japanese), the story from the content's language book
+                  book1.en.json where it has a text; the preferences file keeps its own
   --route ROUTE   start on a page of ROUTE (MTR, MHM, MEK, AYM, NNN, TEA, YKM, GRD or prologue) with the
                   state a reader would have there, instead of --start; the first frame shows it
   --row N         … the page of row N of the route's sheet (from 0); the chapter value is that row's,
@@ -77,8 +84,6 @@ Options:
   --heroine H     the heroine the prologue is read for (MTR, MHM, MEK, AYM or NNN), as her first day
                   is chosen on the title: --route prologue needs it (--route prologue --heroine MTR
                   --row 31), and no other route takes it
-  --lang LANG     the language the story's texts are shown in: ja (the default) or en, from the
-                  content's language book book1.en.json where it has a text
   --export-saves FILE  write the saves file of the store (its saved games, pages read, place to come
                   back to, the preferences and, for information, the progress) and exit
   --import-saves FILE  merge a saves file into the store and exit, as the game does: the newer game
@@ -101,8 +106,8 @@ int main(int argc, char** argv) {
   app::ExitSignals signals;
   app::CommandLine line(
       argc, argv,
-      {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences", "--route", "--row",
-       "--chapter", "--heroine", "--lang", app::kExportSaves, app::kImportSaves},
+      {"--content", "--book", "--store", "--start", "--dt", "--script", "--preferences", "--lang", "--route",
+       "--row", "--chapter", "--heroine", app::kExportSaves, app::kImportSaves},
       {"--help"});
   if (!line.error().empty()) {
     std::cerr << "yamitsubaki-run: " << line.error() << "\n\n" << kUsage;
@@ -141,19 +146,19 @@ int main(int argc, char** argv) {
   options.storeNotices = &notices;
   if (auto start = line.value("--start")) options.startScene = *start;
   if (auto preferences = line.value("--preferences")) options.preferences = *preferences;
+  if (auto code = line.value("--lang")) {
+    platform::Language language{};
+    if (auto problem = game::languageProblem("--lang", *code, language)) {
+      std::cerr << "yamitsubaki-run: " << *problem << '\n';
+      return runner::kBadArguments;
+    }
+    options.language = language;
+  }
   if (app::savesJobAsked(line)) {
     StderrNotices jobLog;
     const std::vector<std::string> play = {"--book", "--start",   "--dt",      "--script", "--route",
                                            "--row",  "--chapter", "--heroine", "--lang"};
     return *app::runSavesJob(line, {options.store, options.preferences, play}, "yamitsubaki-run", jobLog);
-  }
-  std::optional<platform::Language> language;
-  if (auto code = line.value("--lang")) {
-    language = platform::languageFromCode(*code);
-    if (!language) {
-      std::cerr << "yamitsubaki-run: --lang needs \"ja\" or \"en\", got \"" << *code << "\"\n";
-      return runner::kBadArguments;
-    }
   }
   game::PageStart page;
   if (auto problem = game::pageStartProblem(line.value("--route"), line.value("--row"),
@@ -178,7 +183,6 @@ int main(int argc, char** argv) {
                 << (options.contentDir / "scenes").string() << '\n';
       return runner::kBadArguments;
     }
-    if (language) session.program().storyLanguage().setLanguage(*language);
     if (line.value("--route")) game::openPage(session.program(), page);
     runner::ScriptRunner script(session, dt, std::cout);
     const int status =

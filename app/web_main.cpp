@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "app/web_page_state.h"
 #include "app/web_saves_buttons.h"
 #include "app/window_game.h"
+#include "game/language_option.h"
 #include "platform/content_error.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sqlite_store.h"
@@ -36,17 +38,51 @@ namespace {
 constexpr const char* kContentDir = "/content";
 constexpr const char* kFontFile = "/fonts/yamitsubaki.ttf";
 
+// The page's address asks for a language (?lang=en, ?lang=ja); a value the game has not is said in the
+// console and left alone.
+EM_JS(int, addressLanguageCode, (char* code, int size), {
+  const asked = new URLSearchParams(location.search).get("lang");
+  if (asked == null) return 0;
+  stringToUTF8(asked, code, size);
+  return 1;
+});
+EM_JS(int, browserPrefersJapanese, (), {
+  const first = (navigator.languages || [])[0] || navigator.language || "";
+  return first.toLowerCase().startsWith("ja") ? 1 : 0;
+});
+// The page's own language follows the game's, for screen readers and the browser's own offers.
+EM_JS(void, setPageLanguage, (const char* code), { document.documentElement.lang = UTF8ToString(code); });
+
+std::optional<platform::Language> addressLanguage() {
+  std::array<char, 64> asked{};  // longer than any language's code: cut, it is refused all the same
+  if (addressLanguageCode(asked.data(), static_cast<int>(asked.size())) == 0) return std::nullopt;
+  const std::string code = asked.data();
+  platform::Language language{};
+  if (auto problem = game::languageProblem("?lang=", code, language)) {
+    std::cerr << "yamitsubaki: " << *problem << '\n';
+    return std::nullopt;
+  }
+  return language;
+}
+
+// Beside the progress, in the browser's storage, but a file of its own as on the desktop.
+std::filesystem::path preferencesFile() {
+  return platform::web::kProgressFolder / "preferences.json";
+}
+
 game::ProgramOptions webOptions() {
   game::ProgramOptions options;
   options.contentDir = kContentDir;
   options.store = platform::web::kProgressFolder / "progress.db";
   options.afterDurableWrite = platform::web::keepProgress;
-  // Beside the progress, in the browser's storage, but a file of its own as on the desktop.
-  options.preferences = platform::web::kProgressFolder / "preferences.json";
+  options.preferences = preferencesFile();
   options.offerReducedMotion =
       EM_ASM_INT({
         return window.matchMedia && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
       }) != 0;
+  options.language = addressLanguage();
+  // A browser set to another language than Japanese is offered English, unless the address chose.
+  options.offerEnglish = !options.language && browserPrefersJapanese() == 0;
   return options;
 }
 
@@ -83,7 +119,7 @@ struct WebGame {
   platform::web::WebSpeech speech;
   app::WindowGame game{log, device, webOptions(), webSetup(log, speech)};
   app::WebSavesButtons saves{
-      {game.program.store(), game.program.readingStore(), webOptions().preferences,
+      {game.program.store(), game.program.readingStore(), preferencesFile(),
        [this](const reading::Preferences& taken) { game.program.reading().setPreferences(taken); }},
       game.program.reading()};
   app::WebAccess access{game};
@@ -98,6 +134,11 @@ struct WebGame {
     game.program.engine().setLoadGate(&sceneFiles);
     game.program.engine().addFrameHooks(keepEveryPage);
     platform::web::offerTextEntry();
+    auto pageLanguage = [](platform::Language language) {
+      setPageLanguage(std::string(platform::languageCode(language)).c_str());
+    };
+    game.program.reading().languageSwitch().listen(pageLanguage);
+    pageLanguage(game.program.reading().languageSwitch().language());
   }
   ~WebGame() { game.program.engine().removeFrameHooks(keepEveryPage); }
   WebGame(const WebGame&) = delete;

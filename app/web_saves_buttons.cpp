@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game/saves_buttons.h"
+#include "platform/program_text.h"
 #include "platform/regular_file.h"
 #include "platform/saves_file.h"
 #include "platform/utf.h"
@@ -23,16 +24,17 @@ std::u16string WebSavesButtons::exportSaves() {
   std::filesystem::create_directories(kOutgoing, ignored);
   const std::filesystem::path file = kOutgoing / std::string(platform::kSavesFileName);
   if (auto failed = game::exportSaves(player_, file))
-    return u"書き出せませんでした: " + platform::utf8ToUtf16(*failed).value_or(u"?");
+    return aids_.languageSwitch().translation().fill(platform::N_(u"書き出せませんでした: %s"),
+                                                     {platform::utf8ToUtf16(*failed).value_or(u"?")});
   platform::web::offerDownload(file, std::string(platform::kSavesFileName));
-  return u"書き出しました: ダウンロードされたファイルを保存してください";
+  return platform::N_(u"書き出しました: ダウンロードされたファイルを保存してください");
 }
 
 std::u16string WebSavesButtons::importSaves() {
   std::error_code ignored;
   std::filesystem::create_directories(kUpload.parent_path(), ignored);
   platform::web::chooseUpload(kUpload);
-  return u"読み込むファイルを選んでください";
+  return platform::N_(u"読み込むファイルを選んでください");
 }
 
 void WebSavesButtons::uploaded(const std::string& name) {
@@ -44,7 +46,7 @@ void WebSavesButtons::uploaded(const std::string& name) {
     outcome = game::importSavesBytes(player_, read.text, name);
   else
     outcome.message = "saves file " + name + " " + read.reason;
-  aids_.showSavesMessage(game::importMessage(outcome));
+  aids_.showSavesMessage(game::importMessage(outcome, aids_.languageSwitch().translation()));
 }
 
 }  // namespace app

@@ -7,10 +7,11 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
+#include "platform/program_text.h"
 
 namespace extras {
 
-inline constexpr std::u16string_view kWrongPassword = u"パスワードが間違っています。";
+inline constexpr std::u16string_view kWrongPassword = platform::N_(u"パスワードが間違っています。");
 
 // The typed text and the wrong-entry flag are Aikotoba.str and Aikotoba.GRDF of the process state, so
 // an entry survives the title screen's reloads.

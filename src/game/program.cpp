@@ -73,7 +73,8 @@ Program::Program(const ProgramOptions& options, Backend backend) {
       audio_.get(), backend.screen);
   PlayerFiles player{*store_, *readingStore_, options.preferences,
                      [this](const reading::Preferences& taken) { reading_->setPreferences(taken); }};
-  savesButtons_ = std::make_unique<FolderSavesButtons>(std::move(player), savesFileBeside(options.store));
+  savesButtons_ = std::make_unique<FolderSavesButtons>(std::move(player), savesFileBeside(options.store),
+                                                       engine_->translation());
   reading_->setSavesButtons(savesButtons_.get());
   voicing_ = std::make_unique<reading::SelfVoicing>(*engine_, backend.speech);
   voicing_->setPreferences(&reading_->preferences());
@@ -87,7 +88,14 @@ Program::Program(const ProgramOptions& options, Backend backend) {
                                                  savedGamesClock(options.clock, backend.log));
   saves_->setPictures(backend.pictures);
   reading_->setSavedGames(saves_.get());
+  // The story's translation follows the switch of the program's texts, and starts in the language the
+  // preferences already put in force.
+  reading_->languageSwitch().listen(
+      [story = language_.get()](platform::Language language) { story->setLanguage(language); });
+  language_->setLanguage(reading_->languageSwitch().language());
+  if (options.language) reading_->useLanguage(*options.language);
   if (options.offerReducedMotion) reading_->offerReducedMotion();
+  if (options.offerEnglish) reading_->offerEnglish();
   engine_->loadScene(options.startScene.value_or(settings().startupScene));
 }
 

@@ -42,6 +42,10 @@ struct ProgramOptions {
   std::optional<std::filesystem::path> preferences;
   // The system asks for reduced motion (the browser's prefers-reduced-motion): the game offers it, once.
   bool offerReducedMotion = false;
+  // The language of this run, over the preference, which it does not change; none: the preference's.
+  std::optional<platform::Language> language;
+  // The browser's language is not Japanese: the game offers English, once.
+  bool offerEnglish = false;
   // The time a game is saved at, in seconds since 1970 (UTC); none: the system's clock.
   std::function<std::int64_t()> clock;
 };

@@ -7,17 +7,18 @@
 #include <string>
 
 #include "game/saves_transfer.h"
+#include "platform/translation.h"
 #include "reading/saves_buttons.h"
 
 namespace game {
 
-// What the panel says of an import, in the game's words.
-std::u16string importMessage(const ImportOutcome& outcome);
+// What the panel says of an import, in the game's words, in the language of `translation`.
+std::u16string importMessage(const ImportOutcome& outcome, const platform::Translation& translation);
 
 class FolderSavesButtons final : public reading::SavesButtons {
  public:
-  FolderSavesButtons(PlayerFiles player, std::filesystem::path file)
-      : player_(std::move(player)), file_(std::move(file)) {}
+  FolderSavesButtons(PlayerFiles player, std::filesystem::path file, const platform::Translation& translation)
+      : player_(std::move(player)), file_(std::move(file)), translation_(translation) {}
 
   std::u16string exportSaves() override;
   std::u16string importSaves() override;
@@ -25,6 +26,7 @@ class FolderSavesButtons final : public reading::SavesButtons {
  private:
   PlayerFiles player_;
   std::filesystem::path file_;
+  const platform::Translation& translation_;
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ void Engine::runFrame(double frameSeconds) {
   applyDestroys();
   startRequestedSounds();
   for (FrameHooks* hooks : hooks_) hooks->beforeDraw();
+  translation_.apply(*this);
   if (services_.renderer != nullptr) services_.renderer->render(*this);
   elapsed_ += deltaTime_;
   ++frameCount_;

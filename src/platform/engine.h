@@ -14,6 +14,7 @@
 #include "platform/handler_registry.h"
 #include "platform/line_breaker.h"
 #include "platform/scene_library.h"
+#include "platform/translation.h"
 #include "platform/tween_runner.h"
 
 namespace platform {
@@ -125,6 +126,9 @@ class Engine {
   bool highContrast() const { return highContrast_; }
   void setHighContrast(bool on) { highContrast_ = on; }
   LineBreaker& lineBreaker() { return lineBreaker_; }
+  // The language of the program's own texts, laid over the stage before each drawing.
+  Translation& translation() { return translation_; }
+  const Translation& translation() const { return translation_; }
   std::mt19937& random() { return random_; }
 
   Log& log() const { return services_.log; }
@@ -205,6 +209,7 @@ class Engine {
   TweenRunner tweens_;
   bool highContrast_ = false;
   LineBreaker lineBreaker_;
+  Translation translation_;
   std::mt19937 random_{20261223u};
 
   InputMap* inputMap_ = nullptr;

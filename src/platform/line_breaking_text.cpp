@@ -15,9 +15,11 @@ void LineBreakingText::relayout() {
   auto* label = gameObject().getComponent<TextLabel>();
   if (label == nullptr) return;
   float width = gameObject().rect.size.x;
-  if (source_ == laidOutFrom_ && width == laidOutWidth_ && label->fontSize == laidOutSize_) return;
-  label->text = engine().lineBreaker().layout(source_, width, label->fontSize, engine().fonts());
-  laidOutFrom_ = source_;
+  // The program's own texts are laid out in the reader's language; the story's are not in the catalogue.
+  const std::u16string& shown = engine().translation().translate(source_);
+  if (shown == laidOutFrom_ && width == laidOutWidth_ && label->fontSize == laidOutSize_) return;
+  label->text = engine().lineBreaker().layout(shown, width, label->fontSize, engine().fonts());
+  laidOutFrom_ = shown;
   laidOutWidth_ = width;
   laidOutSize_ = label->fontSize;
 }

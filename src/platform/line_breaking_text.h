@@ -28,7 +28,7 @@ class LineBreakingText final : public ComponentOf<LineBreakingText> {
   void relayout();
 
   std::u16string source_;
-  std::u16string laidOutFrom_;
+  std::u16string laidOutFrom_;  // the source in the language it was laid out in
   float laidOutWidth_ = -1;
   float laidOutSize_ = -1;
 

@@ -19,6 +19,7 @@ namespace a = actions;
 
 constexpr std::string_view kQuitQuestion = "QuitQuestion";
 constexpr std::string_view kMotionOffer = "MotionOffer";
+constexpr std::string_view kLanguageOffer = "LanguageOffer";
 constexpr std::string_view kHistoryPanel = "HistoryPanel";
 constexpr std::string_view kPreferencesPanel = "PreferencesPanel";
 constexpr std::string_view kSavePanel = "SavePanel";
@@ -170,6 +171,7 @@ std::string placeWord(std::string_view panel) {
   if (panel.empty()) return "the page";
   if (panel == kQuitQuestion) return "the quit question";
   if (panel == kMotionOffer) return "the reduced-motion question";
+  if (panel == kLanguageOffer) return "the language question";
   if (panel == kHistoryPanel) return "the history";
   if (panel == kPreferencesPanel) return "the preferences";
   if (panel == kSavePanel) return "the save screen";
@@ -220,8 +222,8 @@ platform::InputMap defaultInputMap() {
   map.beforeInput = std::string(a::kShowTextBox);
   map.tap = std::string(a::kMovieTap);
   // The panels first: while one is on, its bindings are the only ones.
-  // The two questions: the way out is "no" (このまま, もどる).
-  for (std::string_view question : {kMotionOffer, kQuitQuestion}) {
+  // The questions: the way out is "no" (このまま, 日本語, もどる).
+  for (std::string_view question : {kMotionOffer, kLanguageOffer, kQuitQuestion}) {
     for (Gesture cancel : {Gesture::RightClick, Gesture::PadB})
       map.bindings.push_back(on(cancel, a::kClose, question));
     map.bindings.push_back(on(Key::Escape, a::kClose, question));

@@ -5,6 +5,7 @@
 
 #include "platform/audio_source.h"
 #include "platform/line_breaking_text.h"
+#include "platform/program_text.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_button.h"
 
@@ -18,8 +19,8 @@ constexpr float kTopLine = 230;
 
 HistoryPanel::HistoryPanel(platform::Engine& engine) : panel_(makePanel(engine, "HistoryPanel")) {
   // Level with the close button: a label without a height sits on the middle of its line.
-  addLabel(*panel_, "HistoryTitle", {-620, 380}, {300, 0}, u"履歴", 40, false);
-  addButton(*panel_, "HistoryClose", {620, 380}, {260, 80}, "Reading.CloseHistory", u"とじる");
+  addLabel(*panel_, "HistoryTitle", {-620, 380}, {300, 0}, platform::N_(u"履歴"), 40, false);
+  addButton(*panel_, "HistoryClose", {620, 380}, {260, 80}, "Reading.CloseHistory", platform::N_(u"とじる"));
   for (int i = 0; i < kLines; ++i) {
     const float y = kTopLine - kLineHeight * static_cast<float>(i);
     auto& line =

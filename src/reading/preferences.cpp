@@ -105,6 +105,8 @@ json toJson(const Preferences& p) {
   if (p.reducedMotion) out["reducedMotion"] = true;
   if (p.highContrast) out["highContrast"] = true;
   if (p.reducedMotionOffered) out["reducedMotionOffered"] = true;
+  if (p.language != platform::Language::Japanese) out["language"] = platform::languageCode(p.language);
+  if (p.languageOffered) out["languageOffered"] = true;
   return out;
 }
 
@@ -135,6 +137,13 @@ Preferences fromJson(const json& value, std::vector<std::string>* problems) {
   p.reducedMotion = flag(value, "reducedMotion", p.reducedMotion);
   p.highContrast = flag(value, "highContrast", p.highContrast);
   p.reducedMotionOffered = flag(value, "reducedMotionOffered", p.reducedMotionOffered);
+  if (const json* language = member(value, "language")) {
+    auto named =
+        language->is_string() ? platform::languageFromCode(language->get<std::string>()) : std::nullopt;
+    if (!named) refuse("\"language\" must be \"ja\" or \"en\"");
+    p.language = *named;
+  }
+  p.languageOffered = flag(value, "languageOffered", p.languageOffered);
   if (const json* keys = member(value, "keys")) {
     auto tell = [&](const std::string& problem) {
       if (problems != nullptr) problems->push_back(problem);

@@ -1,6 +1,6 @@
 // reading/preferences.h — what the player has set for reading: text speed, the pace of skip and
 // auto-reading, the volume of each kind of sound, full screen, the quick menu, the text size, reduced
-// motion and high contrast. Kept in a file of its own,
+// motion, high contrast and the language. Kept in a file of its own,
 // never in the progress store, so that they neither change nor are changed by the story's progress.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
 #include "reading/reading_pace.h"
 
 namespace reading {
@@ -38,6 +39,9 @@ struct Preferences {
   bool reducedMotion = false;
   bool highContrast = false;
   bool reducedMotionOffered = false;  // the system asked for reduced motion and the player answered
+  // The language of the program's own texts (and, where the story has a translation, of the story).
+  platform::Language language = platform::Language::Japanese;
+  bool languageOffered = false;  // the browser's language is not Japanese, and the player answered
   // The player's own keys on the page: action → key, by the names scripts give keys; only those that
   // differ from the default table.
   std::map<std::string, std::string> keys;

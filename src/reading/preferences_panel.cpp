@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/program_text.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
 #include "reading/bindings.h"
@@ -16,7 +18,7 @@ namespace reading {
 namespace {
 
 constexpr int kVolumeStep = 10;
-constexpr platform::Vec2 kDownloadAt = {625, -250};
+constexpr platform::Vec2 kDownloadAt = {625, -130};  // over 言語, under the saves file's message
 constexpr platform::Vec2 kDownloadBar = {300, 14};
 // The waits auto-reading offers after a page, in seconds; a value from a hand-edited file moves on to
 // the next one above it.
@@ -31,22 +33,23 @@ struct Row {
 std::u16string speedText(TextSpeed speed) {
   switch (speed) {
     case TextSpeed::Slow:
-      return u"遅い";
+      return platform::N_(u"遅い");
     case TextSpeed::Normal:
-      return u"ふつう";
+      return platform::N_(u"ふつう");
     case TextSpeed::Fast:
-      return u"速い";
+      return platform::N_(u"速い");
     case TextSpeed::Instant:
-      return u"瞬間";
+      return platform::N_(u"瞬間");
   }
-  return u"ふつう";
+  return platform::N_(u"ふつう");
 }
 
 // Tenths of a second, written the same whatever the user's locale.
-std::u16string secondsText(double seconds) {
+std::u16string secondsText(double seconds, const platform::Translation& translation) {
   const long tenths = std::lround(seconds * 10);
-  return platform::utf8ToUtf16(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " 秒")
-      .value_or(u"");
+  const std::u16string figure =
+      platform::utf8ToUtf16(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)).value_or(u"");
+  return translation.fill(platform::N_(u"%s 秒"), {figure});
 }
 
 std::u16string number(int value) {
@@ -121,29 +124,35 @@ Preferences stepped(const Preferences& preferences, PreferenceStep step) {
     case PreferenceStep::HighContrast:
       p.highContrast = !p.highContrast;
       break;
+    case PreferenceStep::Language:
+      p.language = p.language == platform::Language::Japanese ? platform::Language::English
+                                                              : platform::Language::Japanese;
+      break;
   }
   return p;
 }
 
 PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(engine, "PreferencesPanel")) {
-  addLabel(*panel_, "PreferencesTitle", {-620, 380}, {300, 0}, u"設定", 40, false);
-  addButton(*panel_, "PreferencesClose", {620, 380}, {260, 80}, "Reading.ClosePreferences", u"とじる");
+  addLabel(*panel_, "PreferencesTitle", {-620, 380}, {300, 0}, platform::N_(u"設定"), 40, false);
+  addButton(*panel_, "PreferencesClose", {620, 380}, {260, 80}, "Reading.ClosePreferences",
+            platform::N_(u"とじる"));
   main_ = &addGroup(*panel_, "PreferencesMain");
   platform::GameObject& panel = *main_;
-  addButton(panel, "PreferencesControls", {620, -380}, {260, 80}, "Reading.ControlsPage", u"操作");
+  addButton(panel, "PreferencesControls", {620, -380}, {260, 80}, "Reading.ControlsPage",
+            platform::N_(u"操作"));
   // Twelve rows from just below the title to the bottom edge's buttons.
-  const std::array<Row, 12> rows = {{{"TextSpeed", u"文字の速さ", 300},
-                                     {"AutoDelay", u"オートの待ち時間", 238},
-                                     {"SkipMode", u"スキップ", 176},
-                                     {"Music", u"音楽の音量", 114},
-                                     {"Voice", u"ボイスの音量", 52},
-                                     {"Effect", u"効果音の音量", -10},
-                                     {"FullScreen", u"フルスクリーン", -72},
-                                     {"QuickMenu", u"クイックメニュー", -134},
-                                     {"TextSize", u"文字の大きさ", -196},
-                                     {"ReducedMotion", u"動きを減らす", -258},
-                                     {"HighContrast", u"ハイコントラスト", -320},
-                                     {"SelfVoicing", u"読み上げ", -382}}};
+  const std::array<Row, 12> rows = {{{"TextSpeed", platform::N_(u"文字の速さ"), 300},
+                                     {"AutoDelay", platform::N_(u"オートの待ち時間"), 238},
+                                     {"SkipMode", platform::N_(u"スキップ"), 176},
+                                     {"Music", platform::N_(u"音楽の音量"), 114},
+                                     {"Voice", platform::N_(u"ボイスの音量"), 52},
+                                     {"Effect", platform::N_(u"効果音の音量"), -10},
+                                     {"FullScreen", platform::N_(u"フルスクリーン"), -72},
+                                     {"QuickMenu", platform::N_(u"クイックメニュー"), -134},
+                                     {"TextSize", platform::N_(u"文字の大きさ"), -196},
+                                     {"ReducedMotion", platform::N_(u"動きを減らす"), -258},
+                                     {"HighContrast", platform::N_(u"ハイコントラスト"), -320},
+                                     {"SelfVoicing", platform::N_(u"読み上げ"), -382}}};
   // Without a height, a label's line sits on the middle of its row, level with the row's control.
   for (const Row& row : rows)
     addLabel(panel, std::string("Preferences") + row.name + "Label", {-380, row.y}, {520, 0},
@@ -152,8 +161,10 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
     return &addButton(panel, std::string("Preferences") + row.name, {260, row.y}, {420, 56}, handler, u"");
   };
   auto volume = [&](const Row& row, const char* down, const char* up) {
-    addButton(panel, std::string("Preferences") + row.name + "Down", {90, row.y}, {110, 56}, down, u"－");
-    addButton(panel, std::string("Preferences") + row.name + "Up", {430, row.y}, {110, 56}, up, u"＋");
+    addButton(panel, std::string("Preferences") + row.name + "Down", {90, row.y}, {110, 56}, down,
+              platform::N_(u"－"));
+    addButton(panel, std::string("Preferences") + row.name + "Up", {430, row.y}, {110, 56}, up,
+              platform::N_(u"＋"));
     return &addLabel(panel, std::string("Preferences") + row.name, {260, row.y}, {200, 56}, u"", 34, true);
   };
   textSpeed_ = cycler(rows[0], "Reading.TextSpeed");
@@ -165,16 +176,22 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   fullScreen_ = cycler(rows[6], "Reading.FullScreen");
   quickMenu_ = cycler(rows[7], "Reading.QuickMenu");
   // The saves file, to carry the saved games to another device and back, in the column beside the rows.
-  addButton(panel, "PreferencesExportSaves", {625, 238}, {260, 80}, "Reading.ExportSaves", u"書き出す");
-  addButton(panel, "PreferencesImportSaves", {625, 138}, {260, 80}, "Reading.ImportSaves", u"読み込む");
+  addButton(panel, "PreferencesExportSaves", {625, 238}, {260, 80}, "Reading.ExportSaves",
+            platform::N_(u"書き出す"));
+  addButton(panel, "PreferencesImportSaves", {625, 138}, {260, 80}, "Reading.ImportSaves",
+            platform::N_(u"読み込む"));
   // Where the file went, or what came in: a path of the data folder takes several lines.
-  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {625, -60}, {270, 280}, u"", 20, true);
+  savesMessage_ = &addLabel(panel, "PreferencesSavesMessage", {625, 10}, {270, 150}, u"", 20, true);
   addDownload(panel);
   textSize_ = cycler(rows[8], "Reading.TextSize");
   reducedMotion_ = cycler(rows[9], "Reading.ReducedMotion");
   highContrast_ = cycler(rows[10], "Reading.HighContrast");
   // As V does: switched on only where there is speech to hear.
   selfVoicing_ = cycler(rows[11], "Reading.SelfVoicing");
+  // A thirteenth row would not fit below the twelve: the language is set once, in the column beside
+  // them, under the saves file's message.
+  addLabel(panel, "PreferencesLanguageLabel", {625, -240}, {270, 0}, platform::N_(u"言語"), 34, true);
+  language_ = &addButton(panel, "PreferencesLanguage", {625, -300}, {260, 56}, "Reading.Language", u"");
 
   controls_ = &addGroup(*panel_, "ControlsPage");
   controls_->setActive(false);
@@ -188,8 +205,9 @@ PreferencesPanel::PreferencesPanel(platform::Engine& engine) : panel_(makePanel(
   }
   controlsMessage_ = &addLabel(*controls_, "ControlsMessage", {0, -330}, {1400, 60}, u"", 30, true);
   addButton(*controls_, "ControlsDefaults", {-520, -400}, {400, 70}, "Reading.DefaultKeys",
-            u"初期設定に戻す");
-  addButton(*controls_, "ControlsBack", {620, -400}, {260, 70}, "Reading.ControlsBack", u"もどる");
+            platform::N_(u"初期設定に戻す"));
+  addButton(*controls_, "ControlsBack", {620, -400}, {260, 70}, "Reading.ControlsBack",
+            platform::N_(u"もどる"));
 }
 
 void PreferencesPanel::open(const Preferences& preferences) {
@@ -221,9 +239,12 @@ void PreferencesPanel::showControls(const platform::InputMap& map, std::string_v
                !word.empty())
         pad += (pad.empty() ? "" : ", ") + std::string(word);
     }
-    setText(*keys_[i], rows[i].action == waitingFor ? u"キーを押してください"
+    setText(*keys_[i], rows[i].action == waitingFor ? platform::N_(u"キーを押してください")
                                                     : platform::utf8ToUtf16(keys).value_or(u""));
-    setText(*gamepad_[i], platform::utf8ToUtf16(pad.empty() ? "" : "パッド " + pad).value_or(u""));
+    setText(*gamepad_[i], pad.empty()
+                              ? u""
+                              : panel_->engine().translation().fill(
+                                    platform::N_(u"パッド %s"), {platform::utf8ToUtf16(pad).value_or(u"")}));
   }
   setText(*controlsMessage_, std::move(message));
 }
@@ -256,17 +277,21 @@ void PreferencesPanel::showSavesMessage(std::u16string message) {
 
 void PreferencesPanel::show(const Preferences& p) {
   setText(*textSpeed_, speedText(p.textSpeed));
-  setText(*autoDelay_, secondsText(p.pace.autoDelaySeconds));
-  setText(*skipMode_, p.pace.skipUnread ? u"すべて" : u"既読のみ");
+  setText(*autoDelay_, secondsText(p.pace.autoDelaySeconds, panel_->engine().translation()));
+  setText(*skipMode_, p.pace.skipUnread ? platform::N_(u"すべて") : platform::N_(u"既読のみ"));
   setText(*music_, number(p.musicVolume));
   setText(*voice_, number(p.voiceVolume));
   setText(*effect_, number(p.effectVolume));
-  setText(*fullScreen_, p.fullScreen ? u"オン" : u"オフ");
-  setText(*quickMenu_, p.quickMenu ? u"表示する" : u"表示しない");
+  setText(*fullScreen_, p.fullScreen ? platform::N_(u"オン") : platform::N_(u"オフ"));
+  setText(*quickMenu_, p.quickMenu ? platform::N_(u"表示する") : platform::N_(u"表示しない"));
   setText(*textSize_, number(p.textSize) + u" %");
-  setText(*reducedMotion_, p.reducedMotion ? u"オン" : u"オフ");
-  setText(*highContrast_, p.highContrast ? u"オン" : u"オフ");
-  setText(*selfVoicing_, !p.selfVoicing ? u"オフ" : p.speechWithVoice ? u"ボイスと両方" : u"オン");
+  setText(*reducedMotion_, p.reducedMotion ? platform::N_(u"オン") : platform::N_(u"オフ"));
+  setText(*highContrast_, p.highContrast ? platform::N_(u"オン") : platform::N_(u"オフ"));
+  // Each language by its own name, so that a player who cannot read the other finds the way back.
+  setText(*language_, p.language == platform::Language::English ? u"English" : u"日本語");
+  setText(*selfVoicing_, !p.selfVoicing      ? platform::N_(u"オフ")
+                         : p.speechWithVoice ? platform::N_(u"ボイスと両方")
+                                             : platform::N_(u"オン"));
 }
 
 }  // namespace reading

@@ -33,7 +33,8 @@ enum class PreferenceStep {
   QuickMenu,
   TextSize,
   ReducedMotion,
-  HighContrast
+  HighContrast,
+  Language
 };
 
 // The preferences after one press of that button.
@@ -84,6 +85,7 @@ class PreferencesPanel {
   platform::GameObject* reducedMotion_ = nullptr;
   platform::GameObject* highContrast_ = nullptr;
   platform::GameObject* selfVoicing_ = nullptr;
+  platform::GameObject* language_ = nullptr;
 };
 
 }  // namespace reading

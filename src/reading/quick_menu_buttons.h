@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/program_text.h"
 #include "reading/actions.h"
 
 namespace reading {
@@ -18,13 +19,13 @@ struct QuickMenuButton {
 };
 
 inline constexpr std::array<QuickMenuButton, 7> kQuickMenuButtons = {{
-    {u"戻る", actions::kBack},
-    {u"履歴", actions::kHistory},
-    {u"スキップ", actions::kSkip},
-    {u"オート", actions::kAuto},
-    {u"設定", actions::kPreferences},
-    {u"セーブ", actions::kSave},
-    {u"ロード", actions::kLoad},
+    {platform::N_(u"戻る"), actions::kBack},
+    {platform::N_(u"履歴"), actions::kHistory},
+    {platform::N_(u"スキップ"), actions::kSkip},
+    {platform::N_(u"オート"), actions::kAuto},
+    {platform::N_(u"設定"), actions::kPreferences},
+    {platform::N_(u"セーブ"), actions::kSave},
+    {platform::N_(u"ロード"), actions::kLoad},
 }};
 
 // The row's own object, a child of the text box; the state dump leaves it out, so that a page reads

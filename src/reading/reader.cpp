@@ -12,6 +12,7 @@
 #include "platform/image.h"
 #include "platform/input_routing.h"
 #include "platform/log.h"
+#include "platform/program_text.h"
 #include "platform/stage.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
@@ -302,7 +303,7 @@ void Reader::showMode() {
   const bool on = (skipping() || auto_) && storyPage() != nullptr;
   if (on) {
     auto* label = tag_->getComponent<platform::TextLabel>();
-    label->text = skipping() ? u"スキップ" : u"オート";
+    label->text = skipping() ? platform::N_(u"スキップ") : platform::N_(u"オート");
   }
   if (tag_->activeSelf() != on) tag_->setActive(on);
 }

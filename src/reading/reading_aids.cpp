@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/input_routing.h"
 #include "platform/line_breaking_text.h"
+#include "platform/program_text.h"
 #include "platform/scaled_audio.h"
 #include "platform/screen_mode.h"
 #include "platform/text_label.h"
@@ -66,6 +67,7 @@ bool boundTo(const platform::GameObject& object, std::string_view handler) {
 ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platform::ScaledAudio* audio,
                          platform::ScreenMode* screen)
     : engine_(engine),
+      languages_(engine),
       file_(std::move(file)),
       audio_(audio),
       screen_(screen),
@@ -74,17 +76,31 @@ ReadingAids::ReadingAids(platform::Engine& engine, PreferencesFile file, platfor
       preferencesPanel_(engine),
       quitQuestion_(makePanel(engine, "QuitQuestion")),
       motionOffer_(makePanel(engine, "MotionOffer")),
+      languageOffer_(makePanel(engine, "LanguageOffer")),
       quickMenu_(engine),
       flashes_(engine),
       textSizing_(engine),
       inputMap_(defaultInputMap()) {
-  addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, u"ゲームを終了しますか？", 44, true);
-  addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", u"終了する");
-  addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", u"もどる");
+  addLabel(*quitQuestion_, "QuitQuestionText", {0, 120}, {1000, 100}, platform::N_(u"ゲームを終了しますか？"),
+           44, true);
+  addButton(*quitQuestion_, "QuitYes", {-220, -60}, {360, 90}, "Reading.Quit", platform::N_(u"終了する"));
+  addButton(*quitQuestion_, "QuitNo", {220, -60}, {360, 90}, "Reading.StayInGame", platform::N_(u"もどる"));
   addLabel(*motionOffer_, "MotionOfferText", {0, 120}, {1300, 100},
-           u"動きを減らす表示が求められています。揺れと点滅を減らしますか？", 40, true);
-  addButton(*motionOffer_, "MotionReduce", {-220, -60}, {360, 90}, "Reading.ReduceMotion", u"減らす");
-  addButton(*motionOffer_, "MotionKeep", {220, -60}, {360, 90}, "Reading.KeepMotion", u"このまま");
+           platform::N_(u"動きを減らす表示が求められています。揺れと点滅を減らしますか？"), 40, true);
+  addButton(*motionOffer_, "MotionReduce", {-220, -60}, {360, 90}, "Reading.ReduceMotion",
+            platform::N_(u"減らす"));
+  addButton(*motionOffer_, "MotionKeep", {220, -60}, {360, 90}, "Reading.KeepMotion",
+            platform::N_(u"このまま"));
+  // Asked of one who may not read Japanese: in both languages, each button in its own.
+  addLabel(*languageOffer_, "LanguageOfferText", {0, 120}, {1300, 100},
+           u"Play in English?　英語で表示しますか？", 40, true);
+  addButton(*languageOffer_, "LanguageEnglish", {-220, -60}, {360, 90}, "Reading.ChooseEnglish", u"English");
+  addButton(*languageOffer_, "LanguageJapanese", {220, -60}, {360, 90}, "Reading.KeepJapanese", u"日本語");
+  // Composed lines are the panels' own: they are shown again in the new language.
+  languages_.listen([this](platform::Language) {
+    if (preferencesPanel_.isOpen()) preferencesPanel_.show(shownPreferences());
+    if (saveScreen_ && saveScreen_->isOpen()) saveScreen_->show();
+  });
   addActions();
   addSaveActions();
   // Every key goes to the 操作 page; the panel's way out by pointer and gamepad stays.
@@ -110,7 +126,7 @@ void ReadingAids::setPreferences(const Preferences& preferences) {
   preferences_ = preferences;
   applyPreferences();
   file_.save(preferences_);
-  if (preferencesPanel_.isOpen()) preferencesPanel_.show(preferences_);
+  if (preferencesPanel_.isOpen()) preferencesPanel_.show(shownPreferences());
 }
 
 void ReadingAids::applyPreferences() {
@@ -121,6 +137,7 @@ void ReadingAids::applyPreferences() {
   flashes_.setOn(preferences_.reducedMotion);
   textSizing_.apply(preferences_.textSize);
   applyHighContrast(engine_, preferences_.highContrast);
+  languages_.switchTo(runLanguage_.value_or(preferences_.language));
   if (audio_ != nullptr) {
     audio_->setGain(platform::SoundKind::Music, static_cast<float>(preferences_.musicVolume) / 100.0f);
     audio_->setGain(platform::SoundKind::Voice, static_cast<float>(preferences_.voiceVolume) / 100.0f);
@@ -231,7 +248,7 @@ bool ReadingAids::onStoryPage() const {
 
 bool ReadingAids::anyPanelOpen() const {
   return historyPanel_.isOpen() || preferencesPanel_.isOpen() || quitQuestion_->activeSelf() ||
-         motionOffer_->activeSelf() || (saveScreen_ && saveScreen_->isOpen());
+         motionOffer_->activeSelf() || languageOffer_->activeSelf() || (saveScreen_ && saveScreen_->isOpen());
 }
 
 void ReadingAids::closePanels() {
@@ -249,6 +266,10 @@ void ReadingAids::closePanels() {
 Result ReadingAids::closePanel() {
   if (motionOffer_->activeSelf()) {
     answerMotion(false);
+    return Result::Pressed;
+  }
+  if (languageOffer_->activeSelf()) {
+    answerEnglish(false);
     return Result::Pressed;
   }
   if (quitQuestion_->activeSelf()) {
@@ -412,7 +433,7 @@ void ReadingAids::replayVoice(int line) {
 void ReadingAids::openPreferences() {
   closePanels();
   adoptScreenMode();
-  preferencesPanel_.open(preferences_);
+  preferencesPanel_.open(shownPreferences());
 }
 
 void ReadingAids::showSavesMessage(std::u16string message) {
@@ -436,6 +457,10 @@ void ReadingAids::closePreferences() {
 void ReadingAids::step(PreferenceStep step) {
   // Full screen steps from what the window is, though F11 switched it while the panel was open.
   if (screen_ != nullptr) preferences_.fullScreen = screen_->fullScreen();
+  if (step == PreferenceStep::Language) {
+    chooseLanguage(stepped(shownPreferences(), step).language);
+    return;
+  }
   setPreferences(stepped(preferences_, step));
 }
 
@@ -461,8 +486,8 @@ void ReadingAids::keyPressed(platform::Key key, bool withCtrl) {
   if (waitingFor_.empty()) return;
   const std::string action = waitingFor_;
   stopWaitingForKey();
-  std::u16string refusal =
-      withCtrl ? keptKeyRefusal(kHost, key, true) : rebindRefusal(inputMap_, action, key);
+  std::u16string refusal = withCtrl ? keptKeyRefusal(kHost, key, true)
+                                    : rebindRefusal(inputMap_, action, key, kHost, &engine_.translation());
   if (!refusal.empty()) {
     showControls(std::move(refusal));
     return;
@@ -510,6 +535,40 @@ void ReadingAids::answerQuit(bool quit) {
 void ReadingAids::offerReducedMotion() {
   if (preferences_.reducedMotion || preferences_.reducedMotionOffered) return;
   motionOffer_->setActive(true);
+}
+
+void ReadingAids::useLanguage(platform::Language language) {
+  runLanguage_ = language;
+  applyPreferences();
+}
+
+// The run's language gives way: what the player chooses now is kept.
+void ReadingAids::chooseLanguage(platform::Language language) {
+  runLanguage_.reset();
+  Preferences p = preferences_;
+  p.language = language;
+  setPreferences(p);
+}
+
+Preferences ReadingAids::shownPreferences() const {
+  Preferences shown = preferences_;
+  shown.language = languages_.language();
+  return shown;
+}
+
+void ReadingAids::offerEnglish() {
+  if (preferences_.languageOffered || preferences_.language != platform::Language::Japanese) return;
+  languageOffer_->setActive(true);
+}
+
+// Either answer is kept under its own key, so that the question is never asked again.
+void ReadingAids::answerEnglish(bool english) {
+  if (!languageOffer_->activeSelf()) return;
+  languageOffer_->setActive(false);
+  Preferences p = preferences_;
+  p.languageOffered = true;
+  if (english) p.language = platform::Language::English;
+  setPreferences(p);
 }
 
 // Either answer is kept, so that the question is never asked again.

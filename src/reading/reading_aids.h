@@ -16,6 +16,7 @@
 #include "platform/input_map.h"
 #include "reading/history.h"
 #include "reading/history_panel.h"
+#include "reading/language_switch.h"
 #include "reading/preferences.h"
 #include "reading/preferences_file.h"
 #include "reading/preferences_panel.h"
@@ -50,6 +51,13 @@ class ReadingAids final {
   ReadingAids& operator=(const ReadingAids&) = delete;
 
   const History& history() const { return history_; }
+  // The language the game is shown in: the preference's, switched through here.
+  LanguageSwitch& languageSwitch() { return languages_; }
+  // The language in force for this run, over the preference and never written to the file (--lang,
+  // ?lang=), until the player chooses one.
+  void useLanguage(platform::Language language);
+  // As 設定's 言語 does: in force at once, and kept in the file.
+  void chooseLanguage(platform::Language language);
   const Preferences& preferences() const { return preferences_; }
   // Reduced motion's flashes, as they are drawn.
   const SoftenedFlashes& softenedFlashes() const { return flashes_; }
@@ -95,6 +103,10 @@ class ReadingAids final {
   // whether to switch it on is shown over whatever is on screen.
   void offerReducedMotion();
   void answerMotion(bool reduce);
+  // The browser's language is not Japanese: unless the player has chosen before, the game asks once
+  // whether to be shown in English.
+  void offerEnglish();
+  void answerEnglish(bool english);
   // The title's つづきから.
   void continueReading();
   // 設定's 書き出す and 読み込む; without them the buttons say they are not offered here.
@@ -114,6 +126,8 @@ class ReadingAids final {
   void adoptScreenMode();
   void stopWaitingForKey();
   void showControls(std::u16string message);
+  // The preferences as the panel shows them: with the language in force.
+  Preferences shownPreferences() const;
 
   using Result = platform::ActionResult;
   void addActions();
@@ -146,6 +160,7 @@ class ReadingAids final {
   void showTextBox();
 
   platform::Engine& engine_;
+  LanguageSwitch languages_;  // before the panels, which it tells
   PreferencesFile file_;
   platform::ScaledAudio* audio_;
   platform::ScreenMode* screen_;
@@ -155,12 +170,14 @@ class ReadingAids final {
   WholeDownload* download_ = nullptr;
   SelfVoicing* voicing_ = nullptr;
   Preferences preferences_;
+  std::optional<platform::Language> runLanguage_;
   History history_;
   std::shared_ptr<const scenario::Entity_Sheet> historyBook_;  // the book the history's rows are of
   HistoryPanel historyPanel_;
   PreferencesPanel preferencesPanel_;
   std::shared_ptr<platform::GameObject> quitQuestion_;
   std::shared_ptr<platform::GameObject> motionOffer_;
+  std::shared_ptr<platform::GameObject> languageOffer_;
   SavedGames* saves_ = nullptr;
   std::unique_ptr<SaveScreen> saveScreen_;
   QuickMenu quickMenu_;

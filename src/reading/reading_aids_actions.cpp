@@ -6,6 +6,7 @@
 #include "platform/drawn_objects.h"
 #include "platform/engine.h"
 #include "platform/input_routing.h"
+#include "platform/program_text.h"
 #include "reading/actions.h"
 #include "reading/quick_menu_buttons.h"
 #include "reading/reading_aids.h"
@@ -131,6 +132,8 @@ void ReadingAids::addActions() {
   button("Reading.StayInGame", [this](int) { answerQuit(false); });
   button("Reading.ReduceMotion", [this](int) { answerMotion(true); });
   button("Reading.KeepMotion", [this](int) { answerMotion(false); });
+  button("Reading.ChooseEnglish", [this](int) { answerEnglish(true); });
+  button("Reading.KeepJapanese", [this](int) { answerEnglish(false); });
   // 設定's 読み上げ steps オフ → オン → ボイスと両方 → オフ; it is switched on as V does, only where there is
   // speech (else the page says there is none).
   button("Reading.SelfVoicing", [this](int) {
@@ -152,10 +155,10 @@ void ReadingAids::addActions() {
   button("Reading.ControlsBack", [this](int) { closeControls(); });
   button("Reading.DefaultKeys", [this](int) { defaultKeys(); });
   button("Reading.ExportSaves", [this](int) {
-    showSavesMessage(savesButtons_ ? savesButtons_->exportSaves() : u"ここでは書き出せません");
+    showSavesMessage(savesButtons_ ? savesButtons_->exportSaves() : platform::N_(u"ここでは書き出せません"));
   });
   button("Reading.ImportSaves", [this](int) {
-    showSavesMessage(savesButtons_ ? savesButtons_->importSaves() : u"ここでは読み込めません");
+    showSavesMessage(savesButtons_ ? savesButtons_->importSaves() : platform::N_(u"ここでは読み込めません"));
   });
   button("Reading.DownloadAll", [this](int) {
     if (download_ != nullptr) download_->start();

@@ -20,11 +20,12 @@ class ReadingButton final : public platform::ComponentOf<ReadingButton> {
   int line = 0;  // of a voice button of the history panel; of a slot or page of the save screen
 };
 
-inline constexpr std::array<std::string_view, 12> kPanelButtons = {
-    "Reading.Preferences",  "Reading.ClosePreferences", "Reading.History",
-    "Reading.CloseHistory", "Reading.ReplayVoice",      "Reading.Quit",
-    "Reading.StayInGame",   "Reading.Tsuzuki",          "Reading.ReduceMotion",
-    "Reading.KeepMotion",   "Reading.SelfVoicing",      "Reading.DownloadAll"};
+inline constexpr std::array<std::string_view, 14> kPanelButtons = {
+    "Reading.Preferences",   "Reading.ClosePreferences", "Reading.History",
+    "Reading.CloseHistory",  "Reading.ReplayVoice",      "Reading.Quit",
+    "Reading.StayInGame",    "Reading.Tsuzuki",          "Reading.ReduceMotion",
+    "Reading.KeepMotion",    "Reading.SelfVoicing",      "Reading.DownloadAll",
+    "Reading.ChooseEnglish", "Reading.KeepJapanese"};
 
 // The menu's セーブ and ロード, and the save screen's own.
 inline constexpr std::array<std::string_view, 8> kSaveButtons = {
@@ -43,7 +44,7 @@ struct PreferenceButton {
   std::string_view handler;
   PreferenceStep step;
 };
-inline constexpr std::array<PreferenceButton, 14> kPreferenceButtons = {{
+inline constexpr std::array<PreferenceButton, 15> kPreferenceButtons = {{
     {"Reading.TextSpeed", PreferenceStep::TextSpeed},
     {"Reading.AutoDelay", PreferenceStep::AutoDelay},
     {"Reading.SkipMode", PreferenceStep::SkipMode},
@@ -58,6 +59,7 @@ inline constexpr std::array<PreferenceButton, 14> kPreferenceButtons = {{
     {"Reading.TextSize", PreferenceStep::TextSize},
     {"Reading.ReducedMotion", PreferenceStep::ReducedMotion},
     {"Reading.HighContrast", PreferenceStep::HighContrast},
+    {"Reading.Language", PreferenceStep::Language},
 }};
 
 void registerReadingHandlers(platform::HandlerRegistry& handlers);

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/input_routing.h"
+#include "platform/program_text.h"
+#include "platform/translation.h"
 #include "platform/utf.h"
 #include "reading/actions.h"
 #include "reading/bindings.h"
@@ -15,15 +17,15 @@ using platform::Key;
 namespace a = actions;
 
 constexpr std::array<RebindableAction, 9> kRebindable = {{
-    {a::kAdvance, "Reading.KeyAdvance", u"次へ進む"},
-    {a::kPage, "Reading.KeyPage", u"ページ送り"},
-    {a::kMenu, "Reading.KeyMenu", u"メニュー"},
-    {a::kBack, "Reading.KeyBack", u"ひとつ戻る"},
-    {a::kHistory, "Reading.KeyHistory", u"履歴"},
-    {a::kHide, "Reading.KeyHide", u"テキストを隠す"},
-    {a::kSkip, "Reading.KeySkip", u"スキップ"},
-    {a::kSkipHeld, "Reading.KeySkipHeld", u"押している間スキップ"},
-    {a::kAuto, "Reading.KeyAuto", u"オート"},
+    {a::kAdvance, "Reading.KeyAdvance", platform::N_(u"次へ進む")},
+    {a::kPage, "Reading.KeyPage", platform::N_(u"ページ送り")},
+    {a::kMenu, "Reading.KeyMenu", platform::N_(u"メニュー")},
+    {a::kBack, "Reading.KeyBack", platform::N_(u"ひとつ戻る")},
+    {a::kHistory, "Reading.KeyHistory", platform::N_(u"履歴")},
+    {a::kHide, "Reading.KeyHide", platform::N_(u"テキストを隠す")},
+    {a::kSkip, "Reading.KeySkip", platform::N_(u"スキップ")},
+    {a::kSkipHeld, "Reading.KeySkipHeld", platform::N_(u"押している間スキップ")},
+    {a::kAuto, "Reading.KeyAuto", platform::N_(u"オート")},
 }};
 
 // Keys the window or the browser takes before the game sees them: a binding to one would never act.
@@ -35,13 +37,13 @@ struct KeptKey {
 };
 
 constexpr std::array<KeptKey, 7> kKeptKeys = {{
-    {Host::Window, Key::F3, false, u"F3 はオブジェクト名の表示に使われています"},
-    {Host::Window, Key::F5, false, u"F5 は内容の再読み込みに使われています"},
-    {Host::Window, Key::F11, false, u"F11 はフルスクリーンの切り替えに使われています"},
-    {Host::Browser, Key::F3, false, u"F3 はオブジェクト名の表示に使われています"},
-    {Host::Browser, Key::F5, false, u"F5 はブラウザがページの再読み込みに使います"},
-    {Host::Browser, Key::F11, false, u"F11 はブラウザがフルスクリーンに使います"},
-    {Host::Browser, Key::W, true, u"Ctrl+W はブラウザがタブを閉じるのに使います"},
+    {Host::Window, Key::F3, false, platform::N_(u"F3 はオブジェクト名の表示に使われています")},
+    {Host::Window, Key::F5, false, platform::N_(u"F5 は内容の再読み込みに使われています")},
+    {Host::Window, Key::F11, false, platform::N_(u"F11 はフルスクリーンの切り替えに使われています")},
+    {Host::Browser, Key::F3, false, platform::N_(u"F3 はオブジェクト名の表示に使われています")},
+    {Host::Browser, Key::F5, false, platform::N_(u"F5 はブラウザがページの再読み込みに使います")},
+    {Host::Browser, Key::F11, false, platform::N_(u"F11 はブラウザがフルスクリーンに使います")},
+    {Host::Browser, Key::W, true, platform::N_(u"Ctrl+W はブラウザがタブを閉じるのに使います")},
 }};
 
 bool onPageKey(const platform::InputBinding& binding) {
@@ -69,20 +71,24 @@ std::u16string keptKeyRefusal(Host host, Key key, bool withCtrl) {
   for (const KeptKey& kept : kKeptKeys)
     if (kept.host == host && kept.key == key && kept.withCtrl == withCtrl) return std::u16string(kept.why);
   // The table binds single keys: one pressed with Ctrl is never what it binds.
-  if (withCtrl) return u"Ctrl と一緒に押すキーは選べません";
+  if (withCtrl) return platform::N_(u"Ctrl と一緒に押すキーは選べません");
   return {};
 }
 
-std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, Key key, Host host) {
+std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, Key key, Host host,
+                             const platform::Translation* translation) {
+  const platform::Translation japanese;
+  const platform::Translation& shown = translation != nullptr ? *translation : japanese;
   bool rebindable = false;
   for (const RebindableAction& row : kRebindable) rebindable = rebindable || row.action == action;
-  if (!rebindable) return words(action) + u" は変えられません";
+  if (!rebindable) return shown.fill(platform::N_(u"%s は変えられません"), {words(action)});
   if (std::u16string kept = keptKeyRefusal(host, key, false); !kept.empty()) return kept;
   // Esc must always reach the menu and the way out: it is neither taken from it nor given to another.
-  if (action == a::kMenu || key == Key::Escape) return u"Esc は変えられません";
+  if (action == a::kMenu || key == Key::Escape) return platform::N_(u"Esc は変えられません");
   for (const platform::InputBinding& binding : map.bindings)
     if (onPageKey(binding) && binding.action != action && std::get<Key>(binding.input) == key)
-      return words(keyLabel(key)) + u" はすでに「" + labelOf(binding.action) + u"」に使われています";
+      return shown.fill(platform::N_(u"%s はすでに「%s」に使われています"),
+                        {words(keyLabel(key)), shown.translate(labelOf(binding.action))});
   return {};
 }
 

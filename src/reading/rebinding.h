@@ -11,6 +11,10 @@
 
 #include "platform/input_map.h"
 
+namespace platform {
+class Translation;
+}
+
 namespace reading {
 
 struct RebindableAction {
@@ -33,9 +37,10 @@ inline constexpr Host kHost = Host::Window;
 // the page; empty when it does.
 std::u16string keptKeyRefusal(Host host, platform::Key key, bool withCtrl);
 
-// Empty when `key` may become the page key of `action` in `map`; otherwise why not, in words for the page.
+// Empty when `key` may become the page key of `action` in `map`; otherwise why not, in words for the page
+// (in the language of `translation`; none: Japanese).
 std::u16string rebindRefusal(const platform::InputMap& map, std::string_view action, platform::Key key,
-                             Host host = kHost);
+                             Host host = kHost, const platform::Translation* translation = nullptr);
 // `action`'s keys on the page become `key` alone.
 void rebind(platform::InputMap& map, std::string_view action, platform::Key key);
 // Whether `key` is what the default table alone gives `action` on the page: nothing to keep.

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/line_breaking_text.h"
+#include "platform/program_text.h"
 #include "platform/utf.h"
 #include "reading/panel_objects.h"
 #include "reading/reading_button.h"
@@ -25,8 +27,8 @@ std::u16string words(std::string_view utf8) {
 }
 
 std::u16string slotNumber(int slot) {
-  if (slot == platform::kAutoSaveSlot) return u"オート";
-  if (slot == platform::kQuickSaveSlot) return u"クイック";
+  if (slot == platform::kAutoSaveSlot) return platform::N_(u"オート");
+  if (slot == platform::kQuickSaveSlot) return platform::N_(u"クイック");
   std::string number = std::to_string(slot);
   if (number.size() < 2) number = "0" + number;
   return u"No." + words(number);
@@ -42,10 +44,10 @@ platform::GameObject& addSlotLabel(platform::GameObject& slot, std::string name,
 SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
     : games_(games), panel_(makePanel(engine, std::string(kPanel))) {
   title_ = &addLabel(*panel_, "SaveTitle", {-620, 380}, {300, 0}, u"", 40, false);
-  addButton(*panel_, "SaveClose", {620, 380}, {260, 80}, "Reading.CloseSaves", u"とじる");
+  addButton(*panel_, "SaveClose", {620, 380}, {260, 80}, "Reading.CloseSaves", platform::N_(u"とじる"));
   // The pages: the game's own slots first, then the player's ten.
-  auto& own =
-      addButton(*panel_, "SavePage0", {-560, 280}, {300, 70}, "Reading.SavePage", u"オート・クイック");
+  auto& own = addButton(*panel_, "SavePage0", {-560, 280}, {300, 70}, "Reading.SavePage",
+                        platform::N_(u"オート・クイック"));
   own.addComponent<ReadingButton>().line = 0;
   for (int page = 1; page <= kLastPage; ++page) {
     auto& tab = addButton(*panel_, "SavePage" + std::to_string(page),
@@ -71,7 +73,8 @@ SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
     slot.words = &addLabel(b, "SaveSlotWords" + n, {0, -75}, {470, 60}, u"", 22, false);
     slot.words->addComponent<platform::LineBreakingText>();
     slot.notice = &addSlotLabel(b, "SaveSlotNotice" + n, {0, -128}, 470, 18);
-    slot.remove = &addButton(b, "SaveSlotDelete" + n, {190, -22}, {100, 48}, "Reading.DeleteSlot", u"削除");
+    slot.remove = &addButton(b, "SaveSlotDelete" + n, {190, -22}, {100, 48}, "Reading.DeleteSlot",
+                             platform::N_(u"削除"));
     slot.remove->addComponent<ReadingButton>().line = static_cast<int>(i);
   }
   message_ = &addLabel(*panel_, "SaveMessage", {0, -400}, {1400, 0}, u"", 28, true);
@@ -82,15 +85,15 @@ SaveScreen::SaveScreen(platform::Engine& engine, SavedGames& games)
   sheet.tint = {0, 0, 0, 0.75f};
   sheet.blocksTaps = true;
   question_ = &addLabel(*confirm_, "SaveQuestion", {0, 100}, {1000, 100}, u"", 40, true);
-  addButton(*confirm_, "SaveYes", {-220, -60}, {360, 90}, "Reading.AnswerYes", u"はい");
-  addButton(*confirm_, "SaveNo", {220, -60}, {360, 90}, "Reading.AnswerNo", u"いいえ");
+  addButton(*confirm_, "SaveYes", {-220, -60}, {360, 90}, "Reading.AnswerYes", platform::N_(u"はい"));
+  addButton(*confirm_, "SaveNo", {220, -60}, {360, 90}, "Reading.AnswerNo", platform::N_(u"いいえ"));
   confirm_->setActive(false);
 }
 
 void SaveScreen::open(Mode mode) {
   mode_ = mode;
   games_.showing();
-  setText(*title_, mode == Mode::Save ? u"セーブ" : u"ロード");
+  setText(*title_, mode == Mode::Save ? platform::N_(u"セーブ") : platform::N_(u"ロード"));
   setText(*message_, u"");
   confirm_->setActive(false);
   panel_->setActive(true);
@@ -131,7 +134,9 @@ void SaveScreen::show() {
     const auto it = games.find(*number);
     const bool held = it != games.end();
     setText(*slot.number, slotNumber(*number));
-    setText(*slot.place, held ? words(routeAndDay(it->second.values)) : u"— 空き —");
+    const platform::Translation& translation = panel_->engine().translation();
+    setText(*slot.place,
+            held ? words(routeAndDay(it->second.values, &translation)) : platform::N_(u"— 空き —"));
     setText(*slot.date, held ? words(localDate(it->second.savedAt)) : u"");
     slot.words->getComponent<platform::LineBreakingText>()->setSource(held ? words(it->second.words) : u"");
     setText(*slot.notice, held ? words(games_.updateNotice(it->second)) : u"");
@@ -157,14 +162,14 @@ void SaveScreen::pressSlot(int place) {
   if (mode_ == Mode::Load) {
     if (!saved) return;
     if (auto problem = games_.restore(*slot)) {
-      setText(*message_, u"このセーブは開けません");
+      setText(*message_, platform::N_(u"このセーブは開けません"));
       return;
     }
     panel_->setActive(false);
     return;
   }
   if (*slot < 1) {
-    setText(*message_, u"このスロットにはセーブできません");
+    setText(*message_, platform::N_(u"このスロットにはセーブできません"));
     return;
   }
   if (saved)
@@ -182,7 +187,8 @@ void SaveScreen::pressDelete(int place) {
 void SaveScreen::ask(Question question, int slot) {
   pending_ = question;
   pendingSlot_ = slot;
-  setText(*question_, question == Question::Overwrite ? u"上書きしますか？" : u"削除しますか？");
+  setText(*question_, question == Question::Overwrite ? platform::N_(u"上書きしますか？")
+                                                      : platform::N_(u"削除しますか？"));
   confirm_->setActive(true);
 }
 
@@ -193,12 +199,13 @@ void SaveScreen::answer(bool yes) {
   if (pending_ == Question::Overwrite)
     saveInto(pendingSlot_);
   else if (games_.remove(pendingSlot_))
-    setText(*message_, u"削除しました");
+    setText(*message_, platform::N_(u"削除しました"));
   show();
 }
 
 void SaveScreen::saveInto(int slot) {
-  setText(*message_, games_.save(slot) ? u"セーブしました" : u"セーブできませんでした");
+  setText(*message_,
+          games_.save(slot) ? platform::N_(u"セーブしました") : platform::N_(u"セーブできませんでした"));
   show();
 }
 

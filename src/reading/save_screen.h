@@ -38,11 +38,12 @@ class SaveScreen {
   void pressDelete(int place);
   void answer(bool yes);
   bool asking() const { return confirm_->activeSelf(); }
+  // The slots of the page showing, written again (in the language in force).
+  void show();
 
  private:
   enum class Question { Overwrite, Delete };
   std::optional<int> slotAt(int place) const;
-  void show();
   void ask(Question question, int slot);
   void saveInto(int slot);
 

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/program_text.h"
 #include "platform/speech_service.h"
 #include "platform/text_label.h"
 #include "platform/utf.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr NoticeLook kNoticeLook = {{0, 330}, {1100, 64}, 30, 4};
 // Said when the reading is switched on where no page text is showing (the title, a screen of buttons).
-constexpr std::string_view kSwitchedOn = "読み上げ　オン";
+constexpr std::string_view kSwitchedOn = platform::N_("読み上げ　オン");
 
 }  // namespace
 
@@ -39,7 +40,7 @@ bool SelfVoicing::on() const {
 
 bool SelfVoicing::switchOn() {
   const std::optional<std::string> text = pageText(engine_);
-  if (!say(text.value_or(std::string(kSwitchedOn)))) return false;
+  if (!say(text.value_or(engine_.translation().translateUtf8(kSwitchedOn)))) return false;
   pending_.reset();
   lastFocus_ = engine_.focused();
   return true;
@@ -100,7 +101,8 @@ bool SelfVoicing::voiceLinePlaying() const {
 }
 
 bool SelfVoicing::say(const std::string& text) {
-  if (speech_ == nullptr || !speech_->speak(text, kLanguage)) {
+  const bool english = engine_.translation().language() == platform::Language::English;
+  if (speech_ == nullptr || !speech_->speak(text, english ? kEnglish : kLanguage)) {
     tellNoSpeech();
     return false;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/program_text.h"
 #include "reading/timed_notice.h"
 
 namespace platform {
@@ -25,9 +26,11 @@ struct Preferences;
 class SelfVoicing final : public platform::FrameHooks {
  public:
   static constexpr std::string_view kLanguage = "ja-JP";
+  static constexpr std::string_view kEnglish = "en-US";  // the voice while the game is shown in English
   // The notice that there is no speech, for a few seconds in the middle of the top of the stage.
   static constexpr std::string_view kNotice = "SpeechNotice";
-  static constexpr std::u16string_view kNoSpeech = u"読み上げを使えません（音声合成がありません）";
+  static constexpr std::u16string_view kNoSpeech =
+      platform::N_(u"読み上げを使えません（音声合成がありません）");
 
   // `speech` may be missing: a backend without any.
   SelfVoicing(platform::Engine& engine, platform::SpeechService* speech);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/program_text.h"
+#include "platform/translation.h"
 #include "platform/utf.h"
 #include "scenario/chapter_rows.h"
 #include "scenario/routes.h"
@@ -12,14 +14,16 @@ namespace reading {
 namespace {
 
 // By route number, in the order of scenario::kRoutes.
+using platform::N_;
 constexpr std::array<std::string_view, 9> kRouteNames = {
-    "プロローグ", "まつり編",   "みほみ編",   "もえこ編", "あゆめ編",
-    "ねねね編",   "番外編 TEA", "番外編 YKM", "GRD編",
+    N_("プロローグ"), N_("まつり編"),   N_("みほみ編"),   N_("もえこ編"), N_("あゆめ編"),
+    N_("ねねね編"),   N_("番外編 TEA"), N_("番外編 YKM"), N_("GRD編"),
 };
 
 // By chapter value, as the title's day buttons say them.
 constexpr std::array<std::string_view, 8> kDayNames = {
-    "", "一日目", "二日目", "三日目", "四日目", "四日目・影", "四日目・真", "番外",
+    "",           N_("一日目"),     N_("二日目"),     N_("三日目"),
+    N_("四日目"), N_("四日目・影"), N_("四日目・真"), N_("番外"),
 };
 
 int valueOf(const platform::ResumeValues& values, std::string_view name) {
@@ -42,18 +46,22 @@ int savedRow(const platform::ResumeValues& values) {
   return valueOf(values, "Main.I");
 }
 
-std::string routeAndDay(const platform::ResumeValues& values) {
+std::string routeAndDay(const platform::ResumeValues& values, const platform::Translation* translation) {
+  auto shown = [translation](std::string_view name) {
+    if (translation == nullptr) return std::string(name);
+    return platform::utf16ToUtf8(translation->translate(platform::utf8ToUtf16(name).value_or(u"")));
+  };
   const int route = savedRoute(values);
   if (route < 0 || static_cast<std::size_t>(route) >= kRouteNames.size()) return {};
-  std::string words(kRouteNames[static_cast<std::size_t>(route)]);
+  std::string words = shown(kRouteNames[static_cast<std::size_t>(route)]);
   // The prologue opens the first day of whichever heroine was chosen.
-  if (route == state::kPrologue) return words + " " + std::string(kDayNames[1]);
+  if (route == state::kPrologue) return words + " " + shown(kDayNames[1]);
   if (!scenario::isHeroineRoute(route)) return words;
   // The row says the day: the chapter value kept beside it is the one of the page before.
   const int row = savedRow(values);
   const int day = row >= 0 ? scenario::chapterOfRow(route, row) : -1;
   if (day < 1 || static_cast<std::size_t>(day) >= kDayNames.size()) return words;
-  return words + " " + std::string(kDayNames[static_cast<std::size_t>(day)]);
+  return words + " " + shown(kDayNames[static_cast<std::size_t>(day)]);
 }
 
 std::string localDate(std::int64_t secondsSince1970) {

@@ -8,11 +8,16 @@
 
 #include "platform/reading_store.h"
 
+namespace platform {
+class Translation;
+}
+
 namespace reading {
 
 // "まつり編 二日目"; the prologue and the extra routes by their names alone. Empty for values that name
-// no route.
-std::string routeAndDay(const platform::ResumeValues& values);
+// no route. In the language of `translation` (none: Japanese, as the saves file and the dump keep it).
+std::string routeAndDay(const platform::ResumeValues& values,
+                        const platform::Translation* translation = nullptr);
 // The route number and row the values name; -1 where they name none.
 int savedRoute(const platform::ResumeValues& values);
 int savedRow(const platform::ResumeValues& values);

@@ -198,13 +198,16 @@ void ScriptRunner::execute(std::string_view rawLine) {
   } else if (command == "quicksave" || command == "quickload") {
     if (!argument.empty()) throw ScriptError(std::string(command) + " takes no argument");
     slotCommand(command == "quicksave" ? "save" : "restore", std::to_string(platform::kQuickSaveSlot));
+  } else if (command == "language") {
+    language(argument);
   } else if (command == "dump") {
     if (!argument.empty()) throw ScriptError("dump takes no argument");
     dump();
   } else {
     static const std::vector<std::string> kCommands = {
-        "frames", "wait", "key",   "hold", "release", "tap",  "wheel",   "press",     "action",   "call",
-        "type",   "set",  "store", "load", "dump",    "save", "restore", "quicksave", "quickload"};
+        "frames", "wait",   "key",     "hold",      "release",   "tap",     "wheel",
+        "press",  "action", "call",    "type",      "set",       "store",   "load",
+        "dump",   "save",   "restore", "quicksave", "quickload", "language"};
     std::string hint = platform::nearestWord(command, kCommands);
     throw ScriptError("unknown command \"" + what + "\"" +
                       (hint.empty() ? "" : " (did you mean \"" + hint + "\"?)"));
@@ -233,6 +236,13 @@ void ScriptRunner::slotCommand(std::string_view command, std::string_view argume
   }
   if (auto problem = games.restore(slot))
     throw ScriptError("restore " + std::string(argument) + ": " + *problem);
+}
+
+// As 設定's 言語 does, between frames: the page stays where it is, its texts shown again.
+void ScriptRunner::language(std::string_view code) {
+  const auto language = platform::languageFromCode(code);
+  if (!language) throw ScriptError("language: expected \"ja\" or \"en\", got \"" + std::string(code) + "\"");
+  program_.reading().chooseLanguage(*language);
 }
 
 void ScriptRunner::runFrames(long long count) {

@@ -68,6 +68,7 @@ class ScriptRunner {
   void load(std::string_view scene);
   void slotCommand(std::string_view command, std::string_view argument);
   void dump();
+  void language(std::string_view code);
 
   game::Program& program_;
   StateDump dump_;

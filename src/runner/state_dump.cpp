@@ -122,6 +122,8 @@ void addSaves(json& out, const reading::SavedGames& saved) {
 json dumpState(game::Program& program, platform::headless::RecordingServices& recorded,
                platform::headless::RecordingLog& log) {
   platform::Engine& engine = program.engine();
+  // Texts a handler wrote since the last drawing are shown in the language in force, as drawn.
+  engine.translation().apply(engine);
   std::vector<std::string> on;
   json texts = json::object(), tints = json::object(), positions = json::object(),
        typewriters = json::object();
@@ -172,6 +174,10 @@ json dumpState(game::Program& program, platform::headless::RecordingServices& re
       {"focus", engine.focused() != nullptr ? json(engine.focused()->name()) : json(nullptr)},
   };
   addSaves(out, program.savedGames());
+  // Only once the language is not Japanese or has been switched, so every Japanese run dumps as it did.
+  if (const auto& languages = program.reading().languageSwitch();
+      languages.language() != platform::Language::Japanese || languages.switched())
+    out["language"] = platform::languageCode(languages.language());
   // Only when something was asked to be read aloud, so a run that reads nothing dumps as it always did.
   if (auto asked = program.selfVoicing().takeAsked(); !asked.empty()) out["speech"] = asked;
   // Reduced motion's flashes as drawn, beside the tints the story wrote; only with it on.

@@ -144,7 +144,8 @@ void heroineRoute(Context& c, std::string_view word) {
       showCentredBlackText(c.stage, utf16(line->text));
   }
   if (word == kClosingWord)
-    showClosingDisplay(c.stage, closingMessage(route, state::settings(c.engine).clearPassword));
+    showClosingDisplay(
+        c.stage, closingMessage(route, state::settings(c.engine).clearPassword, c.engine.translation()));
 }
 
 }  // namespace

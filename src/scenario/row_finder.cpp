@@ -67,17 +67,17 @@ std::optional<FoundRow> findRow(const Entity_Sheet& book, const RowFingerprint& 
            text != fingerprint.after;
   };
   if (auto row = best(span, was, [&](int r) { return rewritten(r) ? 0 : -1; }))
-    return FoundRow{*row, RowFound::Edited, std::string(kStoryUpdated) + "。文が書き直されています"};
+    return FoundRow{*row, RowFound::Edited, std::string(kRowRewritten)};
 
   for (std::size_t i = 0; i < fingerprint.before.size(); ++i) {
     const int expected = was - 1 - static_cast<int>(i);
     if (expected < span.first) break;
     if (auto row = best(span, expected,
                         [&](int r) { return rowTextHash(sheet, r) == fingerprint.before[i] ? 0 : -1; }))
-      return FoundRow{*row, RowFound::Fallback, std::string(kStoryUpdated) + "。前のページから始めます"};
+      return FoundRow{*row, RowFound::Fallback, std::string(kFromThePageBefore)};
   }
   return FoundRow{std::min(std::max(was, span.first), span.last), RowFound::Fallback,
-                  std::string(kStoryUpdated) + "。近くのページから始めます"};
+                  std::string(kFromAPageNearby)};
 }
 
 std::string_view howName(RowFound how) {

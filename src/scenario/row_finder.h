@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/program_text.h"
 #include "scenario/entity_sheet.h"
 #include "scenario/row_fingerprint.h"
 
@@ -24,6 +25,13 @@ struct FoundRow {
 };
 
 inline constexpr std::string_view kStoryUpdated = "物語が更新されました";
+// Whole sentences, each translated as one where it is drawn; they begin with kStoryUpdated.
+inline constexpr std::string_view kRowRewritten =
+    platform::N_("物語が更新されました。文が書き直されています");
+inline constexpr std::string_view kFromThePageBefore =
+    platform::N_("物語が更新されました。前のページから始めます");
+inline constexpr std::string_view kFromAPageNearby =
+    platform::N_("物語が更新されました。近くのページから始めます");
 
 // The rows a row is looked for among: its chapter, from the chapter start at or above its old place to
 // the next (the chapter starts are fixed, so an edit keeps them); a route without chapters is one.

@@ -7,6 +7,7 @@
 #include "effects/sound.h"
 #include "platform/device_services.h"
 #include "platform/engine.h"
+#include "platform/program_text.h"
 #include "platform/stage.h"
 #include "progress/progress.h"
 #include "progress/progress_keys.h"
@@ -51,7 +52,10 @@ void scheduleReminder(platform::Engine& engine) {
   if (progress::reminderScheduled(engine.store())) return;
   progress::markReminderScheduled(engine.store(), engine.log());
   engine.device().initializeNotifications();
-  engine.device().scheduleNotification({86400, "ヤミツバキ", "特上のヤミ成分を補給できましたか？"});
+  const platform::Translation& shown = engine.translation();
+  engine.device().scheduleNotification(
+      {86400, shown.translateUtf8(platform::N_("ヤミツバキ")),
+       shown.translateUtf8(platform::N_("特上のヤミ成分を補給できましたか？"))});
 }
 
 void forgetSelection(state::ProcessState& state) {

@@ -27,6 +27,11 @@ std::string firstLine(const std::string& text) {
 const std::vector<CommandLineCase> kCases = {
     // The game: its options end before the display is looked for.
     {"GameUnknownOption", YAMI_GAME_EXE, "--bogus", 2, "yamitsubaki: unknown argument \"--bogus\"", nullptr},
+    {"GameUnknownLanguage", YAMI_GAME_EXE, "--lang fr", 2,
+     "yamitsubaki: --lang must be \"ja\" (Japanese) or \"en\" (English), got \"fr\"", nullptr},
+    {"RunUnknownLanguage", YAMI_RUN_EXE, "--lang EN", 2,
+     "yamitsubaki-run: --lang must be \"ja\" (Japanese) or \"en\" (English), got \"EN\"", nullptr},
+    {"RunLanguageWithoutValue", YAMI_RUN_EXE, "--lang", 2, "yamitsubaki-run: --lang needs a value", nullptr},
     {"GameShortOption", YAMI_GAME_EXE, "-h", 2, "yamitsubaki: unknown argument \"-h\"", nullptr},
     {"GameStrayWord", YAMI_GAME_EXE, "stray", 2, "yamitsubaki: unknown argument \"stray\"", nullptr},
     {"GameEndOfOptions", YAMI_GAME_EXE, "--", 2, "yamitsubaki: unknown argument \"--\"", nullptr},
@@ -159,6 +164,12 @@ const std::vector<CommandLineCase> kCases = {
      "yamitsubaki-book: diff needs two books, the old one and the new", nullptr},
     {"BookAgainstOutsideCheck", YAMI_BOOK_EXE, "map --against old.json", 2,
      "yamitsubaki-book: --against is for check", nullptr},
+    {"BookLanguageOutsideCheck", YAMI_BOOK_EXE, "map --lang en", 2, "yamitsubaki-book: --lang is for check",
+     nullptr},
+    {"BookUnknownLanguage", YAMI_BOOK_EXE, "check --lang de", 2,
+     "yamitsubaki-book: --lang needs \"ja\" or \"en\", got \"de\"", nullptr},
+    // Every text of the program has its English: nothing is listed after the book's own summary.
+    {"BookCheckEnglish", YAMI_BOOK_EXE, "check --lang en", 0, "", nullptr},
     {"BookMissingAgainst", YAMI_BOOK_EXE, "check --against", 2, "yamitsubaki-book: --against needs a value",
      nullptr},
     {"BookAssetsWritesNothing", YAMI_BOOK_EXE, "assets -o out.txt", 2,

@@ -203,6 +203,20 @@ async function main() {
   const afterRestart = await page.stored("MTRDay");
   if (afterRestart !== saved) fail("after a browser restart MTRDay = " + afterRestart + ", saved " + saved);
   step("progress kept across a reload and a browser restart: MTRDay = " + afterRestart);
+
+  // ?lang=en: the program's own texts in English, every letter of them in the cut font, and the page
+  // saying so to screen readers.
+  step("in English");
+  await page.send("Page.navigate", { url: address + "?lang=en" });
+  await page.startGame();
+  await sleep(1500);
+  await page.tap(680, 390);  // the opening's Skip
+  await sleep(4000);
+  await page.screenshot(join(shots, "title-en-phone.png"));
+  await everyLetterDrawn(page, "the title in English");
+  const lang = await page.eval("document.documentElement.lang");
+  if (lang !== "en") fail("the page's language is \"" + lang + "\" with ?lang=en");
+  step("the page's language is en");
   chromium.cleanUp();
   step("passed");
 }

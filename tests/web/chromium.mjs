@@ -64,7 +64,10 @@ export class Chromium {
       const flags = ["--headless=new", "--remote-debugging-port=0", "--user-data-dir=" + this.profile,
                      "--no-first-run", "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-quic", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                     "--autoplay-policy=no-user-gesture-required", "about:blank"];
+                     "--autoplay-policy=no-user-gesture-required",
+                     // A Japanese browser, as the game's own players have: any other is asked first
+                     // whether to play in English.
+                     "--lang=ja", "--accept-lang=ja", "about:blank"];
       // Chromium refuses to start as root with its sandbox on; players are never root.
       if (process.getuid && process.getuid() === 0) flags.unshift("--no-sandbox");
       const browser = this.browser = spawn(this.findChromium(), flags, { stdio: ["ignore", "ignore", "pipe"] });

@@ -127,16 +127,15 @@ unusable, 2 bad arguments (and for diff and --against, a book that cannot be rea
 
 struct Arguments {
   std::string command;
-  std::string action;  // translate: export or import
-  std::optional<platform::Language> language;
+  std::string action;                          // translate: export or import
+  std::optional<platform::Language> language;  // check and translate: the translation
   std::optional<std::string> input;
   std::optional<std::string> second;   // diff: the new book
   std::optional<std::string> against;  // check: the book the players have now
   std::optional<std::string> output;
   std::filesystem::path content = game::defaultContentDir(YAMI_CONTENT_DIR);
   bool unreached = false;
-  int textSize = 100;                          // check: the reader's text size the texts must fit at
-  std::optional<platform::Language> language;  // check: the translation to check
+  int textSize = 100;  // check: the reader's text size the texts must fit at
   bool json = false;
   bool strict = false;
   bool help = false;

@@ -164,10 +164,10 @@ const std::vector<CommandLineCase> kCases = {
      "yamitsubaki-book: diff needs two books, the old one and the new", nullptr},
     {"BookAgainstOutsideCheck", YAMI_BOOK_EXE, "map --against old.json", 2,
      "yamitsubaki-book: --against is for check", nullptr},
-    {"BookLanguageOutsideCheck", YAMI_BOOK_EXE, "map --lang en", 2, "yamitsubaki-book: --lang is for check",
-     nullptr},
+    {"BookLanguageOutsideCheck", YAMI_BOOK_EXE, "map --lang en", 2,
+     "yamitsubaki-book: --lang is for check and translate", nullptr},
     {"BookUnknownLanguage", YAMI_BOOK_EXE, "check --lang de", 2,
-     "yamitsubaki-book: --lang needs \"ja\" or \"en\", got \"de\"", nullptr},
+     "yamitsubaki-book: --lang needs \"en\" (the book itself is the Japanese)", nullptr},
     // Every text of the program has its English: nothing is listed after the book's own summary.
     {"BookCheckEnglish", YAMI_BOOK_EXE, "check --lang en", 0, "", nullptr},
     {"BookMissingAgainst", YAMI_BOOK_EXE, "check --against", 2, "yamitsubaki-book: --against needs a value",

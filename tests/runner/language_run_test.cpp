@@ -55,6 +55,8 @@ TEST(LanguageRun, EnglishShowsTheTranslatedChoiceAndGoesWhereTheJapaneseGoes) {
     for (json* dump : {&japanese[i], &english[i]}) {
       dump->erase("texts");
       dump->erase("language");
+      // A reminder is told to the player in the language too; the share text stays as it is.
+      (*dump)["services"].erase("notifications");
     }
     EXPECT_EQ(english[i].dump(1), japanese[i].dump(1)) << "dump " << i;
   }
@@ -64,7 +66,8 @@ TEST(LanguageRun, AnUnknownLanguageIsABadArgument) {
   const testing_support::CommandRun run =
       testing_support::runCommand(std::string(YAMI_RUN_EXE) + " --lang fr --script /dev/null");
   EXPECT_EQ(run.status, 2);
-  EXPECT_THAT(run.out, testing::HasSubstr("--lang needs \"ja\" or \"en\", got \"fr\""));
+  EXPECT_THAT(run.out,
+              testing::HasSubstr("--lang must be \"ja\" (Japanese) or \"en\" (English), got \"fr\""));
 }
 
 }  // namespace

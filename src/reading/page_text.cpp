@@ -1,6 +1,8 @@
 #include "reading/page_text.h"
 
 #include "platform/engine.h"
+#include "platform/line_breaking_text.h"
+#include "platform/utf.h"
 #include "scenario/routes.h"
 #include "scenario/scenario_book.h"
 #include "state/process_state.h"
@@ -15,6 +17,12 @@ std::optional<std::string> pageText(const platform::Engine& engine) {
   if (!scenario::rowExists(main)) return std::nullopt;
   const std::string& text = scenario::currentRow(main).MainText;
   if (text.empty()) return std::nullopt;
+  // In another language the page says what it shows: the translation where the row has one.
+  if (state::of(engine).language != platform::Language::Japanese) {
+    const platform::GameObject* object = engine.find("MainTextObj");
+    const auto* shown = object != nullptr ? object->getComponent<platform::LineBreakingText>() : nullptr;
+    if (shown != nullptr && !shown->source().empty()) return platform::utf16ToUtf8(shown->source());
+  }
   return text;
 }
 

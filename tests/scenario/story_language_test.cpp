@@ -151,6 +151,18 @@ TEST_F(EnglishStory, SwitchingMidRevealShowsTheNewTextAndTheRevealGoesOn) {
   EXPECT_EQ(shownPage(), kLongPage);
 }
 
+// The reading aloud says what the page shows, in the voice of the language it is shown in.
+TEST_F(EnglishStory, TheReadingAloudSaysTheTranslationInAnEnglishVoice) {
+  std::ostringstream out;
+  testing_support::runScript(*session_, "language en", out);
+  open(kPage, Language::English);
+  testing_support::runScript(*session_, "key v", out);
+  const auto& said = session_->speech().said();
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back().text, "Matsuri's home is the fireworks workshop.");
+  EXPECT_EQ(said.back().lang, "en-US");
+}
+
 // A book given in the content's place without a translation beside it: Japanese only, and no word in
 // the log.
 TEST(StoryLanguage, WithoutALanguageBookTheStoryStaysJapanese) {

@@ -59,12 +59,12 @@ void writeBookJson(std::ostream& out, const scenario::Entity_Sheet& book) {
   out << (book.sheets.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
-void saveBook(const std::filesystem::path& file, const scenario::Entity_Sheet& book) {
+void saveThroughPartial(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const std::filesystem::path partial = file.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    writeBookJson(out, book);
+    write(out);
     out.close();
     if (!out) {
       std::error_code ignored;
@@ -73,6 +73,10 @@ void saveBook(const std::filesystem::path& file, const scenario::Entity_Sheet& b
     }
   }
   std::filesystem::rename(partial, file);
+}
+
+void saveBook(const std::filesystem::path& file, const scenario::Entity_Sheet& book) {
+  saveThroughPartial(file, [&book](std::ostream& out) { writeBookJson(out, book); });
 }
 
 }  // namespace book

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -17,5 +18,9 @@ void writeBookJson(std::ostream& out, const scenario::Entity_Sheet& book);
 // Writes the book to `file`, whole or not at all: the game never reads a half-written one. Throws
 // platform::ContentError or std::filesystem::filesystem_error when it cannot be written.
 void saveBook(const std::filesystem::path& file, const scenario::Entity_Sheet& book);
+
+// Writes `file` (and the folders above it) through a ".partial" file beside it, renamed over it once
+// whole, so that a reader never finds half a book. Throws platform::ContentError when it cannot be written.
+void saveThroughPartial(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
 
 }  // namespace book

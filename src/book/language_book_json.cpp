@@ -1,8 +1,8 @@
 #include "book/language_book_json.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "book/book_json.h"
 #include "platform/content_error.h"
 
 namespace book {
@@ -51,19 +51,7 @@ std::string languageBookJson(const scenario::LanguageBook& book) {
 }
 
 void saveLanguageBook(const std::filesystem::path& file, const scenario::LanguageBook& book) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const std::filesystem::path partial = file.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << languageBookJson(book);
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      throw platform::ContentError(file.string() + ": cannot be written");
-    }
-  }
-  std::filesystem::rename(partial, file);
+  saveThroughPartial(file, [&book](std::ostream& out) { out << languageBookJson(book); });
 }
 
 }  // namespace book

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "book/book_json.h"
-#include "platform/content_error.h"
 
 namespace book {
 namespace {

@@ -239,8 +239,10 @@ TEST(GameMain, AWindowClosedOnAStoryPageIsOfferedAgainOnTheNextStart) {
   testing_support::TempContent content;
   takeBundledScenes(content);
   writeDayAndReturn(content);
+  // Preferences of its own: never the player's file of this machine.
   const std::string arguments = "--content " + content.dir().string() + " --store " +
-                                (content.dir() / "progress.db").string() + " --start Title --script ";
+                                (content.dir() / "progress.db").string() + " --preferences " +
+                                (content.dir() / "preferences.json").string() + " --start Title --script ";
 
   testing_support::LiveProcess day("env XDG_DATA_HOME=" + (content.dir() / "data").string() + " " +
                                    YAMI_GAME_EXE + " " + arguments + (content.dir() / "day.txt").string());

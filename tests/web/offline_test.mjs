@@ -70,6 +70,10 @@ async function everyLetterDrawn(page, where) {
   if (missing) fail(`${where}: letters not in the font, drawn as its missing-glyph box:\n${missing}`);
 }
 
+// What scripts/web/pack-content leaves out of the package: the book's and the translation's sheets, the
+// desktop's image of the book, the assets (fetched scene by scene).
+const notPacked = ["book", "book-en", "book1.image", "assets"];
+
 // Every file the content put into the program's file system, as the page unpacked it, against the
 // content folder's own: the same bytes.
 async function sameBytes(page, where) {
@@ -77,11 +81,9 @@ async function sameBytes(page, where) {
   (function walk(dir) {
     for (const name of readdirSync(dir)) {
       const path = join(dir, name);
-      if (statSync(path).isDirectory()) {
-        if (!["book", "assets"].includes(relative(content, path))) walk(path);
-      } else {
-        files.push(relative(content, path));
-      }
+      if (notPacked.includes(relative(content, path))) continue;
+      if (statSync(path).isDirectory()) walk(path);
+      else files.push(relative(content, path));
     }
   })(content);
   const theirs = await page.eval(`(async () => { const out = {};
